@@ -1,0 +1,30 @@
+#include "core/AppDelegate.h"
+
+#include "core/NotBuiltYet.h"
+#include "core/Splash.h"
+#include "engine/Audio.h"
+
+namespace tavik {
+
+AppDelegate::~AppDelegate() {
+    audio::shutDown();
+}
+
+bool AppDelegate::applicationDidFinishLaunching() {
+    constexpr float kFrameInterval = 0.025f;
+    director().setFrameInterval(kFrameInterval);
+    director().runWithScene(CSplash::scene());
+    return true;
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+    director().stopAnimation();
+    audio::pauseMusic();
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+    director().startAnimation();
+    notBuiltYet("CFileManager::readSysCfg: audio::resumeMusic() only when sound == 1");
+}
+
+}  // namespace tavik

@@ -1,0 +1,89 @@
+#include "engine/Assets.h"
+
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <set>
+#include <sstream>
+
+#include "engine/Lasting.h"
+#include "engine/Log.h"
+
+namespace tavik::assets {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Library {
+    std::vector<std::string> folders{builtPackFolder()};
+    std::mutex missesMutex;
+    std::set<std::string, std::less<>> misses;
+};
+
+bool staysInsideFolder(std::string_view name) {
+    return !name.empty() && name.front() != '/' && name.find("..") == name.npos && name.find('\0') == name.npos;
+}
+
+}  // namespace
+
+void setFolders(std::vector<std::string> folders) {
+    lasting<Library>().folders = std::move(folders);
+}
+
+std::optional<std::string> find(std::string_view name) {
+    if (!staysInsideFolder(name)) {
+        return {};
+    }
+    for (const auto& folder : lasting<Library>().folders) {
+        std::string path = folder + '/' + std::string(name);
+        if (std::error_code error; fs::is_regular_file(path, error)) {
+            return path;
+        }
+    }
+    return {};
+}
+
+std::optional<std::string> read(std::string_view name) {
+    std::ifstream file(find(name).value_or(""), std::ios::binary);
+    if (!file) {
+        reportMiss("file", name);
+        return {};
+    }
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return std::move(bytes).str();
+}
+
+std::string beside(std::string_view neighbour, std::string_view fileName) {
+    return std::string(neighbour.substr(0, neighbour.rfind('/') + 1)).append(fileName);
+}
+
+void reportMiss(std::string_view kind, std::string_view name) {
+    auto& library = lasting<Library>();
+    const std::lock_guard lock(library.missesMutex);
+    if (!library.misses.emplace(name).second) {
+        return;
+    }
+    std::string searched;
+    for (const auto& folder : library.folders) {
+        searched += (searched.empty() ? "" : ", ") + folder;
+    }
+    logLine("missing ", kind, " \"", name, "\" (searched ", searched, ")");
+}
+
+std::vector<std::string> misses() {
+    auto& library = lasting<Library>();
+    const std::lock_guard lock(library.missesMutex);
+    return {library.misses.begin(), library.misses.end()};
+}
+
+std::string programFolder() {
+    std::error_code error;
+    return fs::read_symlink("/proc/self/exe", error).parent_path();
+}
+
+std::string builtPackFolder() {
+    return fs::path(programFolder()).parent_path() / "assets";
+}
+
+}  // namespace tavik::assets
