@@ -1,6 +1,6 @@
 #include "core/AppDelegate.h"
 
-#include "core/NotBuiltYet.h"
+#include "core/FileManager.h"
 #include "core/Splash.h"
 #include "engine/Audio.h"
 
@@ -24,7 +24,9 @@ void AppDelegate::applicationDidEnterBackground() {
 
 void AppDelegate::applicationWillEnterForeground() {
     director().startAnimation();
-    notBuiltYet("CFileManager::readSysCfg: audio::resumeMusic() only when sound == 1");
+    if (CFileManager::instance()->readSysCfg().sound == 1) {
+        audio::resumeMusic();
+    }
 }
 
 }  // namespace tavik
