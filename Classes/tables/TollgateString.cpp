@@ -1,0 +1,29 @@
+#include "tables/TollgateString.h"
+
+namespace tavik {
+
+void CTollgateString::startElement(const XmlRow& row) {
+    if (row.name() == "gamemap") {
+        const std::uint16_t id = row.at(1).u16();
+        store(id, {.id = id,
+                   .name = row.at(2).text(),
+                   .description = row.at(3).text(),
+                   .kind = StageKind{row.at(4).u8()},
+                   .dailyLimit = row.at(5).u8(),
+                   .staminaCost = row.at(6).text(),
+                   .coins = row.at(7).text(),
+                   .experience = row.at(8).text(),
+                   .monsterPicture = row.at(9).text(),
+                   .drops = {}});
+    } else if (row.name() == "goods" && current()) {
+        current()->drops.push_back({.id = row.at(1).u16(),
+                                    .gainType = row.at(2).u8(),
+                                    .goodsKind = row.at(3).u8(),
+                                    .chance = row.at(4).u8(),
+                                    .name = row.at(5).text(),
+                                    .iconName = row.at(6).text(),
+                                    .quality = row.at(7).u8()});
+    }
+}
+
+}  // namespace tavik

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string_view>
+#include <utility>
+
+namespace tavik {
+
+class XmlRow;
+
+// Static data read from an XML file of the assets. A table does not change once loaded, so any thread may read it.
+class XmlTable {
+public:
+    XmlTable(const XmlTable&) = delete;
+    XmlTable& operator=(const XmlTable&) = delete;
+    virtual ~XmlTable() = default;
+
+    // Adds the file's rows to the table. False for a missing or damaged file; rows before the damage stay.
+    bool Load(std::string_view file);
+
+    // Loads the file unless the table counts as loaded, as it does afterwards even if the file was bad.
+    // Tells whether the file was read by this call.
+    bool loadOnce(std::string_view file);
+    bool isLoaded() const { return m_loaded; }
+    void markLoaded() { m_loaded = true; }
+
+protected:
+    enum class Root {
+        Read,          // the root is an element like any other
+        Skip,          // the first element of a file is not a row
+        SkipEachTime,  // nor is the one that follows the end of an element with the root's name
+    };
+
+    explicit XmlTable(Root root = Root::Read) : m_root(root) {}
+
+    virtual void startElement(const XmlRow& /*row*/) {}
+    virtual void endElement(std::string_view /*name*/) {}
+    // All the character data between two tags, in one piece.
+    virtual void textHandler(std::string_view /*characters*/) {}
+    // Called after every file, good or bad: the place to forget a half-read record.
+    virtual void endFile() {}
+
+private:
+    class Reader;
+
+    Root m_root;
+    bool m_loaded = false;
+};
+
+// A table of records by id.
+template <typename Key, typename Record>
+class KeyedTable : public XmlTable {
+public:
+    // Null when there is no such record. An id wider than the key is cut to its low bits, as the file's ids are.
+    const Record* Find(std::int64_t id) const {
+        const auto found = m_records.find(static_cast<Key>(id));
+        return found == m_records.end() ? nullptr : &found->second;
+    }
+
+    const std::map<Key, Record>& GetList() const { return m_records; }
+
+    void freePackage() { m_records.clear(); }
+
+protected:
+    explicit KeyedTable(Root root = Root::Read) : XmlTable(root) {}
+
+    // Replaces an earlier record of that id, and makes this one current for the elements that follow.
+    void store(Key id, Record record) { m_current = &m_records.insert_or_assign(id, std::move(record)).first->second; }
+    void storeUnlessPresent(Key id, Record record) { m_records.try_emplace(id, std::move(record)); }
+    Record* current() { return m_current; }
+
+    void endFile() override { m_current = nullptr; }
+
+private:
+    std::map<Key, Record> m_records;
+    Record* m_current = nullptr;
+};
+
+// Gives a table its one process-wide object.
+template <typename Table>
+class SharedTable {
+public:
+    static Table* Get() {
+        static Table table;
+        return &table;
+    }
+};
+
+}  // namespace tavik
