@@ -55,6 +55,7 @@ private:
     float m_fadeElapsed = 0;
     float m_frameInterval = 1.0f / 60;
     float m_timeScale = 1;
+    bool m_blockingTouches = false;
     bool m_animating = true;
     bool m_ending = false;
     bool m_ended = false;

@@ -164,9 +164,12 @@ public:
     virtual std::string describe() const { return {}; }
 
 private:
+    friend class Task;
+
     void insertByZ(Ref<Node> child);
     Ref<Node> takeChild(Node* child);
     void start(std::shared_ptr<Task> task);
+    void forget(const Task& task);
     Task* findTimer(TimerMethod method) const;
 
     Node* m_parent = nullptr;

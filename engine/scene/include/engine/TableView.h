@@ -60,7 +60,7 @@ public:
     void setFillOrder(FillOrder fill);
     FillOrder getFillOrder() const { return m_fill; }
 
-    // Fills the visible cells again and keeps the offset.
+    // Fills the visible cells again and keeps the offset. A table that was empty shows its start.
     void reloadData();
     void updateCellAtIndex(int index);
     // Null for a cell that is not in view.

@@ -1,0 +1,166 @@
+#include "engine/Texture.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <optional>
+
+#include "engine/Assets.h"
+#include "engine/Lasting.h"
+#include "engine/Log.h"
+#include "engine/Plist.h"
+
+namespace tavik {
+namespace {
+
+template <class T>
+using ByName = std::map<std::string, T, std::less<>>;
+
+struct Caches {
+    ByName<TexturePtr> textures;
+    ByName<FramePtr> frames;
+    ByName<std::vector<std::string>> atlases;  // the names of each one's frames
+};
+
+Caches& caches() {
+    return lasting<Caches>();
+}
+
+template <class T>
+T lookUp(const ByName<T>& cache, std::string_view name) {
+    const auto found = cache.find(name);
+    return found == cache.end() ? T() : found->second;
+}
+
+std::uint32_t readNumber(std::istream& file, int bytes) {
+    std::uint32_t value = 0;
+    while (bytes-- > 0) {
+        value = value << 8 | static_cast<std::uint8_t>(file.get());
+    }
+    return value;
+}
+
+Size readPngSize(std::istream& file) {
+    constexpr int kWidthOffset = 16;
+    file.seekg(kWidthOffset);
+    const auto width = readNumber(file, 4);
+    return {width, readNumber(file, 4)};
+}
+
+Size readJpegSize(std::istream& file) {
+    const auto startsFrame = [](std::uint32_t marker) { return marker >= 0xFFC0 && marker <= 0xFFC2; };
+    while (file && !startsFrame(readNumber(file, 2))) {
+        file.ignore(std::max<std::uint32_t>(readNumber(file, 2), 2) - 2);
+    }
+    file.ignore(3);  // the segment's length and the precision
+    const auto height = readNumber(file, 2);
+    return {readNumber(file, 2), height};
+}
+
+// Only the header is read: most pictures of an atlas or a list are loaded long before they are drawn, if ever.
+std::optional<Size> readPictureSize(const std::string& path) {
+    constexpr std::uint32_t kPngStart = 0x8950;
+    constexpr std::uint32_t kJpegStart = 0xFFD8;
+    constexpr float kLargestSide = 16384;
+    std::ifstream file(path, std::ios::binary);
+    const auto start = readNumber(file, 2);
+    const Size size = start == kPngStart ? readPngSize(file) : start == kJpegStart ? readJpegSize(file) : Size();
+    const bool sane = !Rect({}, size).empty() && size.width <= kLargestSide && size.height <= kLargestSide;
+    return file && sane ? std::optional(size) : std::nullopt;
+}
+
+FramePtr readFrame(const Plist& entry, const TexturePtr& texture) {
+    const auto rect = entry["frame"].numbers(4);
+    const auto offset = entry["offset"].numbers(2);
+    const auto size = entry["sourceSize"].numbers(2);
+    return std::make_shared<SpriteFrame>(
+        SpriteFrame{.name = entry.key,
+                    .texture = texture,
+                    .rect = {rect[0], rect[1], rect[2], rect[3]},
+                    .rotated = entry["rotated"].number() != 0,
+                    .offset = {offset[0], offset[1]},
+                    .size = size[0] > 0 ? Size(size[0], size[1]) : Size(rect[2], rect[3])});
+}
+
+std::string texturePathOf(const Plist& atlas, std::string_view plist) {
+    const std::string& named = atlas["metadata"]["textureFileName"].text;
+    return named.empty() ? std::string(plist.substr(0, plist.rfind('.'))) + ".png" : assets::beside(plist, named);
+}
+
+}  // namespace
+
+TexturePtr textures::load(std::string_view path) {
+    if (TexturePtr cached = find(path)) {
+        return cached;
+    }
+    const auto file = assets::find(path);
+    const auto size = file ? readPictureSize(*file) : std::nullopt;
+    if (!size) {
+        if (file) {
+            logLine("damaged file ", *file);
+        }
+        assets::reportMiss("picture", path);
+        return nullptr;
+    }
+    return caches().textures[std::string(path)] = std::make_shared<Texture>(Texture{std::string(path), *size, *file});
+}
+
+TexturePtr textures::find(std::string_view path) {
+    return lookUp(caches().textures, path);
+}
+
+void textures::drop(std::string_view path) {
+    caches().textures.erase(std::string(path));
+}
+
+void textures::dropUnused() {
+    std::erase_if(caches().textures, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+void textures::dropAll() {
+    caches().textures.clear();
+}
+
+void atlases::add(std::string_view plist, std::string_view texturePath) {
+    const auto known = caches().atlases.find(plist);
+    if (known != caches().atlases.end() &&
+        std::ranges::all_of(known->second, [](const auto& name) { return caches().frames.contains(name); })) {
+        return;
+    }
+    const auto atlas = Plist::load(plist);
+    const TexturePtr texture =
+        !atlas ? nullptr : textures::load(texturePath.empty() ? texturePathOf(*atlas, plist) : texturePath);
+    if (!texture) {
+        return;
+    }
+    std::vector<std::string> names;
+    for (const Plist& entry : (*atlas)["frames"].children) {
+        caches().frames.try_emplace(entry.key, readFrame(entry, texture));
+        names.push_back(entry.key);
+    }
+    caches().atlases[std::string(plist)] = std::move(names);
+}
+
+FramePtr atlases::findFrame(std::string_view name) {
+    return lookUp(caches().frames, name);
+}
+
+void atlases::drop(std::string_view plist) {
+    for (const std::string& name : lookUp(caches().atlases, plist)) {
+        dropFrame(name);
+    }
+}
+
+void atlases::dropFrame(std::string_view name) {
+    caches().frames.erase(std::string(name));
+}
+
+void atlases::dropUnused() {
+    std::erase_if(caches().frames, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+void atlases::dropAll() {
+    caches().frames.clear();
+}
+
+}  // namespace tavik
