@@ -17,8 +17,8 @@ void CTollgateString::startElement(const XmlRow& row) {
                    .drops = {}});
     } else if (row.name() == "goods" && current()) {
         current()->drops.push_back({.id = row.at(1).u16(),
-                                    .gainType = row.at(2).u8(),
-                                    .goodsKind = row.at(3).u8(),
+                                    .gainType = ItemKind{row.at(2).u8()},
+                                    .goodsKind = GoodsKind{row.at(3).u8()},
                                     .chance = row.at(4).u8(),
                                     .name = row.at(5).text(),
                                     .iconName = row.at(6).text(),

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/Kinds.h"
 #include "tables/XmlRow.h"
 #include "tables/XmlTable.h"
 
@@ -15,9 +16,9 @@ enum class StageKind : std::uint8_t { Normal = 0, Pick = 1, Boss = 2 };
 // Something a stage may drop.
 struct DROPGOODSDATA {
     std::uint16_t id = 0;
-    std::uint8_t gainType = 0;   // 1 goods, 2 skill, 3 equipment, 6 card
-    std::uint8_t goodsKind = 0;  // for goods: picks the icon's folder
-    std::uint8_t chance = 0;     // for the server, in percent
+    ItemKind gainType = ItemKind::None;
+    GoodsKind goodsKind = GoodsKind::None;  // for goods: picks the icon's folder
+    std::uint8_t chance = 0;                // for the server, in percent
     std::string name;
     std::string iconName;
     std::uint8_t quality = 0;

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/Lasting.h"
+
 namespace tavik {
 
 class XmlRow;
@@ -81,10 +83,7 @@ private:
 template <typename Table>
 class SharedTable {
 public:
-    static Table* Get() {
-        static Table table;
-        return &table;
-    }
+    static Table* Get() { return &lasting<Table>(); }
 };
 
 }  // namespace tavik
