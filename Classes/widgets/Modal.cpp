@@ -1,0 +1,64 @@
+#include "widgets/Modal.h"
+
+#include "core/Ui.h"
+
+namespace tavik {
+namespace {
+
+constexpr float kVanished = 0.001f;
+
+}  // namespace
+
+ColourLayer* dimLayer() {
+    return colourLayer({6, 6, 6}, 196);
+}
+
+void popIn(Node* panel, std::function<void()> then) {
+    if (panel) {
+        panel->setScale(kVanished);
+        panel->run(sequence(scaleTo(0.3f, 1.3f), scaleTo(0.1f, 1), then ? call(std::move(then)) : Action()));
+    }
+}
+
+void shrinkOut(Node* panel, std::function<void()> then) {
+    animate(panel, sequence(scaleTo(0.3f, kVanished), hideSelf(), then ? call(std::move(then)) : Action()));
+}
+
+Label* addTitle(Node* panel, std::string_view title, Point plateAt, Point titleAt) {
+    place(panel, sprite("ui/tishikuang.png"), plateAt);
+    return place(panel, getLabel(title, 32, kCream, {260, 80}), titleAt);
+}
+
+void addCorners(Node* parent, Size box) {
+    for (const bool top : {true, false}) {
+        for (const bool left : {true, false}) {
+            Sprite* corner = flipped(sprite("ui/corner.png"), left, top);
+            const Point inset = sizeOf(corner).centre() + Point{8, 8};
+            place(parent, corner, {left ? inset.x : box.width - inset.x, top ? box.height - inset.y : inset.y});
+        }
+    }
+}
+
+Node* CModalLayer::openModal(Node* panel, const ModalOptions& options) {
+    claimTouches(options.priority);
+    m_dim = options.dim ? place(this, dimLayer()) : nullptr;
+    m_fadeDim = options.fadeDim;
+    m_frame = place(this, panel ? panel : emptySprite(), options.at, {.z = options.z});
+    if (options.pop) {
+        popIn(m_frame, options.opened);
+    }
+    return m_frame;
+}
+
+void CModalLayer::exit() {
+    if (m_fadeDim) {
+        animate(m_dim, fadeTo(0.5f, 0));
+    }
+    shrinkOut(m_frame, [this] { clearLayer(); });
+}
+
+void CModalLayer::clearLayer() {
+    removeFromParent();
+}
+
+}  // namespace tavik

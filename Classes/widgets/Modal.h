@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "engine/Label.h"
+#include "engine/Layer.h"
+
+namespace tavik {
+
+// The shade behind a popup.
+ColourLayer* dimLayer();
+
+// How every panel comes and goes. `shrinkOut` leaves it hidden. The panel may be null.
+void popIn(Node* panel, std::function<void()> then = {});
+void shrinkOut(Node* panel, std::function<void()> then);
+
+// The title plate and its title, by default where they sit on "ui/tipsBg.png".
+Label* addTitle(Node* panel, std::string_view title, Point plateAt = {269, 412}, Point titleAt = {264, 394});
+
+// Ornaments in the corners of a box of that size, whose lower-left corner is the parent's origin.
+void addCorners(Node* parent, Size box);
+
+struct ModalOptions {
+    Code priority = 0;
+    Point at = kWindowCentre;
+    int z = 1;  // of the panel; the shade lies at 0
+    bool dim = true;
+    bool fadeDim = true;  // while the panel shrinks
+    bool pop = true;
+    std::function<void()> opened{};  // after the pop-in
+};
+
+// A popup: one panel over a shade, swallowing every touch that its own buttons leave. They need a priority number no
+// higher than the popup's.
+class CModalLayer : public Layer {
+public:
+    // Shrinks the panel, then calls `clearLayer`.
+    virtual void exit();
+    // Removes the popup at once.
+    virtual void clearLayer();
+
+protected:
+    // Shows the panel and gives it back. An empty node stands in for a missing picture.
+    Node* openModal(Node* panel, const ModalOptions& options);
+    Node* frame() const { return m_frame; }
+    ColourLayer* dim() const { return m_dim; }
+
+private:
+    Ref<Node> m_frame;
+    Ref<ColourLayer> m_dim;
+    bool m_fadeDim = true;
+};
+
+}  // namespace tavik
