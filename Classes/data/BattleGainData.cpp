@@ -1,7 +1,7 @@
 #include "data/BattleGainData.h"
 
 #include "core/MainScene.h"
-#include "core/SoundController.h"
+#include "core/NotBuiltYet.h"
 #include "net/Package.h"
 
 namespace tavik {
@@ -11,14 +11,12 @@ namespace {
 void announceFunction(int functionId) {
     constexpr int kMine = 2003;
     constexpr int kPavilion = 2006;
-    constexpr int kFirstMineHint = 1;
-    constexpr int kFirstPavilionHint = 3;
 
-    scene().setNewFunId(functionId);
+    notBuiltYet(R"(scene().setNewFunId(functionId))");
     if (functionId == kMine) {
-        scene().setWeakGuide(kFirstMineHint);
+        notBuiltYet(R"(scene().setWeakGuide(kFirstMineHint))");
     } else if (functionId == kPavilion) {
-        scene().setWeakGuide(kFirstPavilionHint);
+        notBuiltYet(R"(scene().setWeakGuide(kFirstPavilionHint))");
     }
 }
 
@@ -44,15 +42,15 @@ void CBattleGainData::copyLevelUp(CPackage& in) {
 }
 
 void CBattleGainData::freeBattleGainData() {
-    if (!sound().effectsOn()) {
+    if (sounds.empty()) {
         return;
     }
-    sound().stopEffectSound();
-    for (const auto& name : sounds) {
-        sound().releaseEffectSound(name);
+    notBuiltYet(R"(sound().stopEffectSound())");
+    for ([[maybe_unused]] const auto& name : sounds) {
+        notBuiltYet(R"(sound().releaseEffectSound(name))");
     }
     sounds.clear();
-    sound().releaseEffectSound("openfight.mp3");
+    notBuiltYet(R"(sound().releaseEffectSound("openfight.mp3"))");
 }
 
 }  // namespace tavik

@@ -1,3 +1,4 @@
+#include "core/NotBuiltYet.h"
 #include "data/AppDataRecive.h"
 #include "data/Backpacks.h"
 #include "data/ItemTables.h"
@@ -61,7 +62,7 @@ void CAppDataRecive::reEveryDayGoodsData(CPackage& in) {
             case ItemKind::Equip: gainEquip(in); break;
             case ItemKind::Card: gainCard(in); break;
             case ItemKind::Coins:
-            case ItemKind::Premium: request(Request::PlayerUpdate).send(); break;
+            case ItemKind::Premium: notBuiltYet("request 1902"); break;
             default: break;
         }
     }
