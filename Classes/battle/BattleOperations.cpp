@@ -1,0 +1,39 @@
+#include "core/NotBuiltYet.h"
+#include "core/SceneProcedures.h"
+#include "data/User.h"
+#include "engine/Log.h"
+#include "net/Request.h"
+
+namespace tavik {
+namespace {
+
+constexpr int kOpeningFightStep = 2;
+
+}  // namespace
+
+void CMainScene::releaseFightManager() {
+    notBuiltYet("retain and autorelease the CFightManager, if there is one");
+    setFightManager(nullptr);
+}
+
+void CMainScene::replaceFight(FightMode /*mode*/) {
+    if (!getFightManager()) {
+        if (!getFightCardTeamData()) {
+            return logLine("战斗队伍没数据!!!");
+        }
+        notBuiltYet("setFightManager of a CFightManager(mode, shareFightCardTeamData(), no rounds)");
+    }
+    if (player().guideStep == kOpeningFightStep) {
+        request(Request::TutorialStep).u8(++player().guideStep).send();
+    }
+}
+
+void CMainScene::replaceFightSummary(bool /*won*/) {
+    notBuiltYet("switchTo<CFightSummary>(won)");
+}
+
+void CMainScene::replaceFightOver(bool /*won*/, int /*count*/, FightType /*type*/) {
+    notBuiltYet("popUp<CFightOver>(kZList, won, count, type)");
+}
+
+}  // namespace tavik

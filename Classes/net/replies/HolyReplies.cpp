@@ -1,0 +1,60 @@
+#include "core/MainScene.h"
+#include "core/NotBuiltYet.h"
+#include "data/User.h"
+#include "net/Connecter.h"
+#include "net/Request.h"
+
+namespace tavik {
+namespace {
+
+/// The opening story replays a fight, which is fetched as part of the login download.
+bool awaitsOpeningFight() {
+    return player().guideStep == 1 || player().guideStep == 2;
+}
+
+}  // namespace
+
+void CConnecter::onAltar(CPackage&) {
+    notBuiltYet("CCReceiveHolyMonsterAllData::receiveAltarData(message)");
+    if (scene().getChangeMonster()) {
+        notBuiltYet("CChangeMonster::exitThis(), then CMonsterAltar::upChangeUi() if the altar is shown");
+    }
+    if (m_loading) {
+        request(Request::HolyMonsters).u8(0).send();
+    }
+}
+
+void CConnecter::onHolyMonsters(CPackage&) {
+    notBuiltYet("CCReceiveHolyMonsterAllData::receiveHolyMonsterData(message)");
+    if (m_loading && awaitsOpeningFight()) {
+        request(Request::StageFight).u32(0).send();
+    } else if (m_loading) {
+        request(Request::PlayerUpdate).send();
+    } else if (!scene().getHolyMonster()) {
+        scene().loadHolyUi(true);
+    }
+}
+
+void CConnecter::onAltarUpgradePreview(CPackage& message) {
+    scene().loadAltarUi(message);
+}
+
+void CConnecter::onPlunderTargets(CPackage& message) {
+    scene().loadLoodChipUi(message);
+}
+
+void CConnecter::onLastAltarSlotBought(CPackage& message) {
+    if (message.flag()) {
+        notBuiltYet("CMonsterAltar::upEndAltar(), if shown");
+    }
+}
+
+void CConnecter::onHolyCountdown(CPackage&) {
+    notBuiltYet("CCReceiveHolyMonsterAllData::receiveUpHolyTime(message)");
+}
+
+void CConnecter::onTruce(CPackage&) {
+    notBuiltYet("CCReceiveHolyMonsterAllData::receiveNotFightTime(message)");
+}
+
+}  // namespace tavik

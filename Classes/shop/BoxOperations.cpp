@@ -1,0 +1,44 @@
+#include "core/NotBuiltYet.h"
+#include "core/SceneProcedures.h"
+
+namespace tavik {
+
+void CMainScene::rePlaceBoxSystem() {
+    notBuiltYet("showAfterFight(switchTo<CBoxSystem>())");
+}
+
+void CMainScene::loadBoxMerchant() {
+    notBuiltYet("popUp<CBoxMerchant>(kZScreen)");
+}
+
+void CMainScene::loadBoxExchangeShop() {
+    notBuiltYet("popUp<CBoxExchangeShop>(kZScreen)");
+}
+
+void CMainScene::loadBoxNotOne() {
+    notBuiltYet("popUp<CBoxNoneStuff>(kZScreen)");
+}
+
+void CMainScene::loadBoxFightRequestUi() {
+    notBuiltYet("popUp<CBoxFight>(kZScreen)");
+}
+
+void CMainScene::loadBoxKeyChangeUi() {
+    notBuiltYet("popUp<CMinuteExchange>(kZScreen)");
+}
+
+void CMainScene::loadBoxTodayList() {
+    notBuiltYet("popUp<CBoxShopOrExchangeList>(kZScreen)");
+}
+
+void CMainScene::loadShopBuyFrame(const BOXSHOPDATA& /*offer*/, float /*maxAmount*/) {
+    notBuiltYet("build<CBoxShopBuyFrame>(), buyGoodsFream(offer, maxAmount), then show(it)");
+}
+
+void CMainScene::boxStoreData() {
+    if (!getBoxListData()) {
+        notBuiltYet("setBoxListData(std::make_shared<CBoxListData>())");
+    }
+}
+
+}  // namespace tavik
