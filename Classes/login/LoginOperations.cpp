@@ -7,45 +7,45 @@
 namespace tavik {
 
 void CMainScene::replaceLoading() {
-notBuiltYet("switchTo<CLoginLayer>()");
+    notBuiltYet("switchTo<CLoginLayer>()");
 }
 
 void CMainScene::replaceCartoon() {
-notBuiltYet("switchTo<CCartoon>()");
+    notBuiltYet("switchTo<CCartoon>()");
 }
 
 void CMainScene::replaceSelectRole() {
-notBuiltYet("switchTo<CSelectRole>()");
+    notBuiltYet("switchTo<CSelectRole>()");
 }
 
 void CMainScene::replaceSelectName() {
-notBuiltYet("switchTo<CSelectName>()");
+    notBuiltYet("switchTo<CSelectName>()");
 }
 
 void CMainScene::replaceCutScene() {
-notBuiltYet("switchTo<CCutScene>()");
+    notBuiltYet("switchTo<CCutScene>()");
 }
 
 void CMainScene::replaceLoginAccountError() {
-clearScreens();
-notBuiltYet("popUp<CLoginAccountError>(kZMessagePanel), with tag 7");
+    clearScreens();
+    notBuiltYet("popUp<CLoginAccountError>(kZMessagePanel), with tag 7");
 }
 
 void CMainScene::replacedLoding(float /*delay*/) {
-textures::drop("scene/200.jpg");
-CGame::Get()->Login(false);
+    textures::drop("scene/200.jpg");
+    CGame::Get()->Login(false);
 }
 
 void CMainScene::storeCreateRoleData() {
-if (!getPilotData()) {
-notBuiltYet("setPilotData(std::make_shared<CPilotData>())");
-}
+    if (!getPilotData()) {
+        notBuiltYet("setPilotData(std::make_shared<CPilotData>())");
+    }
 }
 
 void CMainScene::replaceReconnect(ReconnectKind kind) {
-notBuiltYet("if a CLoginScene is running: setVarForNull(), CLoginScene::replaceReconnect(kind), return");
-clearScreens();
-popUp<CNetMsgPanel>(kZReconnect, kind);
+    notBuiltYet("if a CLoginScene is running: setVarForNull(), CLoginScene::replaceReconnect(kind), return");
+    clearScreens();
+    popUp<CNetMsgPanel>(kZReconnect, kind);
 }
 
 }  // namespace tavik

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "core/MainScene.h"
+#include "core/Ui.h"
 #include "data/AppDataRecive.h"
 #include "engine/Log.h"
 #include "net/Request.h"
 #include "widgets/ProcessLayer.h"
-#include "core/Ui.h"
 
 namespace tavik {
 

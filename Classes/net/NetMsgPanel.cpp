@@ -37,9 +37,14 @@ void CNetMsgPanel::addButtons() {
     const auto captioned = [](const char* key) {
         return ButtonOptions{.caption = text(key), .fontSize = 30, .priority = kButtonPriority};
     };
-    place(frame(), getButton(kGreenButton, [this] { btnExit(); }, captioned("NET_EXIT")), kWindowCentre + Point{0, -105});
+    place(frame(),
+          getButton(
+              kGreenButton, [this] { btnExit(); }, captioned("NET_EXIT")),
+          kWindowCentre + Point{0, -105});
     // Reconnecting is not offered to the player.
-    place(frame(), getButton(kGreenAshButton, [this] { btnReconnect(); }, captioned("NET_LOGIN")),
+    place(frame(),
+          getButton(
+              kGreenAshButton, [this] { btnReconnect(); }, captioned("NET_LOGIN")),
           kWindowCentre + Point{-100, -105}, {.tag = kReconnectButtonTag, .visible = false});
 }
 

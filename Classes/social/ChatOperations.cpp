@@ -1,5 +1,6 @@
 #include "core/NotBuiltYet.h"
 #include "core/SceneProcedures.h"
+#include "data/WorldChatData.h"
 
 namespace tavik {
 
@@ -12,7 +13,7 @@ void CMainScene::replaceWorldChatRoom(ChatEntrance entrance) {
 
 void CMainScene::chatData() {
     if (!getWorldChatData()) {
-        notBuiltYet("setWorldChatData(std::make_shared<CWorldChatData>())");
+        setWorldChatData(std::make_shared<CWorldChatData>());
     }
 }
 

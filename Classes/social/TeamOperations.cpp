@@ -5,26 +5,26 @@
 namespace tavik {
 
 void CMainScene::replaceFormATeamManage(int /*dungeonId*/) {
-notBuiltYet("switchTo<CFormATeamManage>(dungeonId)");
+    notBuiltYet("switchTo<CFormATeamManage>(dungeonId)");
 }
 
 void CMainScene::loadTeamFriend(int /*place*/) {
-if (!getTeamFriend()) {
-notBuiltYet("popUp<CTeamFriend>(kZScreen, place)");
-}
+    if (!getTeamFriend()) {
+        notBuiltYet("popUp<CTeamFriend>(kZScreen, place)");
+    }
 }
 
 void CMainScene::ectypeData() {
-if (!getEctypeData()) {
-notBuiltYet("setEctypeData(std::make_shared<CEctypeData>())");
-}
+    if (!getEctypeData()) {
+        notBuiltYet("setEctypeData(std::make_shared<CEctypeData>())");
+    }
 }
 
 void CMainScene::loadEctypeXLM() {
-if (!getEctypeXML()) {
-setEctypeXML(std::make_shared<CEctypeXML>());
-getEctypeXML()->Load(CEctypeXML::kFile);
-}
+    if (!getEctypeXML()) {
+        setEctypeXML(std::make_shared<CEctypeXML>());
+        getEctypeXML()->Load(CEctypeXML::kFile);
+    }
 }
 
 }  // namespace tavik

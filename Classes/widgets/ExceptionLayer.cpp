@@ -1,6 +1,6 @@
 #include "widgets/ExceptionLayer.h"
 
-#include "core/NotBuiltYet.h"
+#include "core/MainScene.h"
 #include "core/Ui.h"
 #include "engine/Director.h"
 
@@ -31,7 +31,7 @@ bool CExceptionLayer::init() {
 
 void CExceptionLayer::clearLayer() {
     freeInstance();
-    notBuiltYet("CMainScene::replaceMain()");
+    scene().replaceMain();
 }
 
 }  // namespace tavik

@@ -1,9 +1,10 @@
 #include "widgets/ProcessLayer.h"
 
-#include "core/NotBuiltYet.h"
+#include "core/Game.h"
 #include "core/Ui.h"
 #include "engine/Director.h"
 #include "engine/Lasting.h"
+#include "net/Connecter.h"
 #include "widgets/LoadTips.h"
 #include "widgets/Modal.h"
 
@@ -76,7 +77,7 @@ void CProcessLayer::waitToDelByTime(float seconds) {
 }
 
 void CProcessLayer::purge() {
-    notBuiltYet("CGame::Get()->GetConnecter(): Close(), SetNetState(false); CMainScene::replaceReconnect(0)");
+    CGame::Get()->GetConnecter()->abandon();
     freeInstance();
     // Last, because the reconnect panel clears all prompts as it opens.
     prompt(text("R_Connect"));

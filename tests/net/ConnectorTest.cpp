@@ -9,7 +9,9 @@ namespace tavik {
 namespace {
 
 struct RecordingConnector : IConnector {
-    void AnalysisPackage(CPackage& message) override { handled.emplace_back(message.bytes().begin(), message.bytes().end()); }
+    void AnalysisPackage(CPackage& message) override {
+        handled.emplace_back(message.bytes().begin(), message.bytes().end());
+    }
 
     std::vector<Bytes> handled;
 };

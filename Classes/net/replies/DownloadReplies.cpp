@@ -4,71 +4,71 @@
 namespace tavik {
 
 void CConnecter::ApLoginCreatePackage(CPackage&) {
-notBuiltYet("CConnecter::ApLoginCreatePackage");
+    notBuiltYet("CConnecter::ApLoginCreatePackage");
 }
 
 void CConnecter::ApRnadNamePackage(CPackage&) {
-notBuiltYet("CConnecter::ApRnadNamePackage");
+    notBuiltYet("CConnecter::ApRnadNamePackage");
 }
 
 void CConnecter::ApCreateRolePackage(CPackage&) {
-notBuiltYet("CConnecter::ApCreateRolePackage");
+    notBuiltYet("CConnecter::ApCreateRolePackage");
 }
 
 void CConnecter::ApLoginAckPackage(CPackage&) {
-notBuiltYet("CConnecter::ApLoginAckPackage");
+    notBuiltYet("CConnecter::ApLoginAckPackage");
 }
 
 void CConnecter::ApTree(CPackage&) {
-notBuiltYet("CConnecter::ApTree");
+    notBuiltYet("CConnecter::ApTree");
 }
 
 void CConnecter::ItemStorePackage(CPackage&) {
-notBuiltYet("CConnecter::ItemStorePackage");
+    notBuiltYet("CConnecter::ItemStorePackage");
 }
 
 void CConnecter::ApSkillPackage(CPackage&) {
-notBuiltYet("CConnecter::ApSkillPackage");
+    notBuiltYet("CConnecter::ApSkillPackage");
 }
 
 void CConnecter::ApEquipPackage(CPackage&) {
-notBuiltYet("CConnecter::ApEquipPackage");
+    notBuiltYet("CConnecter::ApEquipPackage");
 }
 
 void CConnecter::ApArticlePackage(CPackage&) {
-notBuiltYet("CConnecter::ApArticlePackage");
+    notBuiltYet("CConnecter::ApArticlePackage");
 }
 
 void CConnecter::ApSoulPackage(CPackage&) {
-notBuiltYet("CConnecter::ApSoulPackage");
+    notBuiltYet("CConnecter::ApSoulPackage");
 }
 
 void CConnecter::ApHolyMonsterPackage(CPackage&) {
-notBuiltYet("CConnecter::ApHolyMonsterPackage");
+    notBuiltYet("CConnecter::ApHolyMonsterPackage");
 }
 
 void CConnecter::ApBaseSkillPackage(CPackage&) {
-notBuiltYet("CConnecter::ApBaseSkillPackage");
+    notBuiltYet("CConnecter::ApBaseSkillPackage");
 }
 
 void CConnecter::ApCardListPackage(CPackage&) {
-notBuiltYet("CConnecter::ApCardListPackage");
+    notBuiltYet("CConnecter::ApCardListPackage");
 }
 
 void CConnecter::ApTeamInfoPackage(CPackage&) {
-notBuiltYet("CConnecter::ApTeamInfoPackage");
+    notBuiltYet("CConnecter::ApTeamInfoPackage");
 }
 
 void CConnecter::ApUpdatePackage(CPackage&) {
-notBuiltYet("CConnecter::ApUpdatePackage");
+    notBuiltYet("CConnecter::ApUpdatePackage");
 }
 
 void CConnecter::ApBrispaPackage(CPackage&) {
-notBuiltYet("CConnecter::ApBrispaPackage");
+    notBuiltYet("CConnecter::ApBrispaPackage");
 }
 
 void CConnecter::ApLoginEndPackage(CPackage&) {
-notBuiltYet("CConnecter::ApLoginEndPackage");
+    notBuiltYet("CConnecter::ApLoginEndPackage");
 }
 
 }  // namespace tavik

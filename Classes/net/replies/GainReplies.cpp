@@ -4,47 +4,47 @@
 namespace tavik {
 
 void CConnecter::getGoodshuDispose(CPackage&) {
-notBuiltYet("CConnecter::getGoodshuDispose");
+    notBuiltYet("CConnecter::getGoodshuDispose");
 }
 
 void CConnecter::receiveUpLvData(CPackage&) {
-notBuiltYet("CConnecter::receiveUpLvData");
+    notBuiltYet("CConnecter::receiveUpLvData");
 }
 
 void CConnecter::ApFriendReward(CPackage&) {
-notBuiltYet("CConnecter::ApFriendReward");
+    notBuiltYet("CConnecter::ApFriendReward");
 }
 
 void CConnecter::newDailyReward(CPackage&) {
-notBuiltYet("CConnecter::newDailyReward");
+    notBuiltYet("CConnecter::newDailyReward");
 }
 
 void CConnecter::getVitData(CPackage&) {
-notBuiltYet("CConnecter::getVitData");
+    notBuiltYet("CConnecter::getVitData");
 }
 
 void CConnecter::getMsgNum(CPackage&) {
-notBuiltYet("CConnecter::getMsgNum");
+    notBuiltYet("CConnecter::getMsgNum");
 }
 
 void CConnecter::getWorldChatMsg(CPackage&) {
-notBuiltYet("CConnecter::getWorldChatMsg");
+    notBuiltYet("CConnecter::getWorldChatMsg");
 }
 
 void CConnecter::SignInAwardData(CPackage&) {
-notBuiltYet("CConnecter::SignInAwardData");
+    notBuiltYet("CConnecter::SignInAwardData");
 }
 
 void CConnecter::openServiceAwardData(CPackage&) {
-notBuiltYet("CConnecter::openServiceAwardData");
+    notBuiltYet("CConnecter::openServiceAwardData");
 }
 
 void CConnecter::levelAwardData(CPackage&) {
-notBuiltYet("CConnecter::levelAwardData");
+    notBuiltYet("CConnecter::levelAwardData");
 }
 
 void CConnecter::ApOpenReward() {
-notBuiltYet("CConnecter::ApOpenReward");
+    notBuiltYet("CConnecter::ApOpenReward");
 }
 
 }  // namespace tavik
