@@ -81,8 +81,9 @@ Textured paintAtlas(const std::vector<Entry>& frames) {
         sheet->paste(images[i].cropped(kept[i]), placed[i].x, placed[i].y);
         entries += plistEntry(frames[i].path, "dict", describeFrame(images[i], kept[i], placed[i]));
     }
-    const std::string metadata = plistEntry("format", "integer", "2") +
-                                 plistEntry("textureFileName", "string", escapeXml(texturePath(path).filename().string()));
+    const std::string metadata =
+        plistEntry("format", "integer", "2") +
+        plistEntry("textureFileName", "string", escapeXml(texturePath(path).filename().string()));
     return {plistDocument(plistEntry("frames", "dict", entries) + plistEntry("metadata", "dict", metadata)), *sheet};
 }
 

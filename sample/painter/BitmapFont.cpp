@@ -24,13 +24,15 @@ Textured paintFont(const Entry& entry) {
     std::string description = fmt::format(
         "info face=\"Tavik\" size={0}\ncommon lineHeight={0} base={1} scaleW={2} scaleH={3} pages=1 packed=0\n"
         "page id=0 file=\"{4}\"\nchars count={5}\n",
-        height, height * 4 / 5, sheet.width(), sheet.height(), texturePath(entry.path).filename().string(), cells.size());
+        height, height * 4 / 5, sheet.width(), sheet.height(), texturePath(entry.path).filename().string(),
+        cells.size());
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const auto [x, y, width, _] = cells[i];
         drawText(canvas, characters[i], {1.0 * x, 1.0 * y, 1.0 * width, 1.0 * height},
                  {.colour = layer.tint(kGold), .size = size, .gilded = true});
-        description += fmt::format("char id={} x={} y={} width={} height={} xoffset={} yoffset=0 xadvance={} page=0 chnl=15\n",
-                                   g_utf8_get_char(characters[i].c_str()), x, y, width, height, -margin, width - 2 * margin);
+        description +=
+            fmt::format("char id={} x={} y={} width={} height={} xoffset={} yoffset=0 xadvance={} page=0 chnl=15\n",
+                        g_utf8_get_char(characters[i].c_str()), x, y, width, height, -margin, width - 2 * margin);
     }
     return {description, sheet};
 }

@@ -7,10 +7,11 @@ namespace tavik::painter {
 
 std::optional<Colour> parseColour(std::string_view word) {
     static const std::map<std::string_view, Colour> kNames{
-        {"red", kRed},       {"green", kGreen},   {"jade", kJade},           {"blue", kBlue},         {"purple", kPurple},
-        {"gold", kGold},     {"orange", kOrange}, {"yellow", rgb(0xffe45c)}, {"pink", rgb(0xf58ab4)}, {"cyan", kCyan},
-        {"brown", kBrown},   {"silver", kSilver}, {"grey", rgb(0x85838a)},   {"white", kWhite},       {"cream", kCream},
-        {"black", kBlack},   {"lacquer", kLacquer}};
+        {"red", kRed},           {"green", kGreen}, {"jade", kJade},     {"blue", kBlue},
+        {"purple", kPurple},     {"gold", kGold},   {"orange", kOrange}, {"yellow", rgb(0xffe45c)},
+        {"pink", rgb(0xf58ab4)}, {"cyan", kCyan},   {"brown", kBrown},   {"silver", kSilver},
+        {"grey", rgb(0x85838a)}, {"white", kWhite}, {"cream", kCream},   {"black", kBlack},
+        {"lacquer", kLacquer}};
     if (const auto named = kNames.find(word); named != kNames.end()) {
         return named->second;
     }

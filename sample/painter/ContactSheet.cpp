@@ -30,8 +30,8 @@ Image paintCell(const Entry& entry) {
     Image cell(std::max(picture.width(), kNarrowestCell) + 6, picture.height() + kNameHeight + 4);
     cell.paste(picture, (cell.width() - picture.width()) / 2, 0);
     Canvas canvas(cell);
-    drawText(canvas, std::filesystem::path(entry.path).filename(), {0, 1.0 * picture.height(), canvas.box().w, kNameHeight},
-             {.size = 13, .outlined = false});
+    drawText(canvas, std::filesystem::path(entry.path).filename(),
+             {0, 1.0 * picture.height(), canvas.box().w, kNameHeight}, {.size = 13, .outlined = false});
     return cell;
 }
 

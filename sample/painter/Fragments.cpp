@@ -124,7 +124,7 @@ Documents joinTables(const std::vector<Source>& sources) {
         const auto [table, isFirst] = tables.emplace(name, fragment);
         if (table->second.root != fragment.root) {
             throw PlacedError(source.name, fmt::format("the root is <{}>, but <{}> in the fragments before it",
-                                                        fragment.root, table->second.root));
+                                                       fragment.root, table->second.root));
         }
         table->second.body += isFirst ? "" : fragment.body;
     }

@@ -79,7 +79,8 @@ Image Image::steepened(int reach) const {
         int low = 255, high = 0;
         for (const int dy : {-reach, 0, reach}) {
             for (const int dx : {-reach, 0, reach}) {
-                const int near = from[std::clamp(y + dy, 0, rows - 1) * columns + std::clamp(x + dx, 0, columns - 1)].*channel;
+                const int near =
+                    from[std::clamp(y + dy, 0, rows - 1) * columns + std::clamp(x + dx, 0, columns - 1)].*channel;
                 low = std::min(low, near);
                 high = std::max(high, near);
             }
@@ -122,7 +123,8 @@ std::string Image::png() const {
     for (Pixel& pixel : straight) {
         if (pixel.a != 0 && pixel.a != 255) {
             for (const auto channel : kColourChannels) {
-                pixel.*channel = static_cast<std::uint8_t>(std::min(255, (pixel.*channel * 255 + pixel.a / 2) / pixel.a));
+                pixel.*channel =
+                    static_cast<std::uint8_t>(std::min(255, (pixel.*channel * 255 + pixel.a / 2) / pixel.a));
             }
         }
     }

@@ -118,7 +118,8 @@ void drawGlyph(Canvas& canvas, const std::string& glyph, Box box, const GlyphFin
     }
     const Image& source = glyphImage(glyph);
     const Image image = source.scaled(std::min(box.w / source.width(), box.h / source.height()));
-    const Point corner{std::round(box.centre().x - image.width() / 2.0), std::round(box.centre().y - image.height() / 2.0)};
+    const Point corner{std::round(box.centre().x - image.width() / 2.0),
+                       std::round(box.centre().y - image.height() / 2.0)};
     if (finish.shadow) {
         for (const double drop : {0.012, 0.024, 0.036}) {
             canvas.silhouette(image, {corner.x, corner.y + finish.outline + box.shortSide() * drop},
@@ -137,7 +138,8 @@ std::vector<std::string> splitGlyphs(const std::string& text) {
         throw ContentError("the text is not UTF-8");
     }
     std::vector<PangoLogAttr> marks(text.size() + 1);
-    pango_get_log_attrs(text.c_str(), static_cast<int>(text.size()), -1, nullptr, marks.data(), static_cast<int>(marks.size()));
+    pango_get_log_attrs(text.c_str(), static_cast<int>(text.size()), -1, nullptr, marks.data(),
+                        static_cast<int>(marks.size()));
     std::vector<std::string> glyphs;
     auto mark = marks.begin();
     for (const char* c = text.c_str(); *c; c = g_utf8_next_char(c), ++mark) {

@@ -96,7 +96,11 @@ std::vector<Job> planJobs(const fs::path& content) {
         throw ContentError(tables.begin()->first + " is made from the .texts files, not from table fragments");
     }
     for (const auto& document : documents) {
-        jobs.push_back({document.first, document.second, {document.first}, [document] { return Contents{document.second}; }, false});
+        jobs.push_back({document.first,
+                        document.second,
+                        {document.first},
+                        [document] { return Contents{document.second}; },
+                        false});
     }
     return jobs;
 }
@@ -161,7 +165,8 @@ private:
             run(job);
         } catch (const std::exception& error) {
             const std::scoped_lock lock(m_mutex);
-            m_problems.insert(dynamic_cast<const PlacedError*>(&error) ? error.what() : job.place + ": " + error.what());
+            m_problems.insert(dynamic_cast<const PlacedError*>(&error) ? error.what()
+                                                                       : job.place + ": " + error.what());
         }
     }
 

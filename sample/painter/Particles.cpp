@@ -14,28 +14,68 @@ constexpr double kSourceAlpha = 770;
 constexpr double kOneMinusSourceAlpha = 771;
 
 const std::map<std::string, Settings> kPresets{
-    {"sparks", {{"duration", 0.3}, {"maxParticles", 140}, {"particleLifespan", 0.7}, {"angleVariance", 180}, {"speed", 210}, {"speedVariance", 110}, {"gravityy", -140}}},
+    {"sparks",
+     {{"duration", 0.3},
+      {"maxParticles", 140},
+      {"particleLifespan", 0.7},
+      {"angleVariance", 180},
+      {"speed", 210},
+      {"speedVariance", 110},
+      {"gravityy", -140}}},
     {"fountain", {{"angleVariance", 24}, {"speed", 260}, {"speedVariance", 70}, {"gravityy", -400}}},
-    {"flames", {{"particleLifespan", 0.8}, {"angleVariance", 10}, {"speed", 70}, {"sourcePositionVariancex", 14}, {"gravityy", 50}}},
-    {"motes", {{"maxParticles", 26}, {"particleLifespan", 1.6}, {"speed", 32}, {"sourcePositionVariancex", 60}, {"sourcePositionVariancey", 40}}},
+    {"flames",
+     {{"particleLifespan", 0.8},
+      {"angleVariance", 10},
+      {"speed", 70},
+      {"sourcePositionVariancex", 14},
+      {"gravityy", 50}}},
+    {"motes",
+     {{"maxParticles", 26},
+      {"particleLifespan", 1.6},
+      {"speed", 32},
+      {"sourcePositionVariancex", 60},
+      {"sourcePositionVariancey", 40}}},
     {"snowfall", {{"particleLifespan", 7}, {"angle", -90}, {"speed", 80}, {"sourcePositionVariancex", 480}}},
-    {"halo", {{"particleLifespan", 0.8}, {"speed", 0}, {"speedVariance", 0}, {"sourcePositionVariancex", 90}, {"sourcePositionVariancey", 90}, {"radialAcceleration", -220}, {"tangentialAcceleration", 110}}},
-    {"streaks", {{"angle", 0}, {"angleVariance", 0}, {"speed", 600}, {"speedVariance", 250}, {"sourcePositionVariancex", 480}, {"sourcePositionVariancey", 70}}},
+    {"halo",
+     {{"particleLifespan", 0.8},
+      {"speed", 0},
+      {"speedVariance", 0},
+      {"sourcePositionVariancex", 90},
+      {"sourcePositionVariancey", 90},
+      {"radialAcceleration", -220},
+      {"tangentialAcceleration", 110}}},
+    {"streaks",
+     {{"angle", 0},
+      {"angleVariance", 0},
+      {"speed", 600},
+      {"speedVariance", 250},
+      {"sourcePositionVariancex", 480},
+      {"sourcePositionVariancey", 70}}},
 };
 
 Settings defaults(double size, Colour colour, bool luminous) {
-    Settings settings{{"maxParticles", 50}, {"duration", kEndless}, {"particleLifespan", 1.1}, {"particleLifespanVariance", 0.25},
-                      {"angle", 90}, {"angleVariance", 20}, {"speed", 60}, {"speedVariance", 20},
-                      {"startParticleSize", size}, {"startParticleSizeVariance", size * 0.35},
-                      {"finishParticleSize", size * (luminous ? 0.3 : 0.8)}, {"rotationEndVariance", 120},
-                      {"blendFuncSource", kSourceAlpha}, {"blendFuncDestination", luminous ? kOne : kOneMinusSourceAlpha}};
+    Settings settings{{"maxParticles", 50},
+                      {"duration", kEndless},
+                      {"particleLifespan", 1.1},
+                      {"particleLifespanVariance", 0.25},
+                      {"angle", 90},
+                      {"angleVariance", 20},
+                      {"speed", 60},
+                      {"speedVariance", 20},
+                      {"startParticleSize", size},
+                      {"startParticleSizeVariance", size * 0.35},
+                      {"finishParticleSize", size * (luminous ? 0.3 : 0.8)},
+                      {"rotationEndVariance", 120},
+                      {"blendFuncSource", kSourceAlpha},
+                      {"blendFuncDestination", luminous ? kOne : kOneMinusSourceAlpha}};
     for (const char* key : {"emitterType", "gravityx", "gravityy", "sourcePositionVariancex", "sourcePositionVariancey",
                             "finishParticleSizeVariance", "rotationStart", "rotationStartVariance", "rotationEnd",
                             "radialAcceleration", "tangentialAcceleration"}) {
         settings[key] = 0;
     }
     const auto setColour = [&settings](const std::string& key, Colour value) {
-        settings.insert({{key + "Red", value.r}, {key + "Green", value.g}, {key + "Blue", value.b}, {key + "Alpha", value.a}});
+        settings.insert(
+            {{key + "Red", value.r}, {key + "Green", value.g}, {key + "Blue", value.b}, {key + "Alpha", value.a}});
     };
     setColour("startColor", colour.lighter(0.25));
     setColour("finishColor", colour.faded(0));

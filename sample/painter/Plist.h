@@ -14,7 +14,8 @@ inline std::string plistEntry(std::string_view key, std::string_view type, std::
 }
 
 inline std::string plistDocument(std::string_view entries) {
-    return fmt::format("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n{}</dict>\n</plist>\n", entries);
+    return fmt::format(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n{}</dict>\n</plist>\n", entries);
 }
 
 }  // namespace tavik::painter

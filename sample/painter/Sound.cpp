@@ -40,19 +40,53 @@ void thump(Track& track, double pitch, double brightness) {
 
 const std::map<std::string, void (*)(Track&)> kEffects{
     {"click", [](Track& t) { t.note(kWood, 0, std::min(t.seconds(), 0.07), 19); }},
-    {"chime", [](Track& t) { run(t, kBell, {16, 21}); }},
-    {"coin", [](Track& t) { run(t, kBell, {31, 36, 33, 36}); }},
-    {"fanfare", [](Track& t) { run(t, kHorn, {-5, 0, 4, 7, 12}); }},
-    {"levelup", [](Track& t) { run(t, kBell, {0, 4, 7, 12, 16, 19, 24}); }},
-    {"magic", [](Track& t) { run(t, kBell, {14, 21, 19, 26, 24, 31, 33}); }},
-    {"heal", [](Track& t) { run(t, kFlute, {12, 16, 19, 24}); }},
-    {"fail", [](Track& t) { run(t, kZither, {4, 0, -3, -8}); }},
-    {"open", [](Track& t) { run(t, kZither, {0, 2, 4, 7, 9, 12, 14, 16}); }},
+    {"chime",
+     [](Track& t) {
+         run(t, kBell, {16, 21});
+     }},
+    {"coin",
+     [](Track& t) {
+         run(t, kBell, {31, 36, 33, 36});
+     }},
+    {"fanfare",
+     [](Track& t) {
+         run(t, kHorn, {-5, 0, 4, 7, 12});
+     }},
+    {"levelup",
+     [](Track& t) {
+         run(t, kBell, {0, 4, 7, 12, 16, 19, 24});
+     }},
+    {"magic",
+     [](Track& t) {
+         run(t, kBell, {14, 21, 19, 26, 24, 31, 33});
+     }},
+    {"heal",
+     [](Track& t) {
+         run(t, kFlute, {12, 16, 19, 24});
+     }},
+    {"fail",
+     [](Track& t) {
+         run(t, kZither, {4, 0, -3, -8});
+     }},
+    {"open",
+     [](Track& t) {
+         run(t, kZither, {0, 2, 4, 7, 9, 12, 14, 16});
+     }},
     {"gong", [](Track& t) { run(t, kMetal, {-12}); }},
-    {"forge", [](Track& t) { run(t, kMetal, {19, 19, 24}); }},
-    {"drum", [](Track& t) { run(t, kDrum, {-12, -12, -9, -14}); }},
+    {"forge",
+     [](Track& t) {
+         run(t, kMetal, {19, 19, 24});
+     }},
+    {"drum",
+     [](Track& t) {
+         run(t, kDrum, {-12, -12, -9, -14});
+     }},
     {"whoosh", [](Track& t) { t.noise(0, t.seconds(), 0.03, 0.3); }},
-    {"slash", [](Track& t) { t.noise(0, t.seconds() * 0.6, 0.15, 0.6); t.note(kMetal, t.seconds() * 0.25, t.seconds() * 0.7, 28, 0.1); }},
+    {"slash",
+     [](Track& t) {
+         t.noise(0, t.seconds() * 0.6, 0.15, 0.6);
+         t.note(kMetal, t.seconds() * 0.25, t.seconds() * 0.7, 28, 0.1);
+     }},
     {"hit", [](Track& t) { thump(t, -6, 0.4); }},
     {"boom", [](Track& t) { thump(t, -19, 0.12); }},
 };
@@ -100,8 +134,10 @@ void accompany(Track& track, const Mood& mood, double start, int root) {
 
 /// One bar of a tune that wanders by small steps; the last bar of a phrase comes to rest.
 void sing(Track& track, const Mood& mood, double start, int root, bool rests, Dice dice) {
-    static const std::vector<std::vector<double>> kRhythms{{1, 0.5, 0.5, 2}, {1.5, 0.5, 1, 1}, {0.5, 0.5, 1, 1, 1}, {1, 1, 2}, {2, 1, 0.5, 0.5}};
-    const std::vector<double> rhythm = rests ? std::vector{0.5, 0.5, 3.0} : kRhythms[static_cast<std::size_t>(dice.below(5))];
+    static const std::vector<std::vector<double>> kRhythms{
+        {1, 0.5, 0.5, 2}, {1.5, 0.5, 1, 1}, {0.5, 0.5, 1, 1, 1}, {1, 1, 2}, {2, 1, 0.5, 0.5}};
+    const std::vector<double> rhythm =
+        rests ? std::vector{0.5, 0.5, 3.0} : kRhythms[static_cast<std::size_t>(dice.below(5))];
     int step = rests ? mood.home + 7 : root + 5 + 3 * dice.below(2);
     for (const double beats : rhythm) {
         track.note(mood.lead, start, (beats + 1) * mood.beat, pentatonic(step), mood.drums ? 0.26 : 0.42);

@@ -37,9 +37,10 @@ std::string encode(const std::vector<float>& samples) {
     const int count = static_cast<int>(samples.size());
     const int room = count * 5 / 4 + 2 * 7200;  // the worst case that LAME documents, and as much again to flush
     std::vector<unsigned char> bytes(static_cast<std::size_t>(room));
-    const int size = lame_init_params(lame.get()) < 0
-                         ? -1
-                         : lame_encode_buffer_ieee_float(lame.get(), samples.data(), samples.data(), count, bytes.data(), room);
+    const int size =
+        lame_init_params(lame.get()) < 0
+            ? -1
+            : lame_encode_buffer_ieee_float(lame.get(), samples.data(), samples.data(), count, bytes.data(), room);
     if (size < 0) {
         throw std::runtime_error("the MP3 encoder failed");
     }

@@ -22,12 +22,14 @@ std::filesystem::path cacheFolder() {
 
 int run(const std::vector<std::string>& arguments) {
     if (arguments.size() == 4 && arguments[1] == "--sheet") {
-        writeFile(arguments[2], paintContactSheet(parseCatalogue(readSources(arguments[0], ".art")), arguments[3]).png());
+        writeFile(arguments[2],
+                  paintContactSheet(parseCatalogue(readSources(arguments[0], ".art")), arguments[3]).png());
         return EXIT_SUCCESS;
     }
     if (arguments.size() == 2 && !arguments[1].starts_with('-')) {
         const PackReport report = paintPack({arguments[0], arguments[1], cacheFolder(), TAVIK_PAINTER_VERSION});
-        fmt::print("{} files painted, {} taken from the cache, {} removed\n", report.painted, report.fromCache, report.removed);
+        fmt::print("{} files painted, {} taken from the cache, {} removed\n", report.painted, report.fromCache,
+                   report.removed);
         return EXIT_SUCCESS;
     }
     fmt::print(stderr,

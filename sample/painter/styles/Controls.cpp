@@ -41,7 +41,8 @@ void closeButton(Canvas& canvas, const Layer& layer) {
     drawSlab(canvas, disc, disc.w / 2, layer.tint(kRed));
     const Box cross = disc.inset(disc.w * 0.34).moved(0, -1);
     for (const auto& [colour, width] : {std::pair{kInk.faded(0.7), 0.15}, {kCream, 0.095}}) {
-        canvas.line({cross.at(0, 0), cross.at(1, 1), cross.centre(), cross.at(1, 0), cross.at(0, 1)}).stroke(colour, disc.w * width);
+        canvas.line({cross.at(0, 0), cross.at(1, 1), cross.centre(), cross.at(1, 0), cross.at(0, 1)})
+            .stroke(colour, disc.w * width);
     }
 }
 
@@ -54,7 +55,10 @@ void arrow(Canvas& canvas, const Layer& layer) {
         outline.push_back(upright ? box.at(p.y, along) : box.at(along, p.y));
     }
     const Colour colour = layer.tint(kGold);
-    canvas.polygon(outline).stroke(colour.darker(0.8), 3 + box.shortSide() * 0.05).fill(metal(box, colour)).stroke(colour.lighter(0.6), 1);
+    canvas.polygon(outline)
+        .stroke(colour.darker(0.8), 3 + box.shortSide() * 0.05)
+        .fill(metal(box, colour))
+        .stroke(colour.lighter(0.6), 1);
     drawCaption(canvas, layer, box.rows(0.3, 0.7));
 }
 
@@ -62,7 +66,9 @@ void check(Canvas& canvas, const Layer& layer) {
     const Box box = largestSquare(canvas.box()).inset(canvas.box().shortSide() * 0.12);
     canvas.rounded(box, box.w * 0.2).fill(kInk.faded(0.85)).stroke(kInk, 4).stroke(metal(box), 2.2);
     if (layer.has("selected")) {
-        canvas.line({box.at(0.22, 0.52), box.at(0.44, 0.75), box.at(0.88, 0.16)}).stroke(kInk, box.w * 0.25).stroke(layer.tint(kGreen).lighter(0.25), box.w * 0.16);
+        canvas.line({box.at(0.22, 0.52), box.at(0.44, 0.75), box.at(0.88, 0.16)})
+            .stroke(kInk, box.w * 0.25)
+            .stroke(layer.tint(kGreen).lighter(0.25), box.w * 0.16);
     }
 }
 
@@ -70,14 +76,17 @@ void bar(Canvas& canvas, const Layer& layer) {
     const Box box = canvas.box();
     const Colour colour = layer.tint(kGreen);
     canvas.rounded(box, layer.number("radius", box.shortSide() / 2))
-        .fill(Paint::down(box, {colour.lighter(0.15), colour.lighter(0.4), colour, colour.darker(0.12), colour.darker(0.32)}));
+        .fill(Paint::down(
+            box, {colour.lighter(0.15), colour.lighter(0.4), colour, colour.darker(0.12), colour.darker(0.32)}));
     drawCaption(canvas, layer, box.inset(2));
 }
 
 void track(Canvas& canvas, const Layer& layer) {
     const Box box = canvas.box().inset(0.75);
     const Colour colour = layer.tint(rgb(0x2c1c28));
-    canvas.rounded(box, layer.number("radius", box.shortSide() / 2)).fill(Paint::down(box, {colour.darker(0.7), colour})).stroke(layer.colourOf("rim", kRim.darker(0.25)), 1.4);
+    canvas.rounded(box, layer.number("radius", box.shortSide() / 2))
+        .fill(Paint::down(box, {colour.darker(0.7), colour}))
+        .stroke(layer.colourOf("rim", kRim.darker(0.25)), 1.4);
     drawCaption(canvas, layer, box.inset(2));
 }
 
@@ -102,9 +111,17 @@ void star(Canvas& canvas, const Layer& layer) {
 }  // namespace
 
 Styles controlStyles() {
-    return {{"button", {button, "radius"}}, {"tab", {tab, "selected radius"}}, {"round", {roundButton}}, {"close", {closeButton}},
-            {"arrow", {arrow, "left right up down"}}, {"check", {check, "selected"}}, {"bar", {bar, "radius"}},
-            {"track", {track, "radius rim"}}, {"thumb", {thumb}}, {"badge", {badge}}, {"star", {star}}};
+    return {{"button", {button, "radius"}},
+            {"tab", {tab, "selected radius"}},
+            {"round", {roundButton}},
+            {"close", {closeButton}},
+            {"arrow", {arrow, "left right up down"}},
+            {"check", {check, "selected"}},
+            {"bar", {bar, "radius"}},
+            {"track", {track, "radius rim"}},
+            {"thumb", {thumb}},
+            {"badge", {badge}},
+            {"star", {star}}};
 }
 
 }  // namespace tavik::painter

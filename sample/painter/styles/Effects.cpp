@@ -54,12 +54,14 @@ void drawCut(Stage& s, Point from, Point to, double bow, double width) {
     const double head = easeOut(s.time * 2.2), tail = std::max(0.0, s.time - 0.4) * 1.3;
     const double normal = std::atan2(to.y - from.y, to.x - from.x) + kUp;
     constexpr int kSteps = 24;
-    for (const auto& [share, colour] : {std::pair{2.0, s.colour.faded(0.16)}, {1.5, s.colour.faded(0.3)}, {1.0, s.colour}, {0.5, kWhite}}) {
+    for (const auto& [share, colour] :
+         {std::pair{2.0, s.colour.faded(0.16)}, {1.5, s.colour.faded(0.3)}, {1.0, s.colour}, {0.5, kWhite}}) {
         std::vector<Point> outline;
         for (int i = -kSteps; i < kSteps; ++i) {
             const double along = std::abs(i) / double{kSteps}, t = std::lerp(tail, head, along);
             const Point spine{std::lerp(from.x, to.x, t), std::lerp(from.y, to.y, t)};
-            outline.push_back(spine.towards(normal, bow * swell(t) + (i < 0 ? 1 : -0.4) * width * share * swell(along * along)));
+            outline.push_back(
+                spine.towards(normal, bow * swell(t) + (i < 0 ? 1 : -0.4) * width * share * swell(along * along)));
         }
         s.canvas.polygon(outline).fill(colour);
     }
@@ -85,7 +87,8 @@ void burst(Stage& s) {
     for (int i = 0; i < 28; ++i) {
         spikes.push_back(kCentre.towards(i * kTurn / 28, reach * (i % 2 == 0 ? s.dice.between(0.62, 1) : 0.36)));
     }
-    s.canvas.polygon(spikes).fill(Paint::outwards(Box::around(kCentre, reach * 2), {kWhite, s.colour.lighter(0.6), s.colour, s.colour.mix(kRed, 0.4)}));
+    s.canvas.polygon(spikes).fill(Paint::outwards(Box::around(kCentre, reach * 2),
+                                                  {kWhite, s.colour.lighter(0.6), s.colour, s.colour.mix(kRed, 0.4)}));
     flyingSparks(s, 14);
 }
 
@@ -94,20 +97,26 @@ void drawTongue(Canvas& canvas, Point foot, double height, double sway, Colour c
     const double half = height * 0.36;
     canvas.line({foot});
     cairo_rel_curve_to(cr, -half * 1.5, -height * 0.1, sway - half * 0.3, -height * 0.6, sway, -height);
-    cairo_curve_to(cr, foot.x + half * 0.2, foot.y - height * 0.6, foot.x + half * 1.6, foot.y - height * 0.15, foot.x, foot.y);
+    cairo_curve_to(cr, foot.x + half * 0.2, foot.y - height * 0.6, foot.x + half * 1.6, foot.y - height * 0.15, foot.x,
+                   foot.y);
     canvas.fill(Paint::along(foot, {foot.x, foot.y - height}, {colour.lighter(0.3), colour, colour.faded(0.6)}));
 }
 
 void drawBlaze(Stage& s, double strength) {
     s.canvas.glow(kWhole.rows(0.15, 1), s.colour.faded(0.6 * strength));
-    for (const auto& [size, colour] : {std::pair{1.0, s.colour.darker(0.08).faded(0.85)}, {0.72, s.colour.mix(kLight, 0.55)}, {0.42, s.colour.lighter(0.85)}}) {
+    for (const auto& [size, colour] : {std::pair{1.0, s.colour.darker(0.08).faded(0.85)},
+                                       {0.72, s.colour.mix(kLight, 0.55)},
+                                       {0.42, s.colour.lighter(0.85)}}) {
         for (const double across : {-1.0, 1.0, -0.5, 0.5, 0.0}) {
             const double flicker = (s.time * 2 + s.dice.unit()) * kTurn;
             const double height = (150 - 68 * std::abs(across) + 14 * std::sin(flicker)) * size * strength;
-            drawTongue(s.canvas, {across * 46 * size, 80 - 6 * std::abs(across)}, height, 10 * std::cos(flicker) + across * 12, colour);
+            drawTongue(s.canvas, {across * 46 * size, 80 - 6 * std::abs(across)}, height,
+                       10 * std::cos(flicker) + across * 12, colour);
         }
     }
-    stream(s, 9, [&](double age, double across) { s.canvas.glint({across * 66, 30 - age * 118}, 7 * swell(age), s.colour); });
+    stream(s, 9, [&](double age, double across) {
+        s.canvas.glint({across * 66, 30 - age * 118}, 7 * swell(age), s.colour);
+    });
 }
 
 void fire(Stage& s) {
@@ -121,11 +130,15 @@ void flame(Stage& s) {
 void ice(Stage& s) {
     s.canvas.glow(kWhole, s.colour.faded(0.5));
     for (const double lean : {-1.0, 1.0, -0.62, 0.66, -0.3, 0.32, 0.0}) {
-        const double length = (160 - 85 * std::abs(lean)) * s.dice.between(0.85, 1) * easeOut(s.time * 2), angle = kUp + lean * 0.9;
-        const Point foot{lean * 28, 74}, tip = foot.towards(angle, length), shoulder = foot.towards(angle, length * 0.68);
+        const double length = (160 - 85 * std::abs(lean)) * s.dice.between(0.85, 1) * easeOut(s.time * 2),
+                     angle = kUp + lean * 0.9;
+        const Point foot{lean * 28, 74}, tip = foot.towards(angle, length),
+                                         shoulder = foot.towards(angle, length * 0.68);
         for (const double side : {-1.0, 1.0}) {
             const Colour face = side < 0 ? s.colour.lighter(0.65) : s.colour.mix(kBlue, 0.35);
-            s.canvas.polygon({foot, shoulder.towards(angle - side * kUp, length * 0.12), tip}).fill(face.faded(0.92)).stroke(kWhite.faded(0.8), 1);
+            s.canvas.polygon({foot, shoulder.towards(angle - side * kUp, length * 0.12), tip})
+                .fill(face.faded(0.92))
+                .stroke(kWhite.faded(0.8), 1);
         }
     }
     flyingSparks(s, 10);
@@ -153,7 +166,8 @@ void heal(Stage& s) {
     drawFloorRing(s, 70 + 90 * easeOut(s.time));
     stream(s, 9, [&](double age, double across) {
         const Box plus = Box::around({across * 66, 58 - age * 135}, 20 * swell(age));
-        s.canvas.line({plus.at(0, 0.5), plus.at(1, 0.5), plus.centre(), plus.at(0.5, 0), plus.at(0.5, 1)}).shine(s.colour, plus.w * 0.2);
+        s.canvas.line({plus.at(0, 0.5), plus.at(1, 0.5), plus.centre(), plus.at(0.5, 0), plus.at(0.5, 1)})
+            .shine(s.colour, plus.w * 0.2);
     });
 }
 
@@ -201,7 +215,8 @@ void rain(Stage& s) {
 
 void beam(Stage& s) {
     const Box shaft = Box::around({0, -14}, 24 + 100 * swell(s.time), 172);
-    s.canvas.rectangle(shaft).fill(Paint::across(shaft, {s.colour.faded(0), s.colour.faded(0.7), kWhite, s.colour.faded(0.7), s.colour.faded(0)}));
+    s.canvas.rectangle(shaft).fill(
+        Paint::across(shaft, {s.colour.faded(0), s.colour.faded(0.7), kWhite, s.colour.faded(0.7), s.colour.faded(0)}));
     s.canvas.keep(Paint::down(shaft, {kBlack.faded(0), kBlack, kBlack, kBlack, kBlack, kBlack.faded(0)}));
     drawFloorRing(s, 60 + 100 * easeOut(s.time));
     flyingSparks(s, 8);
@@ -213,7 +228,8 @@ void drawChevrons(Stage& s, double direction) {
         const Point tip{across * 58, direction * (age * 140 - 62)};
         const double size = 19 * swell(age);
         for (const double y : {tip.y, tip.y - direction * size}) {
-            s.canvas.line({{tip.x - size, y - direction * size}, {tip.x, y}, {tip.x + size, y - direction * size}}).shine(s.colour, size * 0.22);
+            s.canvas.line({{tip.x - size, y - direction * size}, {tip.x, y}, {tip.x + size, y - direction * size}})
+                .shine(s.colour, size * 0.22);
         }
     });
 }
@@ -233,7 +249,10 @@ void pop(Stage& s) {
 
 void shield(Stage& s) {
     const Box dome = kWhole.inset(14 + 2 * std::sin(s.time * kTurn));
-    s.canvas.ellipse(dome).fill(Paint::outwards(dome, {s.colour.faded(0.03), s.colour.faded(0.06), s.colour.faded(0.16), s.colour.faded(0.55)})).shine(s.colour, 2);
+    s.canvas.ellipse(dome)
+        .fill(Paint::outwards(dome,
+                              {s.colour.faded(0.03), s.colour.faded(0.06), s.colour.faded(0.16), s.colour.faded(0.55)}))
+        .shine(s.colour, 2);
     s.canvas.arc(dome.inset(13), kTurn * 0.56, kTurn * 0.68).stroke(kWhite.faded(0.7), 5);
     for (const double share : {0.0, 1 / 3.0, 2 / 3.0}) {
         s.canvas.glint(kCentre.towards((s.time / 3 + share) * kTurn, dome.w / 2), 12, s.colour);
@@ -247,7 +266,8 @@ void swirl(Stage& s) {
         std::vector<Point> blade;
         for (int i = -30; i < 30; ++i) {
             const double t = std::abs(i) / 30.0;
-            blade.push_back(kCentre.towards((arm + s.time) * kTurn / kArms - t * 4, 6 + 84 * t + (i < 0 ? 13 * swell(t) : 0)));
+            blade.push_back(
+                kCentre.towards((arm + s.time) * kTurn / kArms - t * 4, 6 + 84 * t + (i < 0 ? 13 * swell(t) : 0)));
         }
         s.canvas.polygon(blade).fill(Paint::outwards(kWhole, {kWhite, s.colour.lighter(0.5), s.colour.faded(0.7)}));
     }
@@ -263,9 +283,13 @@ void missile(Stage& s) {
     const Point head{48, 0};
     for (const double width : {40.0, 26.0, 12.0}) {
         s.canvas.polygon({{-98, 0}, {head.x, -width}, {head.x + 14, 0}, {head.x, width}})
-            .fill(Paint::along({-98, 0}, {head.x + 14, 0}, {s.colour.faded(0), s.colour.faded(0.3), s.colour.lighter(1 - width / 40).faded(0.6), s.colour.faded(0.2)}));
+            .fill(Paint::along({-98, 0}, {head.x + 14, 0},
+                               {s.colour.faded(0), s.colour.faded(0.3), s.colour.lighter(1 - width / 40).faded(0.6),
+                                s.colour.faded(0.2)}));
     }
-    stream(s, 10, [&](double age, double across) { s.canvas.glint({head.x - age * 135, across * 38}, 11 * swell(age), s.colour); });
+    stream(s, 10, [&](double age, double across) {
+        s.canvas.glint({head.x - age * 135, across * 38}, 11 * swell(age), s.colour);
+    });
     s.canvas.glow(Box::around(head, 102, 130), s.colour);
     s.canvas.glow(Box::around(head, 66, 80), kWhite);
 }
@@ -280,7 +304,9 @@ void aura(Stage& s) {
 }
 
 void twinkle(Stage& s) {
-    stream(s, 9, [&](double age, double across) { s.canvas.glint({across * 74, s.dice.between(-74, 74)}, 24 * swell(age), s.colour); });
+    stream(s, 9, [&](double age, double across) {
+        s.canvas.glint({across * 74, s.dice.between(-74, 74)}, 24 * swell(age), s.colour);
+    });
 }
 
 Point satellite(double turns) {
@@ -311,7 +337,9 @@ void rays(Stage& s) {
 }
 
 void ring(Stage& s) {
-    s.canvas.circle(kCentre, 86).fill(Paint::outwards(kWhole, {s.colour.faded(0), s.colour.faded(0.08), s.colour.faded(0.4)})).shine(s.colour, 3.6 + 1.2 * swell(s.time));
+    s.canvas.circle(kCentre, 86)
+        .fill(Paint::outwards(kWhole, {s.colour.faded(0), s.colour.faded(0.08), s.colour.faded(0.4)}))
+        .shine(s.colour, 3.6 + 1.2 * swell(s.time));
     for (int i = 0; i < 6; ++i) {
         const double angle = (i + s.time) * kTurn / 6;
         s.canvas.arc(kWhole.inset(32), angle, angle + 0.65).shine(s.colour.faded(0.8), 1.8);
@@ -347,7 +375,8 @@ std::vector<Box> glyphPlaces(const std::string& style, double time) {
     std::vector<Box> places;
     if (style == "orbit" || style == "rain") {
         for (const double share : {0.0, 1 / 3.0, 2 / 3.0}) {
-            const Point at = style == "orbit" ? satellite(time / 3 + share) : raindrop(wrap(time + share), share * 3 - 1);
+            const Point at =
+                style == "orbit" ? satellite(time / 3 + share) : raindrop(wrap(time + share), share * 3 - 1);
             places.push_back(Box::around(at, 40, style == "orbit" ? 80 : 40));
         }
         return places;
@@ -388,15 +417,33 @@ const Style kLooping{effect<draw, colour, Plays::Looping>};
 }  // namespace
 
 Styles effectStyles() {
-    return {{"slash", kOnce<slash, kCyan>}, {"claw", kOnce<claw, kRed>}, {"burst", kOnce<burst, kOrange>},
-            {"fire", kOnce<fire, kOrange>}, {"ice", kOnce<ice, kCyan>}, {"lightning", kOnce<lightning, kLight>},
-            {"heal", kOnce<heal, kLeaf>}, {"poison", kOnce<poison, kPurple>}, {"shockwave", kOnce<shockwave, kLight>},
-            {"rain", kOnce<rain, kCyan>}, {"beam", kOnce<beam, kLight>}, {"smoke", kOnce<smoke, kSilver>},
-            {"rise", kOnce<rise, kLeaf>}, {"fall", kOnce<fall, kRed>}, {"pop", kOnce<pop, kLight>},
-            {"shield", kLooping<shield, kCyan>}, {"swirl", kLooping<swirl, kCyan>}, {"missile", kLooping<missile, kOrange>},
-            {"aura", kLooping<aura, kLight>}, {"twinkle", kLooping<twinkle, kLight>}, {"flame", kLooping<flame, kOrange>},
-            {"orbit", kLooping<orbit, kLight>}, {"portal", kLooping<portal, kPurple>}, {"glow", kLooping<glow, kLight>},
-            {"rays", kLooping<rays, kLight>}, {"ring", kLooping<ring, kLight>}, {"shadow", kLooping<shadow, kBlack>},
+    return {{"slash", kOnce<slash, kCyan>},
+            {"claw", kOnce<claw, kRed>},
+            {"burst", kOnce<burst, kOrange>},
+            {"fire", kOnce<fire, kOrange>},
+            {"ice", kOnce<ice, kCyan>},
+            {"lightning", kOnce<lightning, kLight>},
+            {"heal", kOnce<heal, kLeaf>},
+            {"poison", kOnce<poison, kPurple>},
+            {"shockwave", kOnce<shockwave, kLight>},
+            {"rain", kOnce<rain, kCyan>},
+            {"beam", kOnce<beam, kLight>},
+            {"smoke", kOnce<smoke, kSilver>},
+            {"rise", kOnce<rise, kLeaf>},
+            {"fall", kOnce<fall, kRed>},
+            {"pop", kOnce<pop, kLight>},
+            {"shield", kLooping<shield, kCyan>},
+            {"swirl", kLooping<swirl, kCyan>},
+            {"missile", kLooping<missile, kOrange>},
+            {"aura", kLooping<aura, kLight>},
+            {"twinkle", kLooping<twinkle, kLight>},
+            {"flame", kLooping<flame, kOrange>},
+            {"orbit", kLooping<orbit, kLight>},
+            {"portal", kLooping<portal, kPurple>},
+            {"glow", kLooping<glow, kLight>},
+            {"rays", kLooping<rays, kLight>},
+            {"ring", kLooping<ring, kLight>},
+            {"shadow", kLooping<shadow, kBlack>},
             {"sparkle", {sparkle}}};
 }
 

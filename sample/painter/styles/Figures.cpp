@@ -29,7 +29,8 @@ void figure(Canvas& canvas, const Layer& layer) {
     if (layer.colour) {
         canvas.glow(box, layer.colour->lighter(0.3));
     }
-    drawGlyph(canvas, layer.glyph, box.inset(box.shortSide() * 0.07), {.outline = std::clamp(box.shortSide() * 0.012, 1.0, 3.5)});
+    drawGlyph(canvas, layer.glyph, box.inset(box.shortSide() * 0.07),
+              {.outline = std::clamp(box.shortSide() * 0.012, 1.0, 3.5)});
     drawFootCaption(canvas, layer);
 }
 
@@ -38,18 +39,22 @@ void building(Canvas& canvas, const Layer& layer) {
     const double plateHeight = layer.caption.empty() ? 0 : std::clamp(box.h * 0.2, 24.0, 36.0);
     const double ground = box.h - std::max(plateHeight * 0.75, box.h * 0.08);
     const double side = std::min(box.w * 0.9, ground - 3);
-    canvas.glow(Box::around({box.w / 2, ground - side * 0.05}, std::min(box.w, side * 1.35), side * 0.26), kInk.faded(0.7));
-    drawGlyph(canvas, layer.glyph, Box::around({box.w / 2, ground - side / 2}, box.w * 0.9, side), {.outline = 1.2, .shadow = false});
+    canvas.glow(Box::around({box.w / 2, ground - side * 0.05}, std::min(box.w, side * 1.35), side * 0.26),
+                kInk.faded(0.7));
+    drawGlyph(canvas, layer.glyph, Box::around({box.w / 2, ground - side / 2}, box.w * 0.9, side),
+              {.outline = 1.2, .shadow = false});
     if (plateHeight > 0) {
         const double width = std::min(box.w, textWidth(layer.caption, plateHeight * 0.58) + plateHeight * 1.3);
         const Box plate = Box::around({box.w / 2, box.h - plateHeight / 2}, width, plateHeight);
         drawSlab(canvas, plate, plateHeight / 2, layer.tint(kLacquer.darker(0.3)));
-        drawCaption(canvas, layer, plate.inset(plateHeight * 0.3, plateHeight * 0.16).moved(0, -1), {.outlined = false});
+        drawCaption(canvas, layer, plate.inset(plateHeight * 0.3, plateHeight * 0.16).moved(0, -1),
+                    {.outlined = false});
     }
 }
 
 void word(Canvas& canvas, const Layer& layer) {
-    drawFace(canvas, layer, canvas.box().inset(1, canvas.box().h * 0.06), {.colour = layer.tint(kGold), .gilded = true});
+    drawFace(canvas, layer, canvas.box().inset(1, canvas.box().h * 0.06),
+             {.colour = layer.tint(kGold), .gilded = true});
 }
 
 void text(Canvas& canvas, const Layer& layer) {
@@ -66,7 +71,9 @@ void banner(Canvas& canvas, const Layer& layer) {
         const Point from = box.at(taper + dice.between(0, 0.07), down + 0.05);
         const Point to = box.at(1 - taper - dice.between(0, 0.12), down - 0.05);
         const Colour hair = colour.darker(dice.between(0.22, 0.32) + 0.3 * (down - 0.3));
-        canvas.line({from, to}).stroke(Paint::along(from, to, {hair.faded(0), hair, hair, hair, hair, hair, hair, hair.faded(0)}), box.h * 0.045);
+        canvas.line({from, to})
+            .stroke(Paint::along(from, to, {hair.faded(0), hair, hair, hair, hair, hair, hair, hair.faded(0)}),
+                    box.h * 0.045);
     }
     drawFace(canvas, layer, box.inset(box.w * 0.11, box.h * 0.17), {.colour = kGold.lighter(0.25), .gilded = true});
 }
@@ -87,7 +94,7 @@ void stamp(Canvas& canvas, const Layer& layer) {
 }  // namespace
 
 Styles figureStyles() {
-    return {{"glyph", {glyph}}, {"icon", {icon}}, {"figure", {figure}}, {"building", {building}},
+    return {{"glyph", {glyph}},        {"icon", {icon}},          {"figure", {figure}}, {"building", {building}},
             {"word", {word, "align"}}, {"text", {text, "align"}}, {"banner", {banner}}, {"stamp", {stamp}}};
 }
 

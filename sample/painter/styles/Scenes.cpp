@@ -21,18 +21,26 @@ constexpr Palette palette(std::array<std::uint32_t, 7> hex, Sky sky, Land land) 
 
 const std::map<std::string, Palette> kPalettes{
     {"day", palette({0x559dd8, 0xe6f0da, 0xfff6d2, 0x7590b8, 0x4c8c74, 0x93c06c, 0x3e7c46}, Sky::Clouds, Land::Meadow)},
-    {"dawn", palette({0x7480c4, 0xffdcb4, 0xfff2cc, 0x9a84b4, 0x5c7c84, 0x9cae6c, 0x46684a}, Sky::Clouds, Land::Meadow)},
+    {"dawn",
+     palette({0x7480c4, 0xffdcb4, 0xfff2cc, 0x9a84b4, 0x5c7c84, 0x9cae6c, 0x46684a}, Sky::Clouds, Land::Meadow)},
     {"dusk", palette({0x2e1c4e, 0xf09460, 0xfff0cc, 0x6a3c74, 0x553248, 0x7a5640, 0x382620}, Sky::Clouds, Land::Bare)},
-    {"night", palette({0x0a1030, 0x40568e, 0xeaf0ff, 0x24346a, 0x182a4c, 0x284a54, 0x101e2c}, Sky::Stars, Land::Meadow)},
+    {"night",
+     palette({0x0a1030, 0x40568e, 0xeaf0ff, 0x24346a, 0x182a4c, 0x284a54, 0x101e2c}, Sky::Stars, Land::Meadow)},
     {"snow", palette({0x6c94c4, 0xe8f0f8, 0xffffff, 0x8ea6ce, 0x5c7c9c, 0xf0f6fc, 0xa0b8d6}, Sky::Snow, Land::Woods)},
-    {"forest", palette({0x5aa8a4, 0xdcefbc, 0xfcffd8, 0x569488, 0x28664c, 0x68a052, 0x224e30}, Sky::Clouds, Land::Woods)},
-    {"desert", palette({0x62a4cc, 0xffe6b4, 0xfffbe0, 0xcc9478, 0xb87448, 0xeec880, 0xb8803e}, Sky::Clouds, Land::Bare)},
+    {"forest",
+     palette({0x5aa8a4, 0xdcefbc, 0xfcffd8, 0x569488, 0x28664c, 0x68a052, 0x224e30}, Sky::Clouds, Land::Woods)},
+    {"desert",
+     palette({0x62a4cc, 0xffe6b4, 0xfffbe0, 0xcc9478, 0xb87448, 0xeec880, 0xb8803e}, Sky::Clouds, Land::Bare)},
     {"cave", palette({0x120c1e, 0x3c5478, 0x6cd8e8, 0x2c2c52, 0x221e3a, 0x463e56, 0x1a1424}, Sky::Roof, Land::Bare)},
     {"sea", palette({0x4494d8, 0xe0f4f4, 0xfff8dc, 0x7ca4c4, 0x4c8c90, 0x6cccd4, 0x1a5c98}, Sky::Clouds, Land::Water)},
-    {"volcano", palette({0x200c14, 0xdc5426, 0xffc864, 0x58202a, 0x301820, 0x542c26, 0x1e1014}, Sky::Embers, Land::Bare)},
-    {"swamp", palette({0x2c3c48, 0xa4b884, 0xe8f4bc, 0x4c6460, 0x2c4638, 0x566c40, 0x202e24}, Sky::Embers, Land::Woods)},
-    {"heaven", palette({0x7ca4ec, 0xffecd0, 0xfffbe8, 0xb8a4dc, 0x8c9cd4, 0xfff4ec, 0xd4c4ec}, Sky::Clouds, Land::Clouds)},
-    {"interior", palette({0x28141c, 0x6c3428, 0xffc878, 0x8c2c24, 0x5c201e, 0x7c4c30, 0x301c18}, Sky::Roof, Land::Bare)},
+    {"volcano",
+     palette({0x200c14, 0xdc5426, 0xffc864, 0x58202a, 0x301820, 0x542c26, 0x1e1014}, Sky::Embers, Land::Bare)},
+    {"swamp",
+     palette({0x2c3c48, 0xa4b884, 0xe8f4bc, 0x4c6460, 0x2c4638, 0x566c40, 0x202e24}, Sky::Embers, Land::Woods)},
+    {"heaven",
+     palette({0x7ca4ec, 0xffecd0, 0xfffbe8, 0xb8a4dc, 0x8c9cd4, 0xfff4ec, 0xd4c4ec}, Sky::Clouds, Land::Clouds)},
+    {"interior",
+     palette({0x28141c, 0x6c3428, 0xffc878, 0x8c2c24, 0x5c201e, 0x7c4c30, 0x301c18}, Sky::Roof, Land::Bare)},
 };
 
 const Palette& paletteOf(const Layer& layer) {
@@ -83,9 +91,14 @@ void drawPine(Canvas& canvas, Point foot, double height, Colour colour) {
 class Landscape {
 public:
     Landscape(Canvas& canvas, const Layer& layer)
-        : m_canvas(canvas), m_layer(layer), m_palette(paletteOf(layer)), m_box(canvas.box()),
-          m_sky(m_box.rows(0, 1 - layer.number("horizon", 0.35))), m_ground{0, m_sky.h, m_box.w, m_box.h - m_sky.h},
-          m_unit(std::min(m_box.h, m_box.w * 1.2) / 640), m_dice(layer.seed()) {}
+        : m_canvas(canvas),
+          m_layer(layer),
+          m_palette(paletteOf(layer)),
+          m_box(canvas.box()),
+          m_sky(m_box.rows(0, 1 - layer.number("horizon", 0.35))),
+          m_ground{0, m_sky.h, m_box.w, m_box.h - m_sky.h},
+          m_unit(std::min(m_box.h, m_box.w * 1.2) / 640),
+          m_dice(layer.seed()) {}
 
     void draw() {
         if (m_layer.has("interior")) {
@@ -155,11 +168,13 @@ private:
             const Paint paint = Paint::down({0, level - height, 1, height * 2 + rise * 0.16},
                                             {crest, colour.mix(p.haze, 0.12), colour.mix(p.haze, 0.62)});
             ridge(wave, level, height, m_box.h).fill(paint);
-            m_canvas.stroke(Paint::down({0, level - height, 1, height * 1.5}, {p.sun.faded(0.35), p.sun.faded(0)}), 1.5 * m_unit);
+            m_canvas.stroke(Paint::down({0, level - height, 1, height * 1.5}, {p.sun.faded(0.35), p.sun.faded(0)}),
+                            1.5 * m_unit);
             const int trees = p.land == Land::Woods ? 70 : p.land == Land::Meadow ? 16 : 0;
             for (int i = 0; near > 0.5 && i < many(trees); ++i) {
                 const double x = m_dice.between(0, m_box.w);
-                drawPine(m_canvas, {x, level - wave(x) * height + 5 * m_unit}, m_dice.between(20, 44) * near * m_unit, colour.mix(p.haze, 0.06));
+                drawPine(m_canvas, {x, level - wave(x) * height + 5 * m_unit}, m_dice.between(20, 44) * near * m_unit,
+                         colour.mix(p.haze, 0.06));
             }
         }
     }
@@ -175,7 +190,8 @@ private:
         for (int i = 0; i < many(60); ++i) {
             const Point at = scatter(m_dice, m_ground.rows(0.1, 1));
             const double near = (at.y - m_ground.y) / std::max(m_ground.h, 1.0);
-            drawGroundDetail(at, (4 + 10 * near) * m_dice.between(0.6, 1.2) * m_unit, p.farGround.mix(p.nearGround, near));
+            drawGroundDetail(at, (4 + 10 * near) * m_dice.between(0.6, 1.2) * m_unit,
+                             p.farGround.mix(p.nearGround, near));
         }
     }
 
@@ -189,7 +205,10 @@ private:
             m_canvas.arc(Box::around(at, size * 1.3, size), kTurn / 2, kTurn).fill(ground.lighter(0.08).faded(0.8));
         } else {
             for (const double lean : {-0.5, 0.05, 0.55}) {
-                m_canvas.polygon({{at.x - size * 0.16, at.y}, at.towards(lean - kTurn / 4, size), {at.x + size * 0.16, at.y}}).fill(ground.lighter(0.2).faded(0.6));
+                m_canvas
+                    .polygon(
+                        {{at.x - size * 0.16, at.y}, at.towards(lean - kTurn / 4, size), {at.x + size * 0.16, at.y}})
+                    .fill(ground.lighter(0.2).faded(0.6));
             }
         }
     }
@@ -213,7 +232,8 @@ private:
         m_canvas.rectangle(m_sky).fill(Paint::down(m_sky, {p.zenith, p.haze}));
         m_canvas.rectangle(m_ground).fill(Paint::down(m_ground, {p.farGround, p.nearGround}));
         for (double across = -1; across <= 2; across += 0.08) {
-            m_canvas.line({m_ground.at(0.2 + across * 0.6, 0), m_ground.at(across * 1.3 - 0.15, 1)}).stroke(kInk.faded(0.22), 1.5 * m_unit);
+            m_canvas.line({m_ground.at(0.2 + across * 0.6, 0), m_ground.at(across * 1.3 - 0.15, 1)})
+                .stroke(kInk.faded(0.22), 1.5 * m_unit);
         }
         const int bays = many(3);
         const double width = m_box.w / bays;
@@ -222,16 +242,21 @@ private:
         }
         for (int i = 0; i <= bays; ++i) {
             const Box pillar{i * width - 22 * m_unit, 0, 44 * m_unit, m_sky.h + 14 * m_unit};
-            m_canvas.rectangle(pillar).fill(Paint::across(pillar, {p.nearHills, p.farHills.lighter(0.08), p.nearHills.darker(0.4)}));
+            m_canvas.rectangle(pillar).fill(
+                Paint::across(pillar, {p.nearHills, p.farHills.lighter(0.08), p.nearHills.darker(0.4)}));
             const Box base = pillar.rows(0.95, 1).inset(-5 * m_unit, 0);
             m_canvas.rounded(base, 4 * m_unit).fill(metal(base, kRim.darker(0.35)));
         }
-        m_canvas.rectangle(m_sky.rows(0, 0.11).inset(-4)).fill(p.nearHills.darker(0.4)).stroke(kRim.darker(0.35), 3 * m_unit);
+        m_canvas.rectangle(m_sky.rows(0, 0.11).inset(-4))
+            .fill(p.nearHills.darker(0.4))
+            .stroke(kRim.darker(0.35), 3 * m_unit);
     }
 
     void drawWindow(Box box) {
         m_canvas.glow(box.inset(-box.w * 0.5), m_palette.sun.faded(0.3));
-        m_canvas.ellipse(box).fill(Paint::outwards(box, {m_palette.sun.darker(0.1), m_palette.sun.mix(m_palette.haze, 0.6)})).clip();
+        m_canvas.ellipse(box)
+            .fill(Paint::outwards(box, {m_palette.sun.darker(0.1), m_palette.sun.mix(m_palette.haze, 0.6)}))
+            .clip();
         for (const double share : {0.2, 0.4, 0.6, 0.8}) {
             m_canvas.line({box.at(share, 0), box.at(share, 1)}).stroke(m_palette.nearHills, 3 * m_unit);
             m_canvas.line({box.at(0, share), box.at(1, share)}).stroke(m_palette.nearHills, 3 * m_unit);
@@ -270,9 +295,13 @@ void landscape(Canvas& canvas, const Layer& layer) {
 
 void drawPeak(Canvas& canvas, Point foot, double size, const Palette& palette) {
     const Box box{foot.x - size * 0.7, foot.y - size, size * 1.4, size};
-    const auto slope = [&box](Colour colour) { return Paint::down(box, {colour.lighter(0.45), colour, colour, colour.faded(0)}); };
-    canvas.polygon({box.at(0, 1), box.at(0.3, 0.36), box.at(0.5, 0), box.at(0.74, 0.5), box.at(1, 1)}).fill(slope(palette.farHills.mix(palette.farGround, 0.3)));
-    canvas.polygon({box.at(0.5, 0), box.at(0.74, 0.5), box.at(1, 1), box.at(0.58, 1), box.at(0.46, 0.5)}).fill(slope(palette.farHills.darker(0.25)));
+    const auto slope = [&box](Colour colour) {
+        return Paint::down(box, {colour.lighter(0.45), colour, colour, colour.faded(0)});
+    };
+    canvas.polygon({box.at(0, 1), box.at(0.3, 0.36), box.at(0.5, 0), box.at(0.74, 0.5), box.at(1, 1)})
+        .fill(slope(palette.farHills.mix(palette.farGround, 0.3)));
+    canvas.polygon({box.at(0.5, 0), box.at(0.74, 0.5), box.at(1, 1), box.at(0.58, 1), box.at(0.46, 0.5)})
+        .fill(slope(palette.farHills.darker(0.25)));
 }
 
 void drawRiver(Canvas& canvas, const Palette& palette, Colour water, Dice& dice) {
@@ -282,7 +311,10 @@ void drawRiver(Canvas& canvas, const Palette& palette, Colour water, Dice& dice)
     for (double x = -20; x < box.w + 20; x += 4) {
         course.push_back({x, box.h * (0.5 + 0.25 * x / box.w + 0.16 * bends(x))});
     }
-    canvas.line(course).stroke(palette.farGround.lighter(0.35).faded(0.6), box.h * 0.07).stroke(water, box.h * 0.048).stroke(water.lighter(0.2), box.h * 0.022);
+    canvas.line(course)
+        .stroke(palette.farGround.lighter(0.35).faded(0.6), box.h * 0.07)
+        .stroke(water, box.h * 0.048)
+        .stroke(water.lighter(0.2), box.h * 0.022);
 }
 
 void map(Canvas& canvas, const Layer& layer) {
@@ -293,7 +325,8 @@ void map(Canvas& canvas, const Layer& layer) {
     canvas.rectangle(box).fill(palette.farGround.mix(kPaper, 0.25));
     for (int i = 0; i < 40; ++i) {
         const double size = dice.between(160, 420) * unit;
-        canvas.glow(Box::around(scatter(dice, box), size * 1.6, size), (i % 3 == 0 ? palette.haze : palette.nearGround).faded(0.25));
+        canvas.glow(Box::around(scatter(dice, box), size * 1.6, size),
+                    (i % 3 == 0 ? palette.haze : palette.nearGround).faded(0.25));
     }
     const Colour water = layer.has("volcano") ? kOrange : kCyan.mix(palette.zenith, 0.6);
     drawRiver(canvas, palette, water, dice);
@@ -305,15 +338,18 @@ void map(Canvas& canvas, const Layer& layer) {
             if (down < 0.2) {
                 drawPeak(canvas, foot, dice.between(60, 115) * unit, palette);
             } else if (!props.empty() && dice.below(2) == 0) {
-                drawGlyph(canvas, props[static_cast<std::size_t>(dice.below(static_cast<int>(props.size())))], Box::around({foot.x, foot.y - 20 * unit}, 46 * unit));
+                drawGlyph(canvas, props[static_cast<std::size_t>(dice.below(static_cast<int>(props.size())))],
+                          Box::around({foot.x, foot.y - 20 * unit}, 46 * unit));
             } else {
                 for (const double shift : {-16.0, 14.0, 0.0}) {
-                    drawPine(canvas, {foot.x + shift * unit, foot.y - std::abs(shift) * 0.5 * unit}, 38 * unit, palette.nearHills.darker(std::abs(shift) / 70));
+                    drawPine(canvas, {foot.x + shift * unit, foot.y - std::abs(shift) * 0.5 * unit}, 38 * unit,
+                             palette.nearHills.darker(std::abs(shift) / 70));
                 }
             }
         }
     }
-    canvas.rectangle(box).fill(Paint::down(box, {kInk.faded(0.2), kInk.faded(0), kInk.faded(0), kInk.faded(0), kInk.faded(0.25)}));
+    canvas.rectangle(box).fill(
+        Paint::down(box, {kInk.faded(0.2), kInk.faded(0), kInk.faded(0), kInk.faded(0), kInk.faded(0.25)}));
 }
 
 void comic(Canvas& canvas, const Layer& layer) {
@@ -326,7 +362,8 @@ void comic(Canvas& canvas, const Layer& layer) {
     for (const std::string& actor : actors) {
         const Point foot = box.at(across, 0.78);
         canvas.glow(Box::around(foot, size * 1.2, size * 0.22), kInk.faded(0.6));
-        drawGlyph(canvas, actor, Box::around({foot.x, foot.y - size / 2}, size), {.outline = size * 0.012, .shadow = false});
+        drawGlyph(canvas, actor, Box::around({foot.x, foot.y - size / 2}, size),
+                  {.outline = size * 0.012, .shadow = false});
         across += 0.8 / count;
     }
     const double border = box.shortSide() * 0.02;
@@ -358,7 +395,8 @@ void wheel(Canvas& canvas, const Layer& layer) {
         cairo_close_path(canvas.context());
         canvas.fill(Paint::outwards(disc, {colour.darker(0.45), colour, colour.darker(0.18)})).stroke(kRim, 2);
         if (!glyphs.empty()) {
-            drawGlyph(canvas, glyphs[static_cast<std::size_t>(i) % glyphs.size()], Box::around(centre.towards(angle, radius * 0.68), radius * std::min(0.3, sweep * 0.45)));
+            drawGlyph(canvas, glyphs[static_cast<std::size_t>(i) % glyphs.size()],
+                      Box::around(centre.towards(angle, radius * 0.68), radius * std::min(0.3, sweep * 0.45)));
         }
     }
     canvas.ellipse(disc).stroke(kInk, radius * 0.13).stroke(metal(disc), radius * 0.11).stroke(kLacquer, radius * 0.07);
@@ -377,8 +415,11 @@ Styles sceneStyles() {
     for (const auto& [name, colours] : kPalettes) {
         scenery += ' ' + name;
     }
-    return {{"landscape", {landscape, scenery}}, {"map", {map, scenery}}, {"comic", {comic, scenery}},
-            {"cloud", {cloud}}, {"wheel", {wheel, "sectors"}}};
+    return {{"landscape", {landscape, scenery}},
+            {"map", {map, scenery}},
+            {"comic", {comic, scenery}},
+            {"cloud", {cloud}},
+            {"wheel", {wheel, "sectors"}}};
 }
 
 }  // namespace tavik::painter

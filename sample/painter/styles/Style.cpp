@@ -25,7 +25,8 @@ void drawSlab(Canvas& canvas, Box box, double radius, Colour colour) {
 void drawStar(Canvas& canvas, Point centre, double radius, Colour colour) {
     canvas.star(centre, 5, radius, radius * 0.5)
         .stroke(colour.darker(0.75), std::max(1.6, radius * 0.2))
-        .fill(Paint::down(Box::around(centre, 2 * radius), {colour.lighter(0.8), colour.lighter(0.1), colour.darker(0.2)}));
+        .fill(Paint::down(Box::around(centre, 2 * radius),
+                          {colour.lighter(0.8), colour.lighter(0.1), colour.darker(0.2)}));
 }
 
 void drawCaption(Canvas& canvas, const Layer& layer, Box box, Lettering lettering) {

@@ -88,8 +88,12 @@ void scroll(Canvas& canvas, const Layer& layer) {
     drawPaper(canvas, box.inset(width / 2, width * 0.7), 0, layer.tint(kPaper));
     for (const double x : {1.0, box.w - width - 1}) {
         const Box roller{x, 1, width, box.h - 2};
-        canvas.rounded(roller.inset(width * 0.18, 0), width / 3).stroke(kInk, 1.5).fill(Paint::across(roller, {kRim.darker(0.4), kRim.lighter(0.5), kRim.darker(0.4)}));
-        canvas.rounded(roller.inset(0, width * 0.5), 3).stroke(kInk, 1.5).fill(Paint::across(roller, {kRed.darker(0.6), kRed, kRed.darker(0.3), kRed.darker(0.7)}));
+        canvas.rounded(roller.inset(width * 0.18, 0), width / 3)
+            .stroke(kInk, 1.5)
+            .fill(Paint::across(roller, {kRim.darker(0.4), kRim.lighter(0.5), kRim.darker(0.4)}));
+        canvas.rounded(roller.inset(0, width * 0.5), 3)
+            .stroke(kInk, 1.5)
+            .fill(Paint::across(roller, {kRed.darker(0.6), kRed, kRed.darker(0.3), kRed.darker(0.7)}));
     }
     drawFace(canvas, layer, faceOf(box.inset(width, width / 2)), kOnPaper);
 }
@@ -114,7 +118,9 @@ void ribbon(Canvas& canvas, const Layer& layer) {
     const double tail = std::min(0.2, box.h * 0.7 / box.w);
     for (const double side : {0.0, 1.0}) {
         const auto at = [&](double inwards, double down) { return box.at(std::abs(side - inwards * tail), down); };
-        canvas.polygon({at(0, 0.22), at(1.3, 0.22), at(1.3, 1), at(0, 1), at(0.4, 0.61)}).fill(colour.darker(0.42)).stroke(kRim.darker(0.2), 1.5);
+        canvas.polygon({at(0, 0.22), at(1.3, 0.22), at(1.3, 1), at(0, 1), at(0.4, 0.61)})
+            .fill(colour.darker(0.42))
+            .stroke(kRim.darker(0.2), 1.5);
     }
     const Box band = box.inset(box.w * tail * 0.75, 0).rows(0, 0.86);
     drawSlab(canvas, band, 4, colour);
@@ -134,7 +140,9 @@ void bubble(Canvas& canvas, const Layer& layer) {
         const double out = tail == "left" ? -1 : 1;
         box = box.inset(reach / 2, 0).moved(-out * reach / 2, 0);
         const Point root = box.at((out + 1) / 2, 0.55);
-        point = {{root.x - 2 * out, root.y - reach * 0.6}, {root.x + reach * out, root.y + reach * 0.5}, {root.x - 2 * out, root.y + reach * 0.5}};
+        point = {{root.x - 2 * out, root.y - reach * 0.6},
+                 {root.x + reach * out, root.y + reach * 0.5},
+                 {root.x - 2 * out, root.y + reach * 0.5}};
     }
     const Colour colour = layer.tint(kCream);
     const Paint paper = Paint::down(box, {colour.lighter(0.4), colour.mix(kRim, 0.18)});
@@ -149,14 +157,16 @@ void backdrop(Canvas& canvas, const Layer& layer) {
     const Colour colour = layer.colour ? layer.colour->darker(0.5) : rgb(0x44263a);
     canvas.rectangle(box).fill(Paint::down(box, {colour, colour.mix(kPlum, 0.8)}));
     drawCloudPattern(canvas, kRim.faded(0.04));
-    canvas.rectangle(box).fill(Paint::outwards(box.inset(-box.w * 0.22, -box.h * 0.22), {kRim.faded(0.06), kInk.faded(0), kInk.faded(0.6)}));
+    canvas.rectangle(box).fill(
+        Paint::outwards(box.inset(-box.w * 0.22, -box.h * 0.22), {kRim.faded(0.06), kInk.faded(0), kInk.faded(0.6)}));
     drawFace(canvas, layer, faceOf(box), kOnLacquer);
 }
 
 void fill(Canvas& canvas, const Layer& layer) {
     const Box box = canvas.box();
     const Colour from = layer.tint(kBlack), to = layer.colourOf("to", from);
-    canvas.rounded(box, layer.number("radius", 0)).fill(layer.has("across") ? Paint::across(box, {from, to}) : Paint::down(box, {from, to}));
+    canvas.rounded(box, layer.number("radius", 0))
+        .fill(layer.has("across") ? Paint::across(box, {from, to}) : Paint::down(box, {from, to}));
     drawFace(canvas, layer, faceOf(box), kOnLacquer);
 }
 
@@ -174,7 +184,8 @@ void divider(Canvas& canvas, const Layer& layer) {
     const bool upright = box.h > box.w;
     const double width = std::min(2.0, box.shortSide());
     canvas.rectangle(Box::around(box.centre(), upright ? width : box.w, upright ? box.h : width))
-        .fill(Paint::along({0, 0}, upright ? box.at(0, 1) : box.at(1, 0), {colour.faded(0), colour, colour, colour, colour.faded(0)}));
+        .fill(Paint::along({0, 0}, upright ? box.at(0, 1) : box.at(1, 0),
+                           {colour.faded(0), colour, colour, colour, colour.faded(0)}));
 }
 
 void frame(Canvas& canvas, const Layer& layer) {
@@ -185,14 +196,17 @@ void frame(Canvas& canvas, const Layer& layer) {
     if (!layer.has("hollow")) {
         canvas.fill(Paint::down(box, {rgb(0x3c2a3c).mix(colour, 0.12), kPlum}));
     }
-    canvas.stroke(colour.faded(0.12), width * 3.2).stroke(kInk.faded(0.85), width + 2.4).stroke(metal(box, colour), width);
+    canvas.stroke(colour.faded(0.12), width * 3.2)
+        .stroke(kInk.faded(0.85), width + 2.4)
+        .stroke(metal(box, colour), width);
     drawFace(canvas, layer, faceOf(box), kOnLacquer);
 }
 
 void drawCardBackdrop(Canvas& canvas, Box box, Colour colour) {
     canvas.fill(Paint::down(box, {colour.darker(0.08), colour.darker(0.45), colour.mix(kPlum, 0.93)})).clip();
     const Point light = box.at(0.5, 0.36);
-    canvas.star(light, 14, box.h, box.w * 0.1).fill(Paint::outwards(Box::around(light, box.w * 1.4), {kWhite.faded(0.2), kWhite.faded(0)}));
+    canvas.star(light, 14, box.h, box.w * 0.1)
+        .fill(Paint::outwards(Box::around(light, box.w * 1.4), {kWhite.faded(0.2), kWhite.faded(0)}));
     canvas.glow(Box::around(light, box.w * 1.15), colour.lighter(0.75).faded(0.7));
     canvas.rectangle(box.rows(0.7, 1)).fill(Paint::down(box.rows(0.7, 0.8), {kPlum.faded(0), kPlum.faded(0.8)}));
     canvas.unclip();
@@ -219,11 +233,20 @@ void card(Canvas& canvas, const Layer& layer) {
 }  // namespace
 
 Styles surfaceStyles() {
-    return {{"panel", {panel, "ornate radius rim"}}, {"parchment", {parchment, "radius"}}, {"scroll", {scroll}},
-            {"inset", {inset, "radius rim"}}, {"plaque", {plaque}}, {"ribbon", {ribbon}},
-            {"bubble", {bubble, "tail radius"}}, {"backdrop", {backdrop}}, {"fill", {fill, "to across radius"}},
-            {"blank", {[](Canvas&, const Layer&) {}}}, {"strip", {strip}}, {"divider", {divider}},
-            {"frame", {frame, "hollow radius"}}, {"card", {card, "hollow stars"}}};
+    return {{"panel", {panel, "ornate radius rim"}},
+            {"parchment", {parchment, "radius"}},
+            {"scroll", {scroll}},
+            {"inset", {inset, "radius rim"}},
+            {"plaque", {plaque}},
+            {"ribbon", {ribbon}},
+            {"bubble", {bubble, "tail radius"}},
+            {"backdrop", {backdrop}},
+            {"fill", {fill, "to across radius"}},
+            {"blank", {[](Canvas&, const Layer&) {}}},
+            {"strip", {strip}},
+            {"divider", {divider}},
+            {"frame", {frame, "hollow radius"}},
+            {"card", {card, "hollow stars"}}};
 }
 
 }  // namespace tavik::painter
