@@ -29,7 +29,8 @@ void AnimationScript::play(Node& owner, Kind kind, int id, bool flip, std::funct
 
 AnimationScript::AnimationScript(Kind kind, int id, bool flip, std::function<void()> onEnd)
     : m_kind(kind), m_flip(flip), m_onEnd(std::move(onEnd)) {
-    if (const auto* animation = kind == Kind::Effect ? CPlayerEffectXML::Get()->Find(id) : CPicAnimation::Get()->Find(id)) {
+    if (const auto* animation =
+            kind == Kind::Effect ? CPlayerEffectXML::Get()->Find(id) : CPicAnimation::Get()->Find(id)) {
         m_frames = animation->frames;
     }
 }
@@ -91,7 +92,8 @@ void AnimationScript::showNested(const PICTUREATTRIBUTE& picture) {
 }
 
 void AnimationScript::add(Node* node, const PICTUREATTRIBUTE& picture, Point position, int degrees) {
-    place(this, node, position, {.z = picture.order, .rotation = static_cast<float>(degrees), .opacity = picture.opacity});
+    place(this, node, position,
+          {.z = picture.order, .rotation = static_cast<float>(degrees), .opacity = picture.opacity});
     node->setScaleX(picture.scalex);
     node->setScaleY(picture.scaley);
 }

@@ -58,7 +58,10 @@ protected:
 
     // A document of one element whose values are 1, 2, 3..., so that each field shows where it was read from.
     static std::string counting(const std::string& name) {
-        return "<all>" + row(name, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16", "17"}) + "</all>";
+        return "<all>" +
+               row(name,
+                   {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16", "17"}) +
+               "</all>";
     }
 
     TemporaryFolder m_folder;
@@ -74,17 +77,26 @@ TEST(TableNumbers, AreReadFromTheLeadingCharacters) {
 }
 
 TEST_F(Tables, ReadEachFieldFromItsPosition) {
-    EXPECT_THAT(load<CCardMapXML>(counting("any")).GetList(), ElementsAre(Pair(1, testing::AllOf(
-        testing::Field(&CARDMAPXML::maxQuality, 4), testing::Field(&CARDMAPXML::pictureName, "11"), testing::Field(&CARDMAPXML::iconName, "12"),
-        testing::Field(&CARDMAPXML::innateSkillId, 13), testing::Field(&CARDMAPXML::fateIds, "15"), testing::Field(&CARDMAPXML::vocation, 16), testing::Field(&CARDMAPXML::attackStyle, 17)))));
-    EXPECT_THAT(load<CEquipMapXML>(counting("any")).GetList(), ElementsAre(Pair(1, FieldsAre(1, "2", 3, 4, 5, 6, 7.0f, "8", 9, 10, "11", "12", 13))));
-    EXPECT_THAT(load<CSkillConfig>(counting("any")).GetList(), ElementsAre(Pair(1, FieldsAre(2, StrikeStyle::Magic, StrikeStyle::Continuous, "5", "9"))));
-    EXPECT_THAT(load<CMainTownData>(counting("any")).GetList(), ElementsAre(Pair(1, FieldsAre(1, 2, Point(3, 4), "7", "8", "9", "10", Point(12, 13)))));
-    EXPECT_THAT(load<CEctypeEntryData>(counting("Entry")).GetList(), ElementsAre(Pair(3, FieldsAre(Point(1, 2), 3, 4, false))));
+    EXPECT_THAT(load<CCardMapXML>(counting("any")).GetList(),
+                ElementsAre(Pair(
+                    1, testing::AllOf(
+                           testing::Field(&CARDMAPXML::maxQuality, 4), testing::Field(&CARDMAPXML::pictureName, "11"),
+                           testing::Field(&CARDMAPXML::iconName, "12"), testing::Field(&CARDMAPXML::innateSkillId, 13),
+                           testing::Field(&CARDMAPXML::fateIds, "15"), testing::Field(&CARDMAPXML::vocation, 16),
+                           testing::Field(&CARDMAPXML::attackStyle, 17)))));
+    EXPECT_THAT(load<CEquipMapXML>(counting("any")).GetList(),
+                ElementsAre(Pair(1, FieldsAre(1, "2", 3, 4, 5, 6, 7.0f, "8", 9, 10, "11", "12", 13))));
+    EXPECT_THAT(load<CSkillConfig>(counting("any")).GetList(),
+                ElementsAre(Pair(1, FieldsAre(2, StrikeStyle::Magic, StrikeStyle::Continuous, "5", "9"))));
+    EXPECT_THAT(load<CMainTownData>(counting("any")).GetList(),
+                ElementsAre(Pair(1, FieldsAre(1, 2, Point(3, 4), "7", "8", "9", "10", Point(12, 13)))));
+    EXPECT_THAT(load<CEctypeEntryData>(counting("Entry")).GetList(),
+                ElementsAre(Pair(3, FieldsAre(Point(1, 2), 3, 4, false))));
 }
 
 TEST_F(Tables, SkipTheRootAndRowsWithoutAnIdAndKeepTheLastOfOneId) {
-    const auto& cards = load<CCardMapXML>(R"(<card id="1"><card id="2" n="old"/><card n="3"/><card/><card id="2" n="new"/></card>)");
+    const auto& cards =
+        load<CCardMapXML>(R"(<card id="1"><card id="2" n="old"/><card n="3"/><card/><card id="2" n="new"/></card>)");
     ASSERT_THAT(cards.GetList(), ElementsAre(Key(2)));
     EXPECT_EQ(cards.Find(2)->name, "new");
     EXPECT_EQ(cards.Find(2)->attackStyle, 0);
@@ -92,8 +104,10 @@ TEST_F(Tables, SkipTheRootAndRowsWithoutAnIdAndKeepTheLastOfOneId) {
 }
 
 TEST_F(Tables, KeepWhatCameBeforeTheDamage) {
-    EXPECT_THAT(load<CSkillMapXML>(R"(<all><skill id="1"/><other id="2"/><skill id="3" </all>)", false).GetList(), ElementsAre(Key(1)));
-    EXPECT_THAT(load<CDialogConfig>(R"(<all><Tollgate id="1"/><Tollgate id="2"><Talk/>)", false).GetList(), ElementsAre(Key(1)));
+    EXPECT_THAT(load<CSkillMapXML>(R"(<all><skill id="1"/><other id="2"/><skill id="3" </all>)", false).GetList(),
+                ElementsAre(Key(1)));
+    EXPECT_THAT(load<CDialogConfig>(R"(<all><Tollgate id="1"/><Tollgate id="2"><Talk/>)", false).GetList(),
+                ElementsAre(Key(1)));
 }
 
 TEST_F(Tables, CountAsLoadedEvenWhenTheFileIsMissing) {
@@ -106,19 +120,25 @@ TEST_F(Tables, CountAsLoadedEvenWhenTheFileIsMissing) {
 
 TEST_F(Tables, NarrowKeysAndValuesKeepTheirLowBits) {
     EXPECT_EQ(load<CAppConfig>(R"(<all><Connect port="70000" server="10.0.0.1"/></all>)").port(), 4464);
-    const auto& stages = load<CTollgateString>("<all>" + row("goods", {"9"}) + row("gamemap", {"100103", "Ford", "Wet", "2", "3", "5", "60", "70", "m.png"}) + row("goods", {"1101", "3", "0", "50", "Sword", "s.png", "4"}) + "</all>");
+    const auto& stages = load<CTollgateString>(
+        "<all>" + row("goods", {"9"}) + row("gamemap", {"100103", "Ford", "Wet", "2", "3", "5", "60", "70", "m.png"}) +
+        row("goods", {"1101", "3", "0", "50", "Sword", "s.png", "4"}) + "</all>");
     ASSERT_NE(stages.Find(100103), nullptr);
-    EXPECT_THAT(*stages.Find(100103), FieldsAre(100103 - 65536, "Ford", "Wet", StageKind::Boss, 3, "5", "60", "70", "m.png",
-        ElementsAre(FieldsAre(1101, ItemKind::Equip, GoodsKind::None, 50, "Sword", "s.png", 4))));
+    EXPECT_THAT(*stages.Find(100103),
+                FieldsAre(100103 - 65536, "Ford", "Wet", StageKind::Boss, 3, "5", "60", "70", "m.png",
+                          ElementsAre(FieldsAre(1101, ItemKind::Equip, GoodsKind::None, 50, "Sword", "s.png", 4))));
 }
 
 TEST_F(Tables, CountsNeverReachPastTheAttributes) {
-    const auto& paths = load<CAreaPath>("<all>" + row("map", {"2000000000", "1000", "1002", "a.jpg", "1003"}) + row("idx", {"1001"}) + row("Pos", {"12.7", "3"}) + "</all>");
+    const auto& paths = load<CAreaPath>("<all>" + row("map", {"2000000000", "1000", "1002", "a.jpg", "1003"}) +
+                                        row("idx", {"1001"}) + row("Pos", {"12.7", "3"}) + "</all>");
     EXPECT_EQ(paths.getWorldMapNumber(), 1);
     EXPECT_THAT(paths.GetWorldSection(), ElementsAre(FieldsAre(1000, 1002, "scene/a.jpg")));
     EXPECT_THAT(paths.GetList(), ElementsAre(Pair(1001, ElementsAre(Point(12, 3)))));
     EXPECT_THAT(load<CEctypeEntryData>(row("Number", {"99", "2", "1"})).getWorldEctypeNumber(), ElementsAre(2, 1));
-    EXPECT_THAT(load<CEntourageXML>("<all>" + row("card", {"7", "3"}) + row("entourage", {"1", "2", "3", "4", "5"}) + "</all>").GetList(),
+    EXPECT_THAT(
+        load<CEntourageXML>("<all>" + row("card", {"7", "3"}) + row("entourage", {"1", "2", "3", "4", "5"}) + "</all>")
+            .GetList(),
         ElementsAre(Pair(7, FieldsAre(3, ElementsAre(FieldsAre(1, 2, 3, 4))))));
 }
 
@@ -137,7 +157,8 @@ TEST_F(Tables, IgnoreAContinuationThatHasNoRecord) {
 }
 
 TEST_F(Tables, MapTasksTakeTheLastValueOfAFieldAndRewardsByName) {
-    const auto& tasks = load<CMapTaskXML>(R"(<all><maintask id="12" name="x"/><title a="first" b="last"/><gameid v="100103"/>
+    const auto& tasks =
+        load<CMapTaskXML>(R"(<all><maintask id="12" name="x"/><title a="first" b="last"/><gameid v="100103"/>
         <goods amount="9" goodstype="1" goodsid="2002"/><goods goodstype="4" amount="500"/></all>)");
     ASSERT_THAT(tasks.GetList(), ElementsAre(Key(12)));
     EXPECT_EQ(tasks.Find(12)->title, "last");
@@ -146,29 +167,35 @@ TEST_F(Tables, MapTasksTakeTheLastValueOfAFieldAndRewardsByName) {
 }
 
 TEST_F(Tables, FatesAreSixQuotedFieldsAndTheFirstOfAnIdStays) {
-    const auto& fates = load<CCAllotTeamWork>("<all><f>\"1\", \"Cat &amp; Dog\"\n\"a\" \"b\" \"c\" \"d\" \"spare\"</f>"
+    const auto& fates = load<CCAllotTeamWork>(
+        "<all><f>\"1\", \"Cat &amp; Dog\"\n\"a\" \"b\" \"c\" \"d\" \"spare\"</f>"
         R"(<f>"1" "late" "a" "b" "c" "d"</f><f>"2" "open" "a" "b" "c" "d</f></all>)");
     EXPECT_THAT(fates.GetList(), ElementsAre(Pair(1, FieldsAre(1, "Cat & Dog", "a", "b", "c", "d"))));
 }
 
 TEST_F(Tables, AHolyMonsterNeedsItsInsertAndTheFirstOfAnIdStays) {
-    const auto& holy = load<CHolyDatbase>(R"(<Secret><predella t="Altar"/><holyMonster n="Carp"/><describe t="Wet"/><effect t="1"/>
+    const auto& holy =
+        load<CHolyDatbase>(R"(<Secret><predella t="Altar"/><holyMonster n="Carp"/><describe t="Wet"/><effect t="1"/>
         <effect t="2"/><insert i="5001"/><holyMonster n="Late"/><insert i="5001"/><altar t="One"/><holyMonster n="Open"/></Secret>)");
-    EXPECT_THAT(holy.getAllMonsterData(), ElementsAre(Pair(5001, FieldsAre(5001, "Carp", "Wet", ElementsAre("1", "2")))));
+    EXPECT_THAT(holy.getAllMonsterData(),
+                ElementsAre(Pair(5001, FieldsAre(5001, "Carp", "Wet", ElementsAre("1", "2")))));
     EXPECT_THAT(holy.GetAlterMonster(), ElementsAre("Altar", "One"));
 }
 
 TEST_F(Tables, VipLevelsAreReadFromElementNames) {
-    const auto& vip = load<CCVipDescribeXML>(R"(<VIP><UserLvGetVip UserLv="10" b="20"/><Getvip WayOne="one"/><Getvip x="two"/>
+    const auto& vip =
+        load<CCVipDescribeXML>(R"(<VIP><UserLvGetVip UserLv="10" b="20"/><Getvip WayOne="one"/><Getvip x="two"/>
         <Other/><Vip8 t="a" n="80"/><Vip8 t="b" n="1"/><ab t="too short"/><Other/><Vip10 t="read as level 1"/>
         <Other/><Vip9 t="c" n="90"/><Vip10 t="d" n="100"/></VIP>)");
     const auto shared = FieldsAre(100, ElementsAre("c", "d"));
-    EXPECT_THAT(vip.GetVipData(), FieldsAre("one", "two", ElementsAre(FieldsAre(80, ElementsAre("a", "b")), shared, shared), 10, 20));
+    EXPECT_THAT(vip.GetVipData(),
+                FieldsAre("one", "two", ElementsAre(FieldsAre(80, ElementsAre("a", "b")), shared, shared), 10, 20));
 }
 
 TEST_F(Tables, AnEffectOfTheSecondFileReplacesItsNamesake) {
     m_folder.write("a.xml", R"(<Effects><Effect n="ring"/><Frame s="old"/></Effects>)");
-    m_folder.write("b.xml", R"(<Effects><Frame s="stray"/><Effect n="ring" a="1" b="2" c="3" d="4"/><Frame s="new"/></Effects>)");
+    m_folder.write(
+        "b.xml", R"(<Effects><Frame s="stray"/><Effect n="ring" a="1" b="2" c="3" d="4"/><Frame s="new"/></Effects>)");
     CFrameNumberData effects;
     ASSERT_TRUE(effects.Load("a.xml") && effects.Load("b.xml"));
     EXPECT_THAT(effects.GetList(), ElementsAre(Pair("ring", FieldsAre(ElementsAre("new"), 1.0f, 2.0f, Point(3, 4)))));
@@ -187,7 +214,8 @@ TEST_F(Tables, ALaterTutorialReplacesItsNamesakeWithItsSteps) {
     const auto& script = load<CNewPilotData>(R"(<all><Pilot id="3"><Guider/><Guider/></Pilot>
         <Pilot id="3"><Guider discription="Hi" guiderX="12.7" guiderY="5" panelTurn="1" cursorY="300" direction="2"/></Pilot></all>)");
     ASSERT_NE(script.findStep(3, 0), nullptr);
-    EXPECT_THAT(*script.findStep(3, 0), FieldsAre(Point(12, 5), false, Point(), true, Point(0, 300), ArrowDirection::Down, "Hi"));
+    EXPECT_THAT(*script.findStep(3, 0),
+                FieldsAre(Point(12, 5), false, Point(), true, Point(0, 300), ArrowDirection::Down, "Hi"));
     EXPECT_EQ(script.findStep(3, 1), nullptr);
     EXPECT_EQ(script.findStep(3, -1), nullptr);
 }
