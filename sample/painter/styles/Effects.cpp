@@ -88,7 +88,7 @@ void burst(Stage& s) {
         spikes.push_back(kCentre.towards(i * kTurn / 28, reach * (i % 2 == 0 ? s.dice.between(0.62, 1) : 0.36)));
     }
     s.canvas.polygon(spikes).fill(Paint::outwards(Box::around(kCentre, reach * 2),
-                                                  {kWhite, s.colour.lighter(0.6), s.colour, s.colour.mix(kRed, 0.4)}));
+                                                  {kWhite, s.colour.mix(kLight, 0.6).lighter(0.15), s.colour, s.colour.darker(0.1)}));
     flyingSparks(s, 14);
 }
 
@@ -362,7 +362,11 @@ void sparkle(Canvas& canvas, const Layer& layer) {
             const auto covered = [run](double from, double side) { return std::clamp((run - from) / side, 0.0, 1.0); };
             const Point at = box.at(covered(0, box.w) - covered(box.w + box.h, box.w),
                                     covered(box.w, box.h) - covered(2 * box.w + box.h, box.h));
-            canvas.glint(at, size * (lag == 0 ? 1 : 0.6 - lag * 0.02), colour);
+            if (lag == 0) {
+                canvas.glint(at, size, colour);
+            } else {
+                canvas.glow(Box::around(at, size * (1.5 - lag * 0.045)), colour.lighter(0.5).faded(0.8));
+            }
         }
     }
 }

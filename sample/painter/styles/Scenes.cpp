@@ -329,10 +329,15 @@ void map(Canvas& canvas, const Layer& layer) {
                     (i % 3 == 0 ? palette.haze : palette.nearGround).faded(0.25));
     }
     const Colour water = layer.has("volcano") ? kOrange : kCyan.mix(palette.zenith, 0.6);
+    for (int i = 0; i < 90; ++i) {
+        const Box knoll = Box::around(scatter(dice, box), 70 * unit, 34 * unit);
+        canvas.arc(knoll, kTurn * 0.55, kTurn * 0.95)
+            .fill(Paint::down(knoll.rows(0, 0.35), {palette.nearGround.faded(0.4), palette.nearGround.faded(0)}));
+    }
     drawRiver(canvas, palette, water, dice);
     const auto props = splitGlyphs(layer.word("props"));
     // Row by row from the top, so that nearer things cover farther ones; the middle is left to the river and the roads.
-    for (const double down : {0.1, 0.16, 0.23, 0.3, 0.93, 0.99}) {
+    for (const double down : {0.08, 0.12, 0.16, 0.19, 0.24, 0.3, 0.38, 0.88, 0.94, 0.99}) {
         for (double x = dice.between(0, 120) * unit; x < box.w; x += dice.between(90, 260) * unit) {
             const Point foot{x, box.h * (down + dice.between(-0.02, 0.02))};
             if (down < 0.2) {

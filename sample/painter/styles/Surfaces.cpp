@@ -204,7 +204,7 @@ void frame(Canvas& canvas, const Layer& layer) {
 
 void drawCardBackdrop(Canvas& canvas, Box box, Colour colour) {
     canvas.fill(Paint::down(box, {colour.darker(0.08), colour.darker(0.45), colour.mix(kPlum, 0.93)})).clip();
-    const Point light = box.at(0.5, 0.36);
+    const Point light = box.at(0.5, 0.33);
     canvas.star(light, 14, box.h, box.w * 0.1)
         .fill(Paint::outwards(Box::around(light, box.w * 1.4), {kWhite.faded(0.2), kWhite.faded(0)}));
     canvas.glow(Box::around(light, box.w * 1.15), colour.lighter(0.75).faded(0.7));
