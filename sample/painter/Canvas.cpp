@@ -98,8 +98,8 @@ Canvas& Canvas::stroke(const Paint& paint, double width) {
 }
 
 Canvas& Canvas::shine(Colour colour, double width) {
-    for (const double spread : {5.0, 4.0, 3.0, 2.2}) {
-        stroke(colour.faded(0.13), width * spread);
+    for (double spread = 5.6; spread > 1.6; spread -= 0.4) {
+        stroke(colour.faded(0.16 / spread + 0.01), width * spread);
     }
     return stroke(colour, width * 1.4).stroke(colour.lighter(0.85), width * 0.7);
 }

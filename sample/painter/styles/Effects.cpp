@@ -87,8 +87,9 @@ void burst(Stage& s) {
     for (int i = 0; i < 28; ++i) {
         spikes.push_back(kCentre.towards(i * kTurn / 28, reach * (i % 2 == 0 ? s.dice.between(0.62, 1) : 0.36)));
     }
-    s.canvas.polygon(spikes).fill(Paint::outwards(Box::around(kCentre, reach * 2),
-                                                  {kWhite, s.colour.mix(kLight, 0.6).lighter(0.15), s.colour, s.colour.darker(0.1)}));
+    s.canvas.polygon(spikes).fill(
+        Paint::outwards(Box::around(kCentre, reach * 2),
+                        {kWhite, s.colour.mix(kLight, 0.6).lighter(0.15), s.colour, s.colour.darker(0.1)}));
     flyingSparks(s, 14);
 }
 
