@@ -1,0 +1,211 @@
+#include "server/frame/Server.h"
+
+#include <fmt/core.h>
+
+#include <stdexcept>
+#include <utility>
+
+#include "server/frame/Call.h"
+#include "server/frame/Json.h"
+#include "server/frame/Refusal.h"
+#include "server/frame/Registry.h"
+#include "server/frame/Routes.h"
+#include "server/services/Growth.h"
+
+namespace tavik::server {
+namespace {
+
+constexpr std::size_t kIdWidth = 2;
+constexpr std::size_t kLongestRequest = 1024;
+constexpr auto kWorldDocument = "world";
+constexpr std::string_view kRoleDocument = "role/";
+
+Server* currentServer = nullptr;
+
+std::string documentOf(int roleId) {
+    return fmt::format("{}{}", kRoleDocument, roleId);
+}
+
+void sendPrompt(Session& session, std::string_view text) {
+    session.outgoing.emplace_back(CPackage::kReplyCapacity)
+        .pushHead(Reply::Prompt)
+        .u16(text.size())
+        .text(text, text.size());
+}
+
+}  // namespace
+
+Server::Server(const std::string& databasePath) : m_database(databasePath), m_saved(m_database.readAll()) {
+    currentServer = this;
+    for (const auto& [name, text] : m_saved) {
+        if (name.starts_with(kRoleDocument)) {
+            json::load(m_roles[std::stoi(name.substr(kRoleDocument.size()))], text);
+        }
+    }
+    loadWorld();
+    transact([] { registry().start.run(); });
+}
+
+Server::~Server() {
+    currentServer = nullptr;
+}
+
+Server& Server::current() {
+    return *currentServer;
+}
+
+Session& Server::connect() {
+    return m_sessions.emplace_back();
+}
+
+void Server::disconnect(Session& session) {
+    if (const int roleId = std::exchange(session.roleId, 0)) {
+        attempt(session, [&] { registry().logout.run(editRole(roleId)); });
+    }
+    m_sessions.remove_if([&](const Session& other) { return &other == &session; });
+}
+
+void Server::receive(Session& session, std::span<const std::uint8_t> bytes) {
+    std::vector<std::uint8_t> unread = std::move(session.unread);
+    unread.insert(unread.end(), bytes.begin(), bytes.end());
+    std::span<const std::uint8_t> rest = unread;
+    while (const std::size_t used = takeRequest(session, rest)) {
+        rest = rest.subspan(used);
+    }
+    session.unread.assign(rest.begin(), rest.end());
+}
+
+std::size_t Server::takeRequest(Session& session, std::span<const std::uint8_t> bytes) {
+    if (bytes.size() < kIdWidth) {
+        return 0;
+    }
+    // A list of card keys can begin with its own terminator, which leaves the second one over.
+    if (bytes[0] == 0 && bytes[1] == 0) {
+        return kIdWidth;
+    }
+
+    const auto head = bytes.first(std::min(bytes.size(), kLongestRequest));
+    CPackage peeked = CPackage::received(head);
+    const auto id = static_cast<Request>(peeked.readHead());
+    const Route* route = findRoute(id, session, peeked);
+    const auto size = route != nullptr ? route->layout.measure(head.subspan(kIdWidth)) : std::nullopt;
+    if (route != nullptr && !size && head.size() < kLongestRequest) {
+        return 0;
+    }
+    // Where an unknown or endless request stops is anybody's guess; the next write is the best one.
+    const auto request = size ? head.first(kIdWidth + *size) : bytes;
+    if (onRequest) {
+        onRequest(request);
+    }
+    attempt(session, [&] {
+        require(size.has_value(), fmt::format("The server does not know request {}.", peeked.id()));
+        require(session.roleId != 0 || route->access == Access::Anyone, "You are not logged in.");
+        Call call(session, CPackage::received(request));
+        route->handler(call);
+    });
+    return request.size();
+}
+
+void Server::attempt(Session& session, const std::function<void()>& work) {
+    try {
+        transact(work);
+    } catch (const Refusal& refusal) {
+        sendPrompt(session, refusal.prompt);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "tavik-server: a request failed: {}\n", error.what());
+        sendPrompt(session, "The server could not do that.");
+    }
+}
+
+void Server::transact(const std::function<void()>& work) {
+    try {
+        work();
+        commit();
+    } catch (...) {
+        rollBack();
+        throw;
+    }
+}
+
+void Server::commit() {
+    for (const Letter& letter : m_outbox) {
+        if (letter.message.overrun()) {
+            throw std::length_error(fmt::format("reply {} does not fit one message", letter.message.id()));
+        }
+    }
+
+    Database::Documents changed;
+    for (const int id : m_editedRoles) {
+        changed[documentOf(id)] = json::save(m_roles.at(id));
+    }
+    if (m_worldEdited) {
+        changed[kWorldDocument] = json::save(m_world);
+    }
+    std::erase_if(changed, [this](const auto& document) {
+        const auto saved = m_saved.find(document.first);
+        return saved != m_saved.end() && saved->second == document.second;
+    });
+    if (!changed.empty()) {
+        m_database.write(changed);
+    }
+    for (auto& [name, text] : changed) {
+        m_saved[name] = std::move(text);
+    }
+    m_editedRoles.clear();
+    m_worldEdited = false;
+
+    for (Letter& letter : std::exchange(m_outbox, {})) {
+        if (letter.to != nullptr) {
+            letter.to->outgoing.push_back(std::move(letter.message));
+        }
+    }
+}
+
+void Server::rollBack() {
+    m_outbox.clear();
+    for (const int id : std::exchange(m_editedRoles, {})) {
+        m_roles.erase(id);
+        if (const auto saved = m_saved.find(documentOf(id)); saved != m_saved.end()) {
+            json::load(m_roles[id], saved->second);
+        }
+    }
+    if (std::exchange(m_worldEdited, false)) {
+        loadWorld();
+    }
+}
+
+void Server::loadWorld() {
+    m_world = States(Owner::World);
+    if (const auto saved = m_saved.find(kWorldDocument); saved != m_saved.end()) {
+        json::load(m_world, saved->second);
+    }
+}
+
+Role& Server::editRole(int id) {
+    const auto found = m_roles.find(id);
+    require(found != m_roles.end(), "There is no such player.");
+    if (m_editedRoles.insert(id).second) {
+        catchUp(found->second);
+    }
+    return found->second;
+}
+
+Role& Server::addRole() {
+    const int id = m_roles.empty() ? 1 : m_roles.rbegin()->first + 1;
+    m_editedRoles.insert(id);
+    Role& role = m_roles[id];
+    role.id = id;
+    return role;
+}
+
+States& Server::editWorld() {
+    m_worldEdited = true;
+    return m_world;
+}
+
+CPackage& Server::post(Session* session, Reply id) {
+    m_outbox.push_back({session, CPackage(CPackage::kReplyCapacity)});
+    return m_outbox.back().message.pushHead(id);
+}
+
+}  // namespace tavik::server

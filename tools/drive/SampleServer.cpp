@@ -1,0 +1,271 @@
+#include "drive/SampleServer.h"
+
+#include <fmt/format.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/Assets.h"
+
+namespace tavik {
+namespace {
+
+constexpr int kPatienceMs = 60'000;
+
+[[noreturn]] void fail(std::string_view why) {
+    throw std::runtime_error(fmt::format("sample server: {}", why));
+}
+
+// Sockets rather than pipes: writing to a dead child must not raise SIGPIPE.
+struct Channel {
+    Channel() {
+        std::array<int, 2> ends{};
+        if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data()) != 0) {
+            fail(std::strerror(errno));
+        }
+        ours = ends[0];
+        theirs = ends[1];
+    }
+    Channel(const Channel&) = delete;
+    ~Channel() {
+        closeTheirs();
+        close(ours);
+    }
+
+    void closeTheirs() {
+        if (theirs >= 0) {
+            close(theirs);
+            theirs = -1;
+        }
+    }
+
+    int ours;
+    int theirs;
+};
+
+std::string oneLine(std::string_view json) {
+    std::string line(json);
+    std::replace(line.begin(), line.end(), '\n', ' ');
+    return line;
+}
+
+}  // namespace
+
+// The child leaves when its standard input closes, so it cannot outlive us.
+class SampleServer::Process {
+public:
+    explicit Process(std::vector<std::string> arguments) {
+        std::vector<char*> argv;
+        for (std::string& argument : arguments) {
+            argv.push_back(argument.data());
+        }
+        argv.push_back(nullptr);
+
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, m_input.theirs, STDIN_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, m_output.theirs, STDOUT_FILENO);
+        const int error = posix_spawn(&m_id, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (error != 0) {
+            fail(fmt::format("cannot start {}: {}", argv[0], std::strerror(error)));
+        }
+        m_input.closeTheirs();
+        m_output.closeTheirs();
+    }
+
+    ~Process() {
+        kill(m_id, SIGKILL);
+        waitpid(m_id, nullptr, 0);
+    }
+
+    void write(std::string_view text) const {
+        while (!text.empty()) {
+            const ssize_t count = send(m_input.ours, text.data(), text.size(), MSG_NOSIGNAL);
+            if (count < 0 && errno != EINTR) {
+                fail("it has ended");
+            }
+            text.remove_prefix(static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
+        }
+    }
+
+    std::string readLine() {
+        while (m_unread.find('\n') == std::string::npos) {
+            readMore();
+        }
+        const std::size_t end = m_unread.find('\n');
+        std::string line = m_unread.substr(0, end);
+        m_unread.erase(0, end + 1);
+        return line;
+    }
+
+private:
+    void readMore() {
+        pollfd wanted{m_output.ours, POLLIN, 0};
+        const int ready = poll(&wanted, 1, kPatienceMs);
+        if (ready == 0) {
+            fail("it does not answer");
+        }
+        if (ready > 0) {
+            std::array<char, 8192> buffer{};
+            const ssize_t count = read(m_output.ours, buffer.data(), buffer.size());
+            if (count <= 0) {
+                fail("it has ended");
+            }
+            m_unread.append(buffer.data(), static_cast<std::size_t>(count));
+        }
+    }
+
+    Channel m_input;
+    Channel m_output;
+    pid_t m_id = 0;
+    std::string m_unread;
+};
+
+SampleServer::SampleServer(SampleServerOptions options)
+    : m_options(std::move(options)) {
+    if (m_options.program.empty()) {
+        m_options.program = assets::programFolder() + "/tavik-server";
+    }
+    start();
+}
+
+SampleServer::~SampleServer() = default;
+
+void SampleServer::start() {
+    std::vector<std::string> arguments{m_options.program, "--control", "--db=" + databasePath(),
+                                       fmt::format("--port={}", m_port), fmt::format("--seed={}", m_options.seed)};
+    if (m_options.veteran) {
+        arguments.emplace_back("--veteran");
+    }
+    if (!m_options.padding) {
+        arguments.emplace_back("--no-padding");
+    }
+    if (!m_options.assets.empty()) {
+        arguments.push_back("--assets=" + m_options.assets);
+    }
+    m_process = std::make_unique<Process>(std::move(arguments));
+    m_port = static_cast<std::uint16_t>(std::stoi(command("port")));
+}
+
+void SampleServer::restart() {
+    const std::int64_t time = now();
+    const int role = player();
+    m_process.reset();
+    start();
+    advanceClock(time - now());
+    setPlayer(role);
+}
+
+std::string SampleServer::command(const std::string& line) {
+    constexpr std::string_view kDone = "ok ";
+    m_process->write(line + '\n');
+    const std::string answer = m_process->readLine();
+    if (!answer.starts_with(kDone)) {
+        fail(fmt::format("{} (to: {})", answer, line));
+    }
+    return answer.substr(kDone.size());
+}
+
+SampleServer::Traffic SampleServer::sync(std::uint16_t clientPort, std::uint64_t sent) {
+    Traffic traffic;
+    std::istringstream(command(fmt::format("sync {} {}", clientPort, sent))) >> traffic.written >> traffic.open;
+    return traffic;
+}
+
+int SampleServer::player() {
+    return std::stoi(command("player 0"));
+}
+
+void SampleServer::setPlayer(int role) {
+    command(fmt::format("player {}", role));
+}
+
+int SampleServer::prepareRole(std::string_view name, int figure) {
+    return std::stoi(command(fmt::format("prepare {} {}", figure, name)));
+}
+
+void SampleServer::patchNextRole(std::string_view json) {
+    command("next " + oneLine(json));
+}
+
+std::string SampleServer::json(std::string_view pointer, int role) {
+    return command(fmt::format("json {} {}", role, pointer));
+}
+
+std::int64_t SampleServer::number(std::string_view pointer, int role) {
+    return std::stoll(command(fmt::format("number {} {}", role, pointer)));
+}
+
+std::string SampleServer::text(std::string_view pointer, int role) {
+    const std::vector<Bytes> words = messages(fmt::format("text {} {}", role, pointer));
+    return words.empty() ? std::string() : std::string(words[0].begin(), words[0].end());
+}
+
+bool SampleServer::has(std::string_view pointer, int role) {
+    return command(fmt::format("has {} {}", role, pointer)) == "1";
+}
+
+int SampleServer::count(std::string_view pointer, int role) {
+    return std::stoi(command(fmt::format("count {} {}", role, pointer)));
+}
+
+void SampleServer::patch(std::string_view json, int role) {
+    command(fmt::format("patch {} {}", role, oneLine(json)));
+}
+
+int SampleServer::grant(Item type, int id, int count, int role) {
+    return std::stoi(command(fmt::format("grant {} {} {} {}", role, static_cast<int>(type), id, count)));
+}
+
+void SampleServer::advanceClock(std::int64_t seconds) {
+    command(fmt::format("advance {}", seconds));
+}
+
+std::int64_t SampleServer::now() {
+    return std::stoll(command("advance 0"));
+}
+
+void SampleServer::push(std::span<const std::uint8_t> bytes, std::uint16_t clientPort) {
+    command(fmt::format("push {} {:02x}", clientPort, fmt::join(bytes, "")));
+}
+
+void SampleServer::drop(std::uint16_t clientPort) {
+    command(fmt::format("drop {}", clientPort));
+}
+
+void SampleServer::mute(bool muted) {
+    command(fmt::format("mute {:d}", muted));
+}
+
+std::vector<SampleServer::Bytes> SampleServer::takeRequests() {
+    return messages("requests");
+}
+
+std::vector<SampleServer::Bytes> SampleServer::takeReplies() {
+    return messages("replies");
+}
+
+std::vector<SampleServer::Bytes> SampleServer::messages(const std::string& line) {
+    std::vector<Bytes> all;
+    std::istringstream words(command(line));
+    for (std::string hex; words >> hex;) {
+        Bytes& bytes = all.emplace_back();
+        for (std::size_t i = 0; i < hex.size(); i += 2) {
+            bytes.push_back(static_cast<std::uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+        }
+    }
+    return all;
+}
+
+}  // namespace tavik
