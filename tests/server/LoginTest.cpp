@@ -147,10 +147,10 @@ TEST(ServerLogin, AVeteranDownloadsEveryPack) {
         bool pairs;
         const char* pack;
     };
-    for (const auto& [id, width, pairs, pack] : {Case{1009, 8, false, "/skills"}, Case{1010, 15, true, "/equipment"},
-                                                 Case{1011, 10, false, "/goods"}, Case{1023, 10, false, "/souls"},
-                                                 Case{1025, 8, false, "/cards"}, Case{1012, 29, true, "/cards"},
-                                                 Case{3300, 10, false, "/fragments"}}) {
+    for (const auto& [id, width, pairs, pack] :
+         {Case{1009, 8, false, "/skills"}, Case{1010, 15, true, "/equipment"}, Case{1011, 10, false, "/goods"},
+          Case{1023, 10, false, "/souls"}, Case{1025, 8, false, "/cards"}, Case{1012, 29, true, "/cards"},
+          Case{3300, 10, false, "/fragments"}}) {
         const Download got = download(bot, id, width, pairs);
         EXPECT_FALSE(got.keys.empty()) << id;
         EXPECT_EQ(std::ssize(got.keys), server.count(pack)) << id;
@@ -184,7 +184,8 @@ TEST(ServerLogin, ASecondLoginTakesTheRoleOver) {
     SampleServer server;
     BotClient first(server);
     BotClient second(server);
-    EXPECT_EQ(first.login("Mira"), second.login("Mira"));
+    const int role = first.login("Mira");
+    EXPECT_EQ(second.login("Mira"), role);
     first.send(request(1902));
     EXPECT_EQ(first.receivePrompt(), "You are not logged in.");
     second.ask(request(1902), Reply::PlayerUpdate);

@@ -45,7 +45,8 @@ BotClient::~BotClient() {
 
 int BotClient::login(std::string_view name, int figure) {
     const int player = m_server.player();
-    CPackage account = ask(request(Request::PlatformLogin).u16(kPlatformCode).text(name, kTokenWidth), Reply::AccountLogin);
+    CPackage account =
+        ask(request(Request::PlatformLogin).u16(kPlatformCode).text(name, kTokenWidth), Reply::AccountLogin);
     account.text(3);  // status, result, detail
     CPackage gameLogin = request(Request::GameLogin).i32(account.i32());
     gameLogin.text(account.text(kTokenWidth), kTokenWidth).u16(kServerId);

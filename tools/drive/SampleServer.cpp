@@ -132,8 +132,7 @@ private:
     std::string m_unread;
 };
 
-SampleServer::SampleServer(SampleServerOptions options)
-    : m_options(std::move(options)) {
+SampleServer::SampleServer(SampleServerOptions options) : m_options(std::move(options)) {
     if (m_options.program.empty()) {
         m_options.program = assets::programFolder() + "/tavik-server";
     }

@@ -50,7 +50,8 @@ struct Accounts {
     void fields(Fields& f) { f("byId", byId)("platformSalt", platformSalt); }
 
     int find(std::string Account::*field, const std::string& value) const {
-        const auto found = std::find_if(byId.begin(), byId.end(), [&](auto& entry) { return entry.second.*field == value; });
+        const auto found =
+            std::find_if(byId.begin(), byId.end(), [&](auto& entry) { return entry.second.*field == value; });
         return found != byId.end() ? found->first : 0;
     }
 

@@ -9,18 +9,18 @@ enum class EventKind {
     LevelReached,  // the level
     CoinsSpent,
     PremiumSpent,
-    CardGained,       // card id
-    StageWon,         // stage id
-    EliteStageWon,    // stage id
-    AreaOpened,       // area id
-    ActivityWon,      // activity id
-    TowerFloorWon,    // floor
-    TeamDungeonWon,   // dungeon id
-    ArenaFought,      // 1 when won
-    PlunderFought,    // 1 when won
-    CardDrawn,        // card id
-    CardLevelled,     // new level
-    CardAdvanced,     // new stage
+    CardGained,         // card id
+    StageWon,           // stage id
+    EliteStageWon,      // stage id
+    AreaOpened,         // area id
+    ActivityWon,        // activity id
+    TowerFloorWon,      // floor
+    TeamDungeonWon,     // dungeon id
+    ArenaFought,        // 1 when won
+    PlunderFought,      // 1 when won
+    CardDrawn,          // card id
+    CardLevelled,       // new level
+    CardAdvanced,       // new stage
     CardQualityRaised,  // new quality
     CardResolved,       // card id
     CardCombined,       // card id

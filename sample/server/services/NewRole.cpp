@@ -51,8 +51,9 @@ std::vector<int> idsOf(Test passes) {
 }
 
 std::vector<int> heroesUpTo(int quality) {
-    return idsOf<CCardMapXML>(
-        [quality](const CARDMAPXML& row) { return professionOf(row.id) != Profession::None && row.quality <= quality; });
+    return idsOf<CCardMapXML>([quality](const CARDMAPXML& row) {
+        return professionOf(row.id) != Profession::None && row.quality <= quality;
+    });
 }
 
 Role& startRole(const std::string& name, int figure) {
