@@ -9,8 +9,8 @@
 
 namespace tavik {
 
-// Who speaks a line. Any other value is a character on the near side.
-enum class TalkType { Player = 1, FarSide = 2 };
+// Where the speaker stands.
+enum class TalkType { Left = 1, Right = 2 };
 
 struct TALK {
     TalkType type{};
@@ -18,6 +18,9 @@ struct TALK {
     std::string name;
     int quality = 0;
     std::string text;  // "%s" marks a line break
+
+    // The player's own lines show the role's picture in place of `image`.
+    bool isPlayer() const { return type == TalkType::Left && quality == 1; }
 };
 
 struct DIALOGCONFIG {
