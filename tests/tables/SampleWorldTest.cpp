@@ -151,7 +151,8 @@ TEST_F(SampleWorld, PlacesNameWhatExists) {
     for (const auto& [id, stage] : CTollgateString::Get()->GetList()) {
         expectRow<CCardMapXML>(wholeNumber(stage.monsterPicture));
         for (const DROPGOODSDATA& drop : stage.drops) {
-            EXPECT_THAT(itemLook(drop.gainType, drop.id), testing::FieldsAre(drop.name, testing::EndsWith(drop.iconName), drop.quality));
+            EXPECT_THAT(itemLook(drop.gainType, drop.id),
+                        testing::FieldsAre(drop.name, testing::EndsWith(drop.iconName), drop.quality));
         }
     }
     for (const auto& [id, task] : CMapTaskXML::Get()->GetList()) {
