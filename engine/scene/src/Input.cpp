@@ -103,6 +103,18 @@ void TouchDispatcher::cancelled() {
     tellClaimants(&Node::ccTouchCancelled, true);
 }
 
+void TouchDispatcher::steal(Node* node) {
+    const auto cancelOthers = [this, thief = Weak(node)] {
+        for (Handler& handler : m_handlers) {
+            if (handler.node && handler.node != thief && std::exchange(handler.claimed, false)) {
+                const HoldAncestry hold(handler.node);
+                handler.node->ccTouchCancelled(m_touch);
+            }
+        }
+    };
+    change([this, cancelOthers] { dispatch(cancelOthers); });
+}
+
 void TouchDispatcher::tellClaimants(void (Node::*event)(const Touch&), bool last) {
     if (!m_down) {
         return;

@@ -27,6 +27,8 @@ public:
     void moved(Point location);
     void ended(Point location);
     void cancelled();
+    // Cancels the touch in progress for every claimant but this one.
+    void steal(Node* node);
 
 private:
     struct Handler {
