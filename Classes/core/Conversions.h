@@ -13,7 +13,11 @@ inline Rect getRect(const Node& node) {
 }
 
 // Neither conversion exists on this platform, whose console is UTF-8.
-inline std::string WstringToString(std::wstring_view /*wide*/) { return "NULL"; }
-inline std::string UTF8ToGB(std::string_view /*utf8*/) { return "NULL"; }
+inline std::string WstringToString(std::wstring_view /*wide*/) {
+    return "NULL";
+}
+inline std::string UTF8ToGB(std::string_view /*utf8*/) {
+    return "NULL";
+}
 
 }  // namespace tavik

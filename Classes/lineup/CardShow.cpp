@@ -61,7 +61,9 @@ void CCardShow::setVocational(int vocation) {
     place(this, frameSprite(kIcons[static_cast<std::size_t>(profession)]), {0, -80}, {.z = kCaptionZ});
 }
 
-void CCardShow::setMaxQuality(int stars) { addStars("card/stars2.png", stars, kEmptyStarZ); }
+void CCardShow::setMaxQuality(int stars) {
+    addStars("card/stars2.png", stars, kEmptyStarZ);
+}
 
 void CCardShow::setQuality(int stars) {
     m_quality = stars;

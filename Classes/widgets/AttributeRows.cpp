@@ -12,13 +12,17 @@ T byStat(Stat stat, T attack, T defence, T life) {
 
 }  // namespace
 
-std::string statName(Stat stat) { return text(byStat<std::string_view>(stat, "J_GONGJI", "J_FANGYI", "J_SHENGMING")); }
+std::string statName(Stat stat) {
+    return text(byStat<std::string_view>(stat, "J_GONGJI", "J_FANGYI", "J_SHENGMING"));
+}
 
 std::string_view statIcon(Stat stat) {
     return byStat<std::string_view>(stat, "ui/pic_Gong.png", "ui/pic_Fang.png", "ui/pic_Xue.png");
 }
 
-std::uint32_t statOf(const CARDDATA& card, Stat stat) { return byStat(stat, card.attack, card.defence, card.hp); }
+std::uint32_t statOf(const CARDDATA& card, Stat stat) {
+    return byStat(stat, card.attack, card.defence, card.hp);
+}
 
 std::vector<AttributeRow> mainAttributeRows(const CARDDATA& card) {
     std::vector<AttributeRow> rows;

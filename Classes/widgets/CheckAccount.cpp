@@ -19,6 +19,8 @@ bool CCheckAccount::init() {
     return true;
 }
 
-void CCheckAccount::_checkAccount() { CGame::Get()->Login(false); }
+void CCheckAccount::_checkAccount() {
+    CGame::Get()->Login(false);
+}
 
 }  // namespace tavik

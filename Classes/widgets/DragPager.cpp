@@ -32,7 +32,9 @@ CDragPager::CDragPager(ScrollView* view, PagerOptions options)
     claimTouches(m_options.priority, false);
 }
 
-Point CDragPager::pageOffset() const { return {m_options.pageWidth * static_cast<float>(1 - page()), 0}; }
+Point CDragPager::pageOffset() const {
+    return {m_options.pageWidth * static_cast<float>(1 - page()), 0};
+}
 
 void CDragPager::showPage(int page) {
     m_drag.setPage(page);
@@ -88,6 +90,8 @@ void CDragPager::changeMoveState() {
     }
 }
 
-CDragPager* dragPager(ScrollView* view, PagerOptions options) { return make<CDragPager>(view, std::move(options)); }
+CDragPager* dragPager(ScrollView* view, PagerOptions options) {
+    return make<CDragPager>(view, std::move(options));
+}
 
 }  // namespace tavik

@@ -28,7 +28,8 @@ void CFlipFrame::loadFlipFrame() {
     Node* panel = openModal(sprite("ui/tipsBg.png"), {.priority = kPriority, .at = {480, 325}});
     const auto close = [this] { exit(); };
     place(panel, sprite("ui/tishikuang.png"), {268, 410});
-    place(panel, getButton(kGreenButton, close, {.caption = text("P_QUEDING"), .priority = kButtonPriority}), {268, 75});
+    place(panel, getButton(kGreenButton, close, {.caption = text("P_QUEDING"), .priority = kButtonPriority}),
+          {268, 75});
     place(panel, nineSlice("ui/promptBoxBg1.png", {445, 125}), {268, 200});
     place(panel, getButton(kCloseButton, close, {.priority = kButtonPriority}), {480, 360});
 }

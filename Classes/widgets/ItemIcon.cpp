@@ -75,7 +75,9 @@ Sprite* getShop(int quality, std::string_view icon) {
     return picture;
 }
 
-Sprite* getShop(bool soul, int quality, std::string_view icon) { return getShop(quality, icon, soul, GoodsKind::Soul); }
+Sprite* getShop(bool soul, int quality, std::string_view icon) {
+    return getShop(quality, icon, soul, GoodsKind::Soul);
+}
 
 Sprite* getShop(int quality, std::string_view icon, bool badge, GoodsKind kind) {
     Sprite* picture = getShop(quality, icon);

@@ -42,8 +42,12 @@ CListView::CListView(std::unique_ptr<Adapter> adapter)
 
 CListView::~CListView() = default;
 
-void CListView::setCellSize(Size size) { m_adapter->options.cell = size; }
+void CListView::setCellSize(Size size) {
+    m_adapter->options.cell = size;
+}
 
-CListView* listView(ListOptions options) { return createNode<CListView>(std::move(options)); }
+CListView* listView(ListOptions options) {
+    return createNode<CListView>(std::move(options));
+}
 
 }  // namespace tavik

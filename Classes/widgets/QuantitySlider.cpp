@@ -38,17 +38,24 @@ CQuantitySlider::CQuantitySlider(const QuantityOptions& options) {
         m_slider->onValueChanged([changed = options.changed](float value) { changed(wholePart(value)); });
     }
     const auto addStep = [&](std::string_view picture, int step, Point at) {
-        place(this, getButton({picture}, [this, step] { setCount(count() + step); }, {.priority = options.priority}), at);
+        place(this, getButton({picture}, [this, step] { setCount(count() + step); }, {.priority = options.priority}),
+              at);
     };
     addStep("ui/jianhao.png", -1, options.minusAt);
     addStep("ui/plusGreen.png", 1, options.plusAt);
     setCount(options.minimum);
 }
 
-int CQuantitySlider::count() const { return wholePart(m_slider->getValue()); }
+int CQuantitySlider::count() const {
+    return wholePart(m_slider->getValue());
+}
 
-void CQuantitySlider::setCount(int count) { m_slider->setValue(static_cast<float>(count)); }
+void CQuantitySlider::setCount(int count) {
+    m_slider->setValue(static_cast<float>(count));
+}
 
-CQuantitySlider* quantitySlider(const QuantityOptions& options) { return make<CQuantitySlider>(options); }
+CQuantitySlider* quantitySlider(const QuantityOptions& options) {
+    return make<CQuantitySlider>(options);
+}
 
 }  // namespace tavik

@@ -46,7 +46,9 @@ Point CCScrollLayer::axis() const {
     return m_settings.scrollType == CCScrollLayerType::Horizontal ? Point{1, 0} : Point{0, -1};
 }
 
-float CCScrollLayer::along(Point vector) const { return vector.x * axis().x + vector.y * axis().y; }
+float CCScrollLayer::along(Point vector) const {
+    return vector.x * axis().x + vector.y * axis().y;
+}
 
 float CCScrollLayer::pitchOf(Size page) const {
     return std::abs(along({page.width, page.height})) + m_settings.pagesOffset;
@@ -103,7 +105,8 @@ int CCScrollLayer::pageNumberForPosition() const {
 
 void CCScrollLayer::moveToPage(int number) {
     if (pageAt(number)) {
-        run(sequence(moveTo(0.3f, positionForPageWithNumber(number)), call([this, number] { moveToPageEnded(number); })));
+        run(sequence(moveTo(0.3f, positionForPageWithNumber(number)),
+                     call([this, number] { moveToPageEnded(number); })));
     }
 }
 

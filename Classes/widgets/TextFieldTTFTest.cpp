@@ -5,7 +5,9 @@
 namespace tavik {
 namespace {
 
-bool startsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
+bool startsCharacter(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+}
 
 }  // namespace
 
@@ -17,7 +19,9 @@ void CCTextFieldTTFTest::setString(std::string_view input) {
     Label::setString(m_input.empty() ? m_placeholder : m_input);
 }
 
-int CCTextFieldTTFTest::getCharCount() const { return static_cast<int>(std::ranges::count_if(m_input, startsCharacter)); }
+int CCTextFieldTTFTest::getCharCount() const {
+    return static_cast<int>(std::ranges::count_if(m_input, startsCharacter));
+}
 
 void CCTextFieldTTFTest::setPlaceHolder(std::string_view placeholder) {
     m_placeholder = std::string(placeholder);
@@ -26,9 +30,13 @@ void CCTextFieldTTFTest::setPlaceHolder(std::string_view placeholder) {
     }
 }
 
-bool CCTextFieldTTFTest::canAttachWithIME() { return !m_delegate || !m_delegate->onTextFieldAttachWithIME(*this); }
+bool CCTextFieldTTFTest::canAttachWithIME() {
+    return !m_delegate || !m_delegate->onTextFieldAttachWithIME(*this);
+}
 
-bool CCTextFieldTTFTest::canDetachWithIME() { return !m_delegate || !m_delegate->onTextFieldDetachWithIME(*this); }
+bool CCTextFieldTTFTest::canDetachWithIME() {
+    return !m_delegate || !m_delegate->onTextFieldDetachWithIME(*this);
+}
 
 bool CCTextFieldTTFTest::refusesInsertion(std::string_view inserted) {
     return m_delegate && m_delegate->onTextFieldInsertText(*this, inserted);

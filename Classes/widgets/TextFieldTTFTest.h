@@ -18,7 +18,9 @@ public:
     virtual bool onTextFieldDetachWithIME(CCTextFieldTTFTest& /*field*/) { return false; }
     // The field already holds and shows the longer text, so that it can be measured. An objection undoes that.
     virtual bool onTextFieldInsertText(CCTextFieldTTFTest& /*field*/, std::string_view /*inserted*/) { return false; }
-    virtual bool onTextFieldDeleteBackward(CCTextFieldTTFTest& /*field*/, std::string_view /*deleted*/) { return false; }
+    virtual bool onTextFieldDeleteBackward(CCTextFieldTTFTest& /*field*/, std::string_view /*deleted*/) {
+        return false;
+    }
     virtual bool onDraw(CCTextFieldTTFTest& /*field*/) { return false; }
 };
 

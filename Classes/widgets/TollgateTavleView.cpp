@@ -20,7 +20,9 @@ bool CTollgateTavleView::init() {
     return true;
 }
 
-float CTollgateTavleView::rowHeight() { return getDataSource()->cellSizeForTable(this).height; }
+float CTollgateTavleView::rowHeight() {
+    return getDataSource()->cellSizeForTable(this).height;
+}
 
 int CTollgateTavleView::GetOffsetIdx(int index) {
     return index - static_cast<int>((getContentOffset().y - m_initialOffset.y) / (rowHeight() - 0.001f));
