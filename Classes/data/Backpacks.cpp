@@ -323,12 +323,12 @@ void requestCardInfoUpdata(int key) {
         return;
     }
     if (isInLineup(card->status)) {
-        notBuiltYet(R"(request(Request::Formation).sendAndWait())");
-        notBuiltYet(R"(scene().loadHelperData())");
+        request(Request::Formation).sendAndWait();
+        scene().loadHelperData();
         // The link of a line-up card is normally 0, and the server expects the empty list that results.
         notBuiltYet("CHelperData::setCardIdxUpdata(card->helperOf) on the scene's helper data");
     } else if (card->status == CardStatus::Helper) {
-        notBuiltYet(R"(request(Request::CardUpdates).u16(card->helperOf).u16(0).sendAndWait())");
+        request(Request::CardUpdates).u16(card->helperOf).u16(0).sendAndWait();
     }
 }
 

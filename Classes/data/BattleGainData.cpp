@@ -1,7 +1,7 @@
 #include "data/BattleGainData.h"
 
 #include "core/MainScene.h"
-#include "core/NotBuiltYet.h"
+#include "core/SoundController.h"
 #include "net/Package.h"
 
 namespace tavik {
@@ -11,12 +11,14 @@ namespace {
 void announceFunction(int functionId) {
     constexpr int kMine = 2003;
     constexpr int kPavilion = 2006;
+    constexpr int kFirstMineHint = 1;
+    constexpr int kFirstPavilionHint = 3;
 
-    notBuiltYet(R"(scene().setNewFunId(functionId))");
+    scene().setNewFunId(functionId);
     if (functionId == kMine) {
-        notBuiltYet(R"(scene().setWeakGuide(kFirstMineHint))");
+        scene().setWeakGuide(kFirstMineHint);
     } else if (functionId == kPavilion) {
-        notBuiltYet(R"(scene().setWeakGuide(kFirstPavilionHint))");
+        scene().setWeakGuide(kFirstPavilionHint);
     }
 }
 
@@ -42,15 +44,15 @@ void CBattleGainData::copyLevelUp(CPackage& in) {
 }
 
 void CBattleGainData::freeBattleGainData() {
-    if (sounds.empty()) {
+    if (!sound().effectsOn()) {
         return;
     }
-    notBuiltYet(R"(sound().stopEffectSound())");
-    for ([[maybe_unused]] const auto& name : sounds) {
-        notBuiltYet(R"(sound().releaseEffectSound(name))");
+    sound().stopEffectSound();
+    for (const auto& name : sounds) {
+        sound().releaseEffectSound(name);
     }
     sounds.clear();
-    notBuiltYet(R"(sound().releaseEffectSound("openfight.mp3"))");
+    sound().releaseEffectSound("openfight.mp3");
 }
 
 }  // namespace tavik

@@ -1,4 +1,3 @@
-#include "core/NotBuiltYet.h"
 #include "data/AppDataRecive.h"
 #include "data/Backpacks.h"
 #include "data/ItemTables.h"
@@ -62,7 +61,7 @@ void CAppDataRecive::reEveryDayGoodsData(CPackage& in) {
             case ItemKind::Equip: gainEquip(in); break;
             case ItemKind::Card: gainCard(in); break;
             case ItemKind::Coins:
-            case ItemKind::Premium: notBuiltYet("request 1902"); break;
+            case ItemKind::Premium: request(Request::PlayerUpdate).send(); break;
             default: break;
         }
     }

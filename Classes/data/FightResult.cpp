@@ -23,7 +23,7 @@ void recordLoss(CBattleGainData& result) {
     result.expPercent = 0;
     result.stars = 0;
     result.levelUp.newLevel = player().level;
-    notBuiltYet(R"(scene().setJumpTo(JumpTo::ImprovePanel))");
+    scene().setJumpTo(JumpTo::ImprovePanel);
 }
 
 void openArea(std::uint32_t area) {
@@ -40,9 +40,9 @@ void openArea(std::uint32_t area) {
         C_bBoos = true;
     }
 
-    if (false) {
+    if (scene().getMapTask()) {
         player().openedArea = area;
-        notBuiltYet(R"(scene().replaceTalk(area * 100, area, 0))");
+        scene().replaceTalk(area * 100, area, 0);
     }
 }
 

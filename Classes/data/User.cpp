@@ -17,7 +17,7 @@ namespace {
 /// A page of a pack. During the login download there are no tables yet to complete its records from.
 template <class Record>
 std::vector<Record> readPage(CPackage& in, void (*receive)(CPackage&, Record&), Record (*readComplete)(CPackage&)) {
-    const bool downloading = true;
+    const bool downloading = CGame::Get()->GetConnecter()->GetLoginFlag();
     return in.list<std::uint16_t>([&](int key) {
         Record record;
         if (downloading) {

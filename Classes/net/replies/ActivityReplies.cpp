@@ -1,13 +1,21 @@
 #include "core/MainScene.h"
 #include "core/NotBuiltYet.h"
+#include "data/ActivityData.h"
 #include "data/AppDataRecive.h"
 #include "data/User.h"
 #include "net/Connecter.h"
+#include "net/Request.h"
 
 namespace tavik {
 
-void CConnecter::ApActivityMapPackage(CPackage&) {
-    notBuiltYet("CConnecter::ApActivityMapPackage");
+void CConnecter::ApActivityMapPackage(CPackage& message) {
+    auto& activities = *CActivityData::Get();
+    activities.copyPackage(message);
+    if (message.flag()) {
+        request(Request::ActivityDungeons).u32(activities.category).sendAndWait();
+    } else {
+        scene().replaceHuodongListNew();
+    }
 }
 
 void CConnecter::onGiftPreview(CPackage&) {

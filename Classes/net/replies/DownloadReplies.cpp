@@ -1,74 +1,189 @@
+#include "core/Game.h"
+#include "core/MainScene.h"
 #include "core/NotBuiltYet.h"
+#include "core/Text.h"
+#include "core/Ui.h"
+#include "data/User.h"
 #include "net/Connecter.h"
+#include "net/Request.h"
+
+// The login download is a chain: each reply asks for the next part. Screens ask for single parts later on.
 
 namespace tavik {
+namespace {
+
+void showProgress([[maybe_unused]] int percent) {
+    if (scene().getLoginLayer()) {
+        notBuiltYet("CLoginLayer::SetProg(percent)");
+    }
+}
+
+/// After a page of a backpack. Outside the download the last page still leads on, and an earlier one does not.
+void continueBackpack(CPackage& page, bool downloading, Request samePack, Request nextPart) {
+    if (page.flag()) {
+        request(nextPart).send();
+    } else if (downloading) {
+        request(samePack).send();
+    }
+}
+
+/// After a page of a collection, which is always fetched to its end. Tells whether that was the last page.
+bool continueCollection(CPackage& page, bool downloading, Request sameCollection, Request nextPart) {
+    const bool last = page.flag();
+    if (!last) {
+        request(sameCollection).send();
+    } else if (downloading) {
+        request(nextPart).send();
+    }
+    return last;
+}
+
+void showNewFormation() {
+    if (scene().getNewFormation()) {
+        scene().replaceNewFormation();
+    } else if (!scene().getHolyMonster()) {
+        if (scene().getMonsterAltar()) {
+            notBuiltYet("CMonsterAltar::upChangeUi()");
+        } else if (scene().getIntensifyEquip()) {
+            return;
+        } else if (scene().getEntourage()) {
+            scene().replaceCard(LineupMode::Own);
+        }
+    }
+    if (scene().getHelperData()) {
+        notBuiltYet("CHelperData::requestCardInfo()");
+    }
+}
+
+}  // namespace
 
 void CConnecter::ApLoginCreatePackage(CPackage&) {
-    notBuiltYet("CConnecter::ApLoginCreatePackage");
+    scene().storeCreateRoleData();
+    notBuiltYet("CPilotData::copyNamePackage(message)");
+    scene().replaceCartoon();
 }
 
 void CConnecter::ApRnadNamePackage(CPackage&) {
-    notBuiltYet("CConnecter::ApRnadNamePackage");
+    if (!scene().getPilotData()) {
+        return;
+    }
+    notBuiltYet("CPilotData::copyNamePackage(message)");
+    if (scene().getSelectName()) {
+        notBuiltYet("CSelectName::SetRandName(the pilot data's name)");
+    }
 }
 
-void CConnecter::ApCreateRolePackage(CPackage&) {
-    notBuiltYet("CConnecter::ApCreateRolePackage");
+void CConnecter::ApCreateRolePackage(CPackage& message) {
+    if (message.flag()) {
+        return scene().replacedLoding(1.0F);
+    }
+    prompt(text("PILOT17"));
+    if (scene().getSelectName()) {
+        notBuiltYet("CSelectName: empty its input");
+    }
 }
 
-void CConnecter::ApLoginAckPackage(CPackage&) {
-    notBuiltYet("CConnecter::ApLoginAckPackage");
+void CConnecter::ApLoginAckPackage(CPackage& message) {
+    m_loading = true;
+    if (CUser::Get()->copyLoginPackage(message) < 0) {
+        return scene().replaceLoginAccountError();
+    }
+    showProgress(3);
+    request(Request::Tree).send();
 }
 
-void CConnecter::ApTree(CPackage&) {
-    notBuiltYet("CConnecter::ApTree");
+void CConnecter::ApTree(CPackage& message) {
+    CUser::Get()->copyTreePackage(message);
+    scene().setTreeTime(CUser::Get()->GetTree().cooldownSeconds);
+    if (m_loading) {
+        request(Request::ItemStore).send();
+    }
 }
 
 void CConnecter::ItemStorePackage(CPackage&) {
-    notBuiltYet("CConnecter::ItemStorePackage");
+    notBuiltYet("CStoreData::copyPackage(message)");
+    if (m_loading) {
+        request(Request::SkillPack).send();
+    } else {
+        scene().replaceStoreUI();
+    }
 }
 
-void CConnecter::ApSkillPackage(CPackage&) {
-    notBuiltYet("CConnecter::ApSkillPackage");
+void CConnecter::ApSkillPackage(CPackage& message) {
+    CUser::Get()->copySkillPackage(message);
+    showProgress(10);
+    continueBackpack(message, m_loading, Request::SkillPack, Request::EquipPack);
 }
 
-void CConnecter::ApEquipPackage(CPackage&) {
-    notBuiltYet("CConnecter::ApEquipPackage");
+void CConnecter::ApEquipPackage(CPackage& message) {
+    CUser::Get()->copyEquipPackage(message);
+    showProgress(15);
+    continueBackpack(message, m_loading, Request::EquipPack, Request::GoodsPack);
 }
 
-void CConnecter::ApArticlePackage(CPackage&) {
-    notBuiltYet("CConnecter::ApArticlePackage");
+void CConnecter::ApArticlePackage(CPackage& message) {
+    CUser::Get()->copyArticlePackage(message);
+    showProgress(25);
+    continueBackpack(message, m_loading, Request::GoodsPack, Request::SoulPack);
 }
 
-void CConnecter::ApSoulPackage(CPackage&) {
-    notBuiltYet("CConnecter::ApSoulPackage");
+void CConnecter::ApSoulPackage(CPackage& message) {
+    CUser::Get()->copySoulPackage(message);
+    continueCollection(message, m_loading, Request::SoulPack, Request::HolyMonsterPack);
 }
 
-void CConnecter::ApHolyMonsterPackage(CPackage&) {
-    notBuiltYet("CConnecter::ApHolyMonsterPackage");
+void CConnecter::ApHolyMonsterPackage(CPackage& message) {
+    CUser::Get()->copyHolyMonsterPackage(message);
+    if (continueCollection(message, m_loading, Request::HolyMonsterPack, Request::BaseSkillPack) && !m_loading) {
+        scene().loadHolyUi(true);
+    }
 }
 
-void CConnecter::ApBaseSkillPackage(CPackage&) {
-    notBuiltYet("CConnecter::ApBaseSkillPackage");
+void CConnecter::ApBaseSkillPackage(CPackage& message) {
+    CUser::Get()->copyBaseSkillPackage(message);
+    continueCollection(message, m_loading, Request::BaseSkillPack, Request::CardPack);
 }
 
-void CConnecter::ApCardListPackage(CPackage&) {
-    notBuiltYet("CConnecter::ApCardListPackage");
+void CConnecter::ApCardListPackage(CPackage& message) {
+    CUser::Get()->copyCardPackage(message);
+    showProgress(40);
+    continueBackpack(message, m_loading, Request::CardPack, Request::Formation);
 }
 
-void CConnecter::ApTeamInfoPackage(CPackage&) {
-    notBuiltYet("CConnecter::ApTeamInfoPackage");
+void CConnecter::ApTeamInfoPackage(CPackage& message) {
+    CUser::Get()->copyFormaPackage(message);
+    showProgress(45);
+    if (m_loading) {
+        request(Request::Altar).u8(0).send();
+    } else {
+        showNewFormation();
+    }
 }
 
-void CConnecter::ApUpdatePackage(CPackage&) {
-    notBuiltYet("CConnecter::ApUpdatePackage");
+void CConnecter::ApUpdatePackage(CPackage& message) {
+    CUser::Get()->copyUpdatePackage(message);
+    scene().ResetMenuData();
+    if (m_loading) {
+        return request(Request::FragmentPack).send();
+    }
+    if (scene().getRecoverVigor()) {
+        notBuiltYet("CRecoverVigor::useRenew()");
+    }
+    if (scene().getGoodsList()) {
+        notBuiltYet("CGoodsList::refrashUI()");
+    }
 }
 
-void CConnecter::ApBrispaPackage(CPackage&) {
-    notBuiltYet("CConnecter::ApBrispaPackage");
+void CConnecter::ApBrispaPackage(CPackage& message) {
+    CUser::Get()->copyArticlePackage(message);
+    continueCollection(message, m_loading, Request::FragmentPack, Request::DownloadEnd);
 }
 
 void CConnecter::ApLoginEndPackage(CPackage&) {
-    notBuiltYet("CConnecter::ApLoginEndPackage");
+    showProgress(50);
+    scene().openLoadingEndTimer();
+    m_loading = false;
+    CGame::Get()->setLoadNetDataSuccess();
 }
 
 }  // namespace tavik

@@ -1,50 +1,245 @@
+#include "core/MainScene.h"
 #include "core/NotBuiltYet.h"
+#include "core/Text.h"
+#include "core/Ui.h"
+#include "data/AddArticle.h"
+#include "data/BattleGainData.h"
+#include "data/RewardData.h"
+#include "data/User.h"
+#include "data/WorldChatData.h"
+#include "engine/Log.h"
 #include "net/Connecter.h"
+#include "net/Request.h"
 
 namespace tavik {
+namespace {
 
-void CConnecter::getGoodshuDispose(CPackage&) {
-    notBuiltYet("CConnecter::getGoodshuDispose");
+enum class FriendReward : std::uint8_t { Nothing, Friendship, Stamina, Coins };
+
+/// An open popup goes first: leaving the stage, it drops the lines that are queued.
+void showGains(CPackage& message) {
+    if (scene().getpGiftBag()) {
+        notBuiltYet("CGiftBag::deleteThis()");
+        scene().setpGiftBag(nullptr);
+    }
+    CAddArticle::Get()->copyAddArticlePackage(message);
+    scene().replaceGiftBag();
+    if (scene().getpGiftBag()) {
+        notBuiltYet("CGiftBag::upBackpack()");
+    }
 }
 
-void CConnecter::receiveUpLvData(CPackage&) {
-    notBuiltYet("CConnecter::receiveUpLvData");
+void renewStageAwards() {
+    if (scene().getTollgateListLayer()) {
+        notBuiltYet("CTollgateListLayer::reNewAwardIcon()");
+    }
 }
 
-void CConnecter::ApFriendReward(CPackage&) {
-    notBuiltYet("CConnecter::ApFriendReward");
+void renewLuckyDial(GainSource source) {
+    if (!scene().getLuckyDial()) {
+        return;
+    }
+    notBuiltYet("CLuckyDial::dataInitAgain()");
+    if (source == GainSource::DialPrize) {
+        notBuiltYet("CLuckyDial::refrashUI()");
+    }
 }
 
-void CConnecter::newDailyReward(CPackage&) {
-    notBuiltYet("CConnecter::newDailyReward");
+void renewTreasureBoxes() {
+    if (scene().getBoxSystem()) {
+        notBuiltYet("CBoxSystem::buyKeyRenewData()");
+    }
+    if (scene().getBoxListData()) {
+        notBuiltYet(
+            "by CBoxListData::getGoodsType(), skipping absent screens. 1: CBoxSystem::callFunction; "
+            "2: CBoxShopBuyFrame::changeGoodsDataNum and ExitThis, then CBoxMerchant::renewUi; "
+            "5: the same two, then CBoxShopOrExchangeList::loadTableView; "
+            "6: CMinuteExchange::upDataForUi and CBoxSystem::reNewIntegral");
+    }
 }
 
-void CConnecter::getVitData(CPackage&) {
-    notBuiltYet("CConnecter::getVitData");
+void countDailyTask() {
+    if (scene().getTaskAllData()) {
+        notBuiltYet("CTaskAllData::getEveryDayOtherMask(): add 1 to the tasks done today");
+    }
+    if (scene().getTaskManage()) {
+        notBuiltYet("CTaskManage::setButtonType(1)");
+    }
 }
 
-void CConnecter::getMsgNum(CPackage&) {
-    notBuiltYet("CConnecter::getMsgNum");
+void showTaskLevelUp(CPackage& message) {
+    auto& gains = *CBattleGainData::Get();
+    gains.copyLevelUp(message);
+    if (message.overrun()) {
+        return;
+    }
+    if (CBattleGainData::describe != 0) {
+        logLine("任务升级开启新功能 ", CBattleGainData::describe);
+    }
+    player().level = gains.levelUp.newLevel;
+    scene().loadPlayerUpLvUi();
 }
 
-void CConnecter::getWorldChatMsg(CPackage&) {
-    notBuiltYet("CConnecter::getWorldChatMsg");
+std::string friendRewardText(FriendReward reward, int amount) {
+    const auto gained = [amount](std::string_view key) {
+        return text("J_HUODE") + text(key) + strFormat("+%d", amount);
+    };
+    switch (reward) {
+        case FriendReward::Nothing: return text("J_LINGQUCHENGG");
+        case FriendReward::Friendship: return gained("J_YOUQINGDIAN");
+        case FriendReward::Stamina: return gained("J_TILI");
+        default: return gained("J_JINBI");
+    }
 }
 
-void CConnecter::SignInAwardData(CPackage&) {
-    notBuiltYet("CConnecter::SignInAwardData");
+void endFriendsGuide() {
+    request(Request::GuideState).u8(GuideState::FriendsDone).u8(0).send();
+    player().guideState = GuideState::FriendsDone;
+    scene().closePilotUi();
 }
 
-void CConnecter::openServiceAwardData(CPackage&) {
-    notBuiltYet("CConnecter::openServiceAwardData");
+WORLDMSG readChatMessage(CPackage& in, ChatChannel channel) {
+    WORLDMSG message;
+    message.channel = channel;
+    message.vipLevel = in.u8();
+    message.sender = in.text(kNameWidth);
+    message.text = in.text(kLongTextWidth);
+    message.minutesAgo = in.u32();
+    return message;
 }
 
-void CConnecter::levelAwardData(CPackage&) {
-    notBuiltYet("CConnecter::levelAwardData");
+void flagChatViews() {
+    const bool inChatRoom = scene().getWorldChatRoom() != nullptr;
+    const bool inTeamRoom = scene().getFormATeamManage() != nullptr;
+    if (inChatRoom) {
+        notBuiltYet("CChatMsgShow: set the refresh flag of the chat room's message view");
+    }
+    if (inTeamRoom) {
+        notBuiltYet("CFormATeamManage::setUpdataState(true)");
+    }
+    if (inChatRoom && inTeamRoom) {
+        notBuiltYet("CSystemMsg: set the refresh flag of the chat room's system view");
+    }
 }
 
-void CConnecter::ApOpenReward() {
-    notBuiltYet("CConnecter::ApOpenReward");
+}  // namespace
+
+void CConnecter::getGoodshuDispose(CPackage& message) {
+    const auto source = message.read<GainSource>();
+    showGains(message);
+    ReqPlayerData();
+
+    switch (source) {
+        case GainSource::TreeHarvest: return ApTreeGain();
+        case GainSource::StageAward: return renewStageAwards();
+        case GainSource::DialReset:
+        case GainSource::DialPrize: return renewLuckyDial(source);
+        case GainSource::Incense: return scene().closeBurnUi();
+        case GainSource::TreasureBox: return renewTreasureBoxes();
+        case GainSource::DailyTask: return countDailyTask();
+        case GainSource::MainTask: return request(Request::MainTasks).sendAndWait();
+        case GainSource::Plain:
+        case GainSource::Plain9:
+        case GainSource::Plain11:
+        case GainSource::Plain14:
+        case GainSource::Plain20: return;
+    }
+    logLine("数据未配置！！");
 }
+
+void CConnecter::receiveUpLvData(CPackage& message) {
+    const auto source = message.read<GainSource>();
+    showGains(message);
+    if (message.flag()) {
+        showTaskLevelUp(message);
+    }
+
+    if (source == GainSource::DailyTask) {
+        countDailyTask();
+        ReqPlayerData();
+    } else if (source == GainSource::MainTask) {
+        request(Request::MainTasks).sendAndWait();
+    }
+}
+
+void CConnecter::ApFriendReward(CPackage& message) {
+    message.u16();  // not used
+    if (!message.flag()) {
+        prompt(text("TREE_STR13"));
+        return;
+    }
+    const auto reward = message.read<FriendReward>();
+    const int amount = message.u16();
+    if (reward == FriendReward::Friendship) {
+        player().friendship += amount;
+        if (scene().getFriendManage()) {
+            notBuiltYet("CFriendManage::renewFriendship()");
+        }
+    }
+    prompt(friendRewardText(reward, amount));
+
+    if (player().guideState == GuideState::FriendsGift) {
+        endFriendsGuide();
+    }
+}
+
+void CConnecter::newDailyReward(CPackage& message) {
+    // The server takes a request for this tab as one for the next page, whichever tab is open.
+    constexpr int kFirstTab = 1;
+
+    if (!scene().getRewardData()) {
+        scene().setRewardData(std::make_shared<CRewardData>(kFirstTab));
+    }
+    scene().getRewardData()->getRewardData(message);
+    if (message.flag()) {
+        return request(Request::RewardList).u8(kFirstTab).sendAndWait();
+    }
+    if (!scene().getRewardPanel()) {
+        scene().replaceRewardLayer();
+    }
+    if (scene().getRewardPanel()) {
+        notBuiltYet("CRewardPanel::renewRewardList()");
+    }
+}
+
+void CConnecter::getVitData(CPackage& message) {
+    const auto kind = message.read<GoodsKind>();
+    const int value = message.u8();
+    if (kind == GoodsKind::Stamina) {
+        player().stamina = value;
+    } else if (kind == GoodsKind::Energy) {
+        player().energy = value;
+    }
+
+    if (scene().getUseNotFightToken()) {
+        notBuiltYet("CUseNotFightToken::refrashMsg(), if its type is TokenKind::Vitality");
+    }
+    if (scene().getRecoverVigor()) {
+        notBuiltYet("CRecoverVigor::useRenew()");
+    }
+}
+
+void CConnecter::getMsgNum(CPackage& message) {
+    CUser::Get()->copyBadges(message);
+}
+
+void CConnecter::getWorldChatMsg(CPackage& message) {
+    auto* chat = scene().getWorldChatData();
+    if (!chat) {
+        return;
+    }
+    chat->header = message.u8();
+    for (auto& said :
+         message.list<ChatChannel>([&](ChatChannel channel) { return readChatMessage(message, channel); })) {
+        chat->add(std::move(said));
+        flagChatViews();
+    }
+}
+
+// No message leads to these four.
+void CConnecter::SignInAwardData(CPackage&) {}
+void CConnecter::openServiceAwardData(CPackage&) {}
+void CConnecter::levelAwardData(CPackage&) {}
+void CConnecter::ApOpenReward() {}
 
 }  // namespace tavik

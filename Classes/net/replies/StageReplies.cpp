@@ -3,6 +3,7 @@
 #include "core/MainScene.h"
 #include "core/NotBuiltYet.h"
 #include "data/TollgateData.h"
+#include "data/TowerData.h"
 #include "data/User.h"
 #include "net/Connecter.h"
 #include "net/ReplyFlags.h"
@@ -25,20 +26,29 @@ void CConnecter::mapTaskData(CPackage&) {
     notBuiltYet("CConnecter::mapTaskData");
 }
 
-void CConnecter::TowerPackage(CPackage&) {
-    notBuiltYet("CConnecter::TowerPackage");
+void CConnecter::TowerPackage(CPackage& message) {
+    CTowerData::Get()->copyPackage(message);
+    scene().replaceTowerMainLayer();
 }
 
-void CConnecter::TowerCellPackage(CPackage&) {
-    notBuiltYet("CConnecter::TowerCellPackage");
+void CConnecter::TowerCellPackage(CPackage& message) {
+    CTowerData::Get()->copyTowerCellPackage(message);
+    scene().replaceTower();
 }
 
-void CConnecter::TowerBuffPackage(CPackage&) {
-    notBuiltYet("CConnecter::TowerBuffPackage");
+void CConnecter::TowerBuffPackage(CPackage& message) {
+    CTowerData::Get()->copyTowerBuffPackage(message);
+    scene().replaceTowerBuffUI();
 }
 
-void CConnecter::TowerAddBuffPackage(CPackage&) {
-    notBuiltYet("CConnecter::TowerAddBuffPackage");
+void CConnecter::TowerAddBuffPackage(CPackage& message) {
+    CTowerData::Get()->updateAddition(message);
+    if (scene().getTowerBuffUI()) {
+        notBuiltYet("CTowerBuffUI::updateUI()");
+    }
+    if (scene().getTowerLayer()) {
+        notBuiltYet("CTowerLayer::updateUI()");
+    }
 }
 
 void CConnecter::onTowerRanking(CPackage& message) {
