@@ -86,7 +86,8 @@ TEST_F(Dispatch, TheDownloadFetchesTheOpeningFightOnlyWhileItIsAhead) {
 
     const Bytes playerUpdate{0x07, 0x6E};
     const Bytes openingFight{0x07, 0x18, 0, 0, 0, 0};
-    for (const auto& [step, next] : {std::pair{0, playerUpdate}, {1, openingFight}, {2, openingFight}, {3, playerUpdate}}) {
+    for (const auto& [step, next] :
+         {std::pair{0, playerUpdate}, {1, openingFight}, {2, openingFight}, {3, playerUpdate}}) {
         player().guideStep = step;
         receive({0x0A, 0x8F});
         EXPECT_EQ(sent(), next) << "step " << step;
