@@ -22,6 +22,13 @@ void Director::replaceScene(Scene* scene, float fadeSeconds) {
     }
 }
 
+Scene& Director::overlay() {
+    if (!m_overlay.isOnStage()) {
+        m_overlay.onEnter();
+    }
+    return m_overlay;
+}
+
 void Director::step(float seconds) {
     if (m_ending) {
         return shutDown();
@@ -59,7 +66,7 @@ void Director::shutDown() {
     drainPool();
 }
 
-void Director::buildFrame(DrawList& list, float pixelsPerPoint) const {
+void Director::buildFrame(DrawList& list, float pixelsPerPoint) {
     list.clear();
     Canvas canvas(list, pixelsPerPoint);
     if (m_running) {
@@ -69,6 +76,7 @@ void Director::buildFrame(DrawList& list, float pixelsPerPoint) const {
         const float darkness = 1 - std::abs(2 * m_fadeElapsed / m_fadeSeconds - 1);
         canvas.fill({{}, kWindowSize}, {{0, 0, 0}, static_cast<int>(255 * darkness)});
     }
+    m_overlay.visit(canvas);
 }
 
 Director& director() {

@@ -25,6 +25,8 @@ public:
     void runWithScene(Scene* scene) { replaceScene(scene); }
     void replaceScene(Scene* scene, float fadeSeconds = 0);
     Scene* getRunningScene() const { return m_running; }
+    // Always on stage and drawn over the running scene: the place for dialogs that are not the game's own.
+    Scene& overlay();
     bool isChangingScene() const { return m_next || m_fadeElapsed < m_fadeSeconds; }
 
     float getFrameInterval() const { return m_frameInterval; }
@@ -41,7 +43,7 @@ public:
     bool hasEnded() const { return m_ended; }
 
     void step(float seconds);
-    void buildFrame(std::vector<Quad>& list, float pixelsPerPoint) const;
+    void buildFrame(std::vector<Quad>& list, float pixelsPerPoint);
     // Takes the running scene off the stage for good.
     void shutDown();
 
@@ -51,6 +53,7 @@ private:
 
     Ref<Scene> m_running;
     Ref<Scene> m_next;
+    Scene m_overlay;
     float m_fadeSeconds = 0;
     float m_fadeElapsed = 0;
     float m_frameInterval = 1.0f / 60;

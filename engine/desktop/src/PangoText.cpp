@@ -1,0 +1,91 @@
+#include <SDL.h>
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Desktop.h"
+
+namespace tavik {
+namespace {
+
+template <class T, auto Free>
+using Owned = std::unique_ptr<T, std::integral_constant<decltype(Free), Free>>;
+
+constexpr const char* kFallbackFonts = ",Liberation Sans,WenQuanYi Micro Hei,sans-serif";
+constexpr int kLargestSide = 4096;
+
+PangoAlignment toPango(Align align) {
+    return align == Align::Left ? PANGO_ALIGN_LEFT : align == Align::Right ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_CENTER;
+}
+
+int toPixels(float length) { return std::clamp(static_cast<int>(std::ceil(length)), 1, kLargestSide); }
+
+class PangoText final : public TextEngine {
+public:
+    // Unhinted metrics keep a text's width and line breaks the same at every scale of the window.
+    PangoText() : m_context(pango_font_map_create_context(pango_cairo_font_map_get_default())) {
+        const Owned<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
+        cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
+        cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+        cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+        pango_cairo_context_set_font_options(m_context.get(), options.get());
+        pango_context_set_round_glyph_positions(m_context.get(), FALSE);
+    }
+
+    Size measure(std::string_view text, const LabelStyle& style) override {
+        int width = 0;
+        int height = 0;
+        pango_layout_get_pixel_size(layOut(text, style).get(), &width, &height);
+        return {width, height};
+    }
+
+    Image rasterise(std::string_view text, const LabelStyle& style, Size size, float scale) override {
+        Image image{toPixels(size.width * scale), toPixels(size.height * scale), {}};
+        const Owned<cairo_surface_t, cairo_surface_destroy> surface(
+            cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.width, image.height));
+        const Owned<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
+        cairo_scale(cairo.get(), scale, scale);
+        cairo_set_source_rgb(cairo.get(), 1, 1, 1);
+        pango_cairo_show_layout(cairo.get(), layOut(text, style).get());
+        cairo_surface_flush(surface.get());
+
+        image.pixels.resize(std::size_t{4} * image.width * image.height);
+        SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_ARGB8888,
+                          cairo_image_surface_get_data(surface.get()), cairo_image_surface_get_stride(surface.get()),
+                          SDL_PIXELFORMAT_RGBA32, image.pixels.data(), 4 * image.width);
+        return image;
+    }
+
+private:
+    Owned<PangoLayout, g_object_unref> layOut(std::string_view text, const LabelStyle& style) {
+        const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
+        const auto bold = style.font.find("-Bold");
+        pango_font_description_set_family(font.get(), (style.font.substr(0, bold) + kFallbackFonts).c_str());
+        pango_font_description_set_weight(font.get(), bold == style.font.npos ? PANGO_WEIGHT_NORMAL : PANGO_WEIGHT_BOLD);
+        pango_font_description_set_absolute_size(font.get(), std::max(style.size, 1.0f) * PANGO_SCALE);
+
+        Owned<PangoLayout, g_object_unref> layout(pango_layout_new(m_context.get()));
+        const Owned<char, g_free> valid(g_utf8_make_valid(text.data(), std::ssize(text)));
+        pango_layout_set_font_description(layout.get(), font.get());
+        pango_layout_set_text(layout.get(), valid.get(), -1);
+        pango_layout_set_auto_dir(layout.get(), FALSE);
+        pango_layout_set_alignment(layout.get(), toPango(style.align));
+        pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+        pango_layout_set_width(layout.get(), style.box.width > 0 ? pango_units_from_double(style.box.width) : -1);
+
+        // A word broken at the edge is shown as it is, with no hyphen added.
+        const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
+        pango_attr_list_insert(attributes.get(), pango_attr_insert_hyphens_new(FALSE));
+        pango_layout_set_attributes(layout.get(), attributes.get());
+        return layout;
+    }
+
+    Owned<PangoContext, g_object_unref> m_context;
+};
+
+}  // namespace
+
+std::unique_ptr<TextEngine> makePangoText() { return std::make_unique<PangoText>(); }
+
+}  // namespace tavik

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <GLES2/gl2.h>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/Canvas.h"
+
+namespace tavik {
+
+// Draws a list of quads through the current OpenGL ES 2.0 context, each run of like quads in one call.
+class Renderer {
+public:
+    Renderer();
+
+    // `area` is where the design area lies in the frame buffer, in pixels.
+    void draw(const DrawList& list, const Rect& area);
+
+private:
+    struct GpuVertex {
+        Point position;
+        Point uv;
+        std::array<GLubyte, 4> colour;
+    };
+    using Garbage = std::vector<GLuint>;
+
+    void append(const Quad& quad);
+    void flush(const Quad& like, const Rect& area);
+    GLuint program(const Shader* shader);
+    GLuint textureName(const Texture& texture);
+
+    // Textures may die after the renderer has, so they only leave their names here.
+    std::shared_ptr<Garbage> m_garbage = std::make_shared<Garbage>();
+    std::map<const Shader*, GLuint> m_programs;
+    std::vector<GpuVertex> m_vertices;
+    Texture m_white{.image = {1, 1, {255, 255, 255, 255}}};
+};
+
+}  // namespace tavik
