@@ -89,3 +89,11 @@ private:
 std::unique_ptr<TextEngine> makePangoText() { return std::make_unique<PangoText>(); }
 
 }  // namespace tavik
+
+#ifdef __SANITIZE_ADDRESS__
+// The font stack and the graphics driver keep one-time allocations that the leak checker would report.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\nleak:libEGL\nleak:_dri.so\nleak:libLLVM\nleak:libdbus\n";
+}
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "engine/Assets.h"
+#include "engine/Desktop.h"
+#include "engine/Engine.h"
+#include "engine/Particles.h"
+#include "engine/TemporaryFolder.h"
+
+namespace tavik {
+namespace {
+
+constexpr Colour kBlack{0, 0, 0};
+constexpr Colour kRed{255, 0, 0};
+constexpr Colour kGreen{0, 255, 0};
+constexpr Colour kBlue{0, 0, 255};
+
+class Drawing : public testing::Test {
+protected:
+    Drawing() {
+        platform().text = makePangoText();
+        assets::setFolders({folder.path()});
+        director().runWithScene(scene);
+        director().step(0);
+    }
+
+    // 30 x 30: green, inside a red border a third as wide.
+    void paintFramedPicture(const std::string& name) {
+        Image image{30, 30, {}};
+        for (int i = 0; i < 30 * 30; ++i) {
+            const Colour colour = i / 300 == 1 && i % 30 / 10 == 1 ? kGreen : kRed;
+            image.pixels.insert(image.pixels.end(), {colour.red, colour.green, colour.blue, 255});
+        }
+        savePng(image, folder / name);
+    }
+    Colour at(int x, int y) const {
+        const auto* pixel = &frame.pixels[4 * ((frame.height - 1 - y) * frame.width + x)];
+        return {pixel[0], pixel[1], pixel[2]};
+    }
+    bool inked(int left, int bottom, int width, int height) const {
+        for (int i = 0; i < width * height; ++i) {
+            if (at(left + i % width, bottom + i / width) != kBlack) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    TemporaryFolder folder;
+    Window window{{.offscreen = true}};
+    Scene* scene = make<Scene>();
+    Image frame;
+};
+
+TEST_F(Drawing, FollowsZOrderAndNestedClips) {
+    Node* parent = place(scene, colourLayer(kRed, 255, {100, 100}));
+    place(parent, colourLayer(kGreen, 255, {150, 50}), {}, {.z = -1});
+    place(parent, colourLayer(kGreen, 255, {20, 20}));
+    place(parent, colourLayer(kBlue, 255, {10, 10}));
+
+    Node* outer = place(scene, make<Node>(), {300, 300}, {.scale = 2.0f});
+    outer->setClip(Rect(0, 0, 50, 50));
+    Node* inner = place(outer, make<Node>(), {25, 25});
+    inner->setClip(Rect(0, 0, 100, 100));
+    place(inner, colourLayer(kBlue, 255), {-200, -200});
+    frame = window.capture();
+
+    EXPECT_EQ(at(5, 5), kBlue);
+    EXPECT_EQ(at(15, 15), kGreen);
+    EXPECT_EQ(at(90, 25), kRed);
+    EXPECT_EQ(at(125, 25), kGreen);
+    EXPECT_EQ(at(351, 398), kBlue);
+    EXPECT_EQ(at(348, 375), kBlack);
+    EXPECT_EQ(at(375, 402), kBlack);
+}
+
+TEST_F(Drawing, StretchesNineSlicesCutsBarsAndRunsShaders) {
+    static constexpr Shader kRedToBlue{R"(precision mediump float; varying vec2 v_texCoord; uniform sampler2D u_texture;
+        void main() { gl_FragColor = texture2D(u_texture, v_texCoord).bgra; })"};
+    paintFramedPicture("framed.png");
+    place(scene, nineSlice("framed.png", {200, 200}), {100, 100});
+    place(scene, progress("framed.png", 50), {315, 15});
+    place(scene, progress("framed.png", 25, Fill::Clockwise), {415, 15});
+    place(scene, sprite("framed.png"), {515, 15})->setShader(&kRedToBlue);
+    frame = window.capture();
+
+    EXPECT_EQ(at(7, 100), kRed);
+    EXPECT_EQ(at(30, 100), kGreen);
+    EXPECT_EQ(at(305, 15), kRed);
+    EXPECT_EQ(at(320, 15), kBlack);
+    EXPECT_EQ(at(427, 27), kRed);
+    EXPECT_EQ(at(427, 3), kBlack);
+    EXPECT_EQ(at(403, 27), kBlack);
+    EXPECT_EQ(at(503, 3), kBlue);
+}
+
+TEST_F(Drawing, ABoxedLabelWrapsAnyBytesFromItsTop) {
+    const Label* boxed = place(scene, label("WWWWWWWW\xFF", {.size = 20, .box = {100, 200}}), {150, 200});
+    frame = window.capture();
+
+    EXPECT_EQ(boxed->getContentSize(), Size(100, 200));
+    EXPECT_TRUE(inked(100, 280, 100, 20));
+    EXPECT_TRUE(inked(100, 255, 100, 20));
+    EXPECT_FALSE(inked(100, 100, 100, 120));
+    EXPECT_FALSE(inked(200, 100, 100, 200));
+}
+
+TEST_F(Drawing, DamagedFilesGiveNothingAndTheGameGoesOn) {
+    paintFramedPicture("whole.png");
+    folder.write("cut.png", assets::read("whole.png")->substr(0, 50));
+    for (const char* name : {"bad.png", "bad.plist", "bad.fnt"}) {
+        folder.write(name, "<plist><dict><key>frames");
+    }
+    atlases::add("bad.plist");
+
+    EXPECT_FALSE(sprite("bad.png"));
+    EXPECT_FALSE(particles("bad.plist"));
+    EXPECT_FALSE(bitmapLabel("1", "bad.fnt"));
+    place(scene, sprite("cut.png"), {15, 15});
+    frame = window.capture();
+    EXPECT_FALSE(inked(0, 0, 30, 30));
+}
+
+}  // namespace
+}  // namespace tavik

@@ -1,0 +1,62 @@
+#include "support/Journey.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <mutex>
+
+#include "engine/Assets.h"
+#include "engine/Lasting.h"
+#include "engine/Log.h"
+#include "engine/SystemMessage.h"
+
+namespace tavik {
+namespace {
+
+struct Transcript {
+    std::mutex mutex;
+    std::string text;
+};
+
+}  // namespace
+
+Journey::Journey() {
+    setLogSink([](std::string_view line) {
+        auto& transcript = lasting<Transcript>();
+        const std::lock_guard lock(transcript.mutex);
+        transcript.text.append(line) += '\n';
+    });
+}
+
+Journey::~Journey() = default;
+
+void Journey::start(const DriverOptions& options) { m_driver.emplace(options); }
+
+std::string Journey::console() const {
+    auto& transcript = lasting<Transcript>();
+    const std::lock_guard lock(transcript.mutex);
+    return transcript.text;
+}
+
+void Journey::picture(const std::string& name) {
+    if (const char* folder = std::getenv("TAVIK_SHOTS")) {
+        game().shot(std::string(folder) + '/' + name + ".png");
+    }
+}
+
+void Journey::TearDown() {
+    const bool stepFailed = HasFailure();
+    for (const auto& name : assets::misses()) {
+        EXPECT_TRUE(m_expectedMisses.contains(name)) << "missing: " << name;
+    }
+    for (const auto& [text, title] : takeSystemMessages()) {
+        EXPECT_TRUE(m_expectedMessages.contains(text)) << "system message: " << title << ": " << text;
+    }
+    if (stepFailed && m_driver) {
+        constexpr std::size_t kTail = 600;
+        const std::string all = console();
+        std::cout << "The console ended:\n" << all.substr(all.size() - std::min(all.size(), kTail));
+        picture(std::string("failed-") + testing::UnitTest::GetInstance()->current_test_info()->name());
+    }
+}
+
+}  // namespace tavik

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "drive/Driver.h"
+
+namespace tavik {
+
+// Plays the real game against a private sample server. A test fails on a picture, sound or text key that cannot be
+// had, and on a system message box, unless it has declared that it expects it.
+class Journey : public testing::Test {
+protected:
+    Journey();
+    ~Journey() override;
+
+    // Starts the server; the game launches with its first step.
+    void start(const DriverOptions& options = {.server = SampleServerOptions{}});
+    Driver& game() { return m_driver.value(); }
+    SampleServer& server() { return game().server(); }
+
+    void expectMissing(std::string name) { m_expectedMisses.insert(std::move(name)); }
+    void expectSystemMessage(std::string text) { m_expectedMessages.insert(std::move(text)); }
+    // All that the game has written to the console.
+    std::string console() const;
+
+    // Saves a picture as NAME.png in the folder that TAVIK_SHOTS names; without that variable it does nothing.
+    void picture(const std::string& name);
+
+    void TearDown() override;
+
+private:
+    std::optional<Driver> m_driver;
+    std::set<std::string> m_expectedMisses;
+    std::set<std::string> m_expectedMessages;
+};
+
+}  // namespace tavik

@@ -1,0 +1,39 @@
+#include <CLI/CLI.hpp>
+#include <fstream>
+#include <iostream>
+
+#include "drive/Driver.h"
+#include "drive/Script.h"
+#include "engine/Log.h"
+
+int main(int argc, char** argv) try {
+    using namespace tavik;
+
+    CLI::App commandLine("Plays Tavik from a script, without a window", "tavik-drive");
+    DriverOptions options;
+    std::string role;
+    std::string scriptPath;
+    addLaunchOptions(commandLine, options.launch);
+    commandLine
+        .add_flag("--sample-server{new}", role,
+                  "Start a private server and run as fast as possible; =veteran starts roles past the tutorial")
+        ->check(CLI::IsMember({"new", "veteran"}));
+    commandLine.add_option("SCRIPT", scriptPath, "The script; - for standard input")->required();
+    commandLine.footer(kScriptHelp);
+    CLI11_PARSE(commandLine, argc, argv);
+
+    std::ifstream file(scriptPath);
+    if (scriptPath != "-" && !file) {
+        throw DriveError("cannot read " + scriptPath + ": name a script file, or - for standard input");
+    }
+    if (!role.empty()) {
+        options.server = {.veteran = role == "veteran"};
+    }
+    setLogSink([](std::string_view line) { std::cerr << line << '\n'; });
+    Driver driver(options);
+    playScript(driver, scriptPath == "-" ? std::cin : file, std::cout);
+    return EXIT_SUCCESS;
+} catch (const std::runtime_error& error) {
+    std::cerr << "tavik-drive: " << error.what() << '\n';
+    return EXIT_FAILURE;
+}

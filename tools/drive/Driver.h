@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "desktop/LaunchOptions.h"
+#include "drive/SampleServer.h"
+#include "drive/Stage.h"
+#include "engine/Input.h"
+#include "engine/TemporaryFolder.h"
+
+namespace tavik {
+
+class Application;
+class Window;
+
+struct DriverOptions {
+    // Without a user folder the game gets an empty temporary one.
+    LaunchOptions launch;
+    // With a private server the clock runs as fast as it can; without, at real speed.
+    std::optional<SampleServerOptions> server;
+    // In place of the desktop's host; not owned.
+    Host* host = nullptr;
+};
+
+// A step that could not be carried out.
+struct DriveError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The whole game without a window, played through the real dispatchers. One a process. Names are those of Stage.h.
+class Driver {
+public:
+    static constexpr float kPatience = 60;  // game seconds
+
+    explicit Driver(const DriverOptions& options);
+    ~Driver();
+
+    SampleServer& server() { return m_server.value(); }
+    const std::string& userFolder() const { return m_userFolder; }
+    // Launches the game. The first step of any kind does so too.
+    void launch();
+    Application& application() { return *m_application; }
+
+    // One frame. The clock is held while a reply or the fight thread is awaited.
+    void step();
+    void wait(float seconds);
+    // Runs until the server has answered and the game has handled all its messages.
+    void settle();
+    Node* until(std::string_view name, float patience = kPatience);
+    void untilGone(std::string_view name, float patience = kPatience);
+    void untilTrue(const std::function<bool()>& condition, std::string_view what, float patience = kPatience);
+    bool sees(std::string_view name) const { return stage::find(name) != nullptr; }
+
+    // Each settles afterwards. By name, a tap first waits until the node is there and has come to rest.
+    void tap(Point point);
+    void tap(std::string_view name);
+    void drag(Point from, Point to);
+    void type(std::string_view text);
+    void backspace();
+    void press(Key key);
+
+    // Draws the frame and saves it as a PNG, making the folder if need be.
+    void shot(const std::string& path);
+
+private:
+    void pointGameAtServer(LaunchOptions& launch);
+    void awaitServer();
+
+    TemporaryFolder m_folder;
+    std::optional<SampleServer> m_server;
+    std::string m_userFolder;
+    std::unique_ptr<Host> m_desktopHost;
+    std::unique_ptr<Window> m_window;
+    std::unique_ptr<Application> m_application;
+    // The connection, and the bytes it had sent, when the server was last caught up with.
+    std::optional<std::pair<std::uint16_t, std::size_t>> m_synced;
+};
+
+}  // namespace tavik
