@@ -31,6 +31,8 @@ DesktopHost::DesktopHost(const std::string& userFolder, int platformCode) : m_pl
     m_deviceText = identity(store, "device", "xx:xx:xx:xx:xx:xx");
 }
 
-std::optional<std::string> DesktopHost::getVersionName() { return TAVIK_VERSION; }
+std::optional<std::string> DesktopHost::getVersionName() {
+    return TAVIK_VERSION;
+}
 
 }  // namespace tavik

@@ -29,7 +29,9 @@ Journey::Journey() {
 
 Journey::~Journey() = default;
 
-void Journey::start(const DriverOptions& options) { m_driver.emplace(options); }
+void Journey::start(const DriverOptions& options) {
+    m_driver.emplace(options);
+}
 
 std::string Journey::console() const {
     auto& transcript = lasting<Transcript>();

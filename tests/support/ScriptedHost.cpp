@@ -15,12 +15,24 @@ std::string spaced(std::string_view name, const Arguments&... arguments) {
 
 }  // namespace
 
-void ScriptedHost::exitGame() { calls.emplace_back("exitGame"); }
-void ScriptedHost::showLogin() { calls.emplace_back("showLogin"); }
-void ScriptedHost::updateVersion() { calls.emplace_back("updateVersion"); }
-void ScriptedHost::getAnnouncements() { calls.emplace_back("getAnnouncements"); }
-void ScriptedHost::initWuvbPay() { calls.emplace_back("initWuvbPay"); }
-void ScriptedHost::resetPaySuccess() { calls.emplace_back("resetPaySuccess"); }
+void ScriptedHost::exitGame() {
+    calls.emplace_back("exitGame");
+}
+void ScriptedHost::showLogin() {
+    calls.emplace_back("showLogin");
+}
+void ScriptedHost::updateVersion() {
+    calls.emplace_back("updateVersion");
+}
+void ScriptedHost::getAnnouncements() {
+    calls.emplace_back("getAnnouncements");
+}
+void ScriptedHost::initWuvbPay() {
+    calls.emplace_back("initWuvbPay");
+}
+void ScriptedHost::resetPaySuccess() {
+    calls.emplace_back("resetPaySuccess");
+}
 
 void ScriptedHost::vqSdkPay(const std::string& account, const std::string& roleName, const std::string& orderId,
                             float price) {
@@ -31,7 +43,9 @@ void ScriptedHost::wuvbPay(int price, const std::string& description, int payTyp
     calls.push_back(spaced("wuvbPay", price, description, payType, orderId));
 }
 
-void ScriptedHost::buyCommodity(int value, float price) { calls.push_back(spaced("buyCommodity", value, price)); }
+void ScriptedHost::buyCommodity(int value, float price) {
+    calls.push_back(spaced("buyCommodity", value, price));
+}
 
 void ScriptedHost::gameQozPay(int price, const std::string& description, const std::string& value,
                               const std::string& roleName, const std::string& playerId, const std::string& orderId,

@@ -21,7 +21,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-CConnecter& connection() { return *CGame::Get()->GetConnecter(); }
+CConnecter& connection() {
+    return *CGame::Get()->GetConnecter();
+}
 
 }  // namespace
 

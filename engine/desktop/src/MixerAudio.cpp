@@ -15,7 +15,9 @@ constexpr int kChannels = 16;
 constexpr int kAnyChannel = -1;
 constexpr int kEndless = -1;
 
-int toMixer(float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME); }
+int toMixer(float volume) {
+    return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
+}
 
 class MixerAudio final : public AudioDevice {
 public:
@@ -136,6 +138,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<AudioDevice> makeMixerAudio() { return std::make_unique<MixerAudio>(); }
+std::unique_ptr<AudioDevice> makeMixerAudio() {
+    return std::make_unique<MixerAudio>();
+}
 
 }  // namespace tavik

@@ -19,7 +19,9 @@ PangoAlignment toPango(Align align) {
     return align == Align::Left ? PANGO_ALIGN_LEFT : align == Align::Right ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_CENTER;
 }
 
-int toPixels(float length) { return std::clamp(static_cast<int>(std::ceil(length)), 1, kLargestSide); }
+int toPixels(float length) {
+    return std::clamp(static_cast<int>(std::ceil(length)), 1, kLargestSide);
+}
 
 class PangoText final : public TextEngine {
 public:
@@ -62,7 +64,8 @@ private:
         const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
         const auto bold = style.font.find("-Bold");
         pango_font_description_set_family(font.get(), (style.font.substr(0, bold) + kFallbackFonts).c_str());
-        pango_font_description_set_weight(font.get(), bold == style.font.npos ? PANGO_WEIGHT_NORMAL : PANGO_WEIGHT_BOLD);
+        pango_font_description_set_weight(font.get(),
+                                          bold == style.font.npos ? PANGO_WEIGHT_NORMAL : PANGO_WEIGHT_BOLD);
         pango_font_description_set_absolute_size(font.get(), std::max(style.size, 1.0f) * PANGO_SCALE);
 
         Owned<PangoLayout, g_object_unref> layout(pango_layout_new(m_context.get()));
@@ -86,7 +89,9 @@ private:
 
 }  // namespace
 
-std::unique_ptr<TextEngine> makePangoText() { return std::make_unique<PangoText>(); }
+std::unique_ptr<TextEngine> makePangoText() {
+    return std::make_unique<PangoText>();
+}
 
 }  // namespace tavik
 
@@ -95,5 +100,7 @@ std::unique_ptr<TextEngine> makePangoText() { return std::make_unique<PangoText>
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig\nleak:libEGL\nleak:_dri.so\nleak:libLLVM\nleak:libdbus\n";
 }
-extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
 #endif

@@ -80,7 +80,9 @@ GLuint upload(Image image) {
     return name;
 }
 
-GLint rounded(float pixels) { return static_cast<GLint>(std::lround(pixels)); }
+GLint rounded(float pixels) {
+    return static_cast<GLint>(std::lround(pixels));
+}
 
 bool drawnAlike(const Quad& a, const Quad& b) {
     return a.texture == b.texture && a.paint.shader == b.paint.shader && a.clip == b.clip;

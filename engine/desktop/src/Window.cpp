@@ -24,11 +24,30 @@ constexpr float kLongestStep = 0.25f;
     throw WindowError("there is no display to open a window on: start the game from a desktop, or set DISPLAY");
 }
 
+// Video stays up until the process ends: graphics drivers do not unload cleanly.
+void startVideo(bool offscreen) {
+    if (offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        failForNoDisplay();
+    }
+    // Left to itself SDL falls back to a driver that shows nothing.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy")) {
+        failForNoDisplay();
+    }
+}
+
 SDL_Window* openWindow(const WindowOptions& options) {
+    startVideo(options.offscreen);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_LoadLibrary(nullptr);
     return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                             options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
@@ -73,28 +92,8 @@ struct Window::Viewport {
     Rect area;
 };
 
-Window::Subsystem::Subsystem(bool offscreen) {
-    if (offscreen) {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    }
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        failForNoDisplay();
-    }
-    // Left to itself SDL falls back to a driver that shows nothing.
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy")) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        failForNoDisplay();
-    }
-}
-
-Window::Subsystem::~Subsystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
-
 Window::Window(const WindowOptions& options)
-    : m_video(options.offscreen),
-      m_window(openWindow(options), SDL_DestroyWindow),
+    : m_window(openWindow(options), SDL_DestroyWindow),
       m_context(m_window ? SDL_GL_CreateContext(m_window.get()) : nullptr, SDL_GL_DeleteContext) {
     if (!m_context) {
         throw WindowError(std::string("OpenGL ES 2.0 is not available (") + SDL_GetError() +

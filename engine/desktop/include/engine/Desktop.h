@@ -51,10 +51,6 @@ private:
     void handleEvents(Application& application);
     void present();
 
-    struct Subsystem {
-        explicit Subsystem(bool offscreen);
-        ~Subsystem();
-    } m_video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> m_window;
     std::unique_ptr<void, void (*)(void*)> m_context;
     std::unique_ptr<Renderer> m_renderer;
