@@ -1,0 +1,152 @@
+#include "core/Game.h"
+#include "data/User.h"
+#include "net/Connecter.h"
+#include "widgets/ExceptionLayer.h"
+#include "widgets/FlipFrame.h"
+#include "widgets/FlipFrameBase.h"
+#include "widgets/GetItemsTipsLayer.h"
+#include "widgets/MsgLayer.h"
+#include "widgets/ProcessLayer.h"
+#include "widgets/PromptBoxLayer.h"
+#include "widgets/TipsLayer.h"
+#include "widgets/WidgetTest.h"
+
+namespace tavik {
+namespace {
+
+using Prompt = WidgetTest;
+using WaitSpinner = WidgetTest;
+using Popup = WidgetTest;
+
+TEST_F(Prompt, RisesTwiceBlocksNothingAndGoes) {
+    addCounter();
+    prompt("first");
+    pass(0.5f);
+    CPromptBoxLayer::instance4("third row", 3);
+    CPromptBoxLayer::instance4("no row", 5);
+    tap(kWindowCentre);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(shown("first")->getPosition(), Point(480, 540));
+    EXPECT_EQ(shown("third row")->getPosition(), Point(480, 335));
+    EXPECT_FALSE(shown("no row"));
+
+    pass(1);
+    EXPECT_EQ(shown("first")->getPosition(), Point(480, 605));
+    pass(0.2f);
+    EXPECT_FALSE(shown("first"));
+    EXPECT_TRUE(shown("third row"));
+    CPromptBoxLayer::freeInstance();
+    EXPECT_FALSE(shown("third row"));
+}
+
+TEST(PopupsWithoutAScene, LeaveNothingDangling) {
+    for (int frame = 0; frame < 2; ++frame) {
+        prompt("unseen");
+        CExceptionLayer::instance("unseen");
+        drainPool();
+        EXPECT_FALSE(CPromptBoxLayer::current());
+        EXPECT_FALSE(CExceptionLayer::current());
+    }
+}
+
+TEST_F(WaitSpinner, BlocksTouchesUntilItIsFreedAndThenNeverTimesOut) {
+    addCounter(-131);
+    CProcessLayer::instance();
+    pass(14.9f);
+    tap(kWindowCentre);
+    EXPECT_EQ(clicks, 0);
+
+    const int degrees = static_cast<int>(shown("ui/dragon.png")->getRotation()) % 360;
+    CProcessLayer::freeInstance();
+    pass(1);
+    tap(kWindowCentre);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(CGame::Get()->GetConnecter()->traffic().open);
+
+    CProcessLayer::instance();
+    EXPECT_EQ(shown("ui/dragon.png")->getRotation(), degrees);
+}
+
+TEST_F(WaitSpinner, GivesUpFifteenSecondsAfterTheFirstRequest) {
+    CProcessLayer::instance();
+    pass(10);
+    CProcessLayer::instance();
+    pass(5.1f);
+    EXPECT_FALSE(CProcessLayer::current());
+    EXPECT_FALSE(CGame::Get()->GetConnecter()->traffic().open);
+    EXPECT_TRUE(shown(text("R_Connect")));
+}
+
+TEST_F(Popup, AFrameIsModalUntilItHasShrunkAway) {
+    addCounter(-129);
+    const Weak<CFlipFrameBase> popup = createNode<CFlipFrameBase>();
+    popup->setPriority(-130);
+    popup->flipFrameType(FrameType::Small);
+    scene().addChild(popup);
+    pass(0.5f);
+
+    tap({480, 190});
+    pass(0.25f);
+    tap(kWindowCentre);
+    EXPECT_EQ(clicks, 0);
+    pass(0.1f);
+    EXPECT_FALSE(popup);
+    tap(kWindowCentre);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Popup, TheMessageBoxReportsAnAnswerButNotItsCloseButton) {
+    struct Answers : CCMsgLayerDelegate {
+        void MsgLayerDelegate(BTNSEL_TYPE_TAG button, int value) override { heard.emplace_back(button, value); }
+        std::vector<std::pair<BTNSEL_TYPE_TAG, int>> heard;
+    } answers;
+    int value = 0;
+    for (const Point button : {Point{120, -110}, Point{-120, -110}, Point{215, 147}}) {
+        CCMsgLayer::instance({.title = "Kept"});
+        CCMsgLayer::instance(
+            {.type = CCMSG_TYPE_TAG::ConfirmOrCancel, .closeButton = true, .value = ++value, .delegate = &answers});
+        EXPECT_TRUE(shown("Kept"));
+        tap(kWindowCentre + button);
+        EXPECT_FALSE(CCMsgLayer::current());
+    }
+    const decltype(answers.heard) expected{{BTNSEL_TYPE_TAG::Confirm, 1}, {BTNSEL_TYPE_TAG::Cancel, 2}};
+    EXPECT_EQ(answers.heard, expected);
+}
+
+TEST_F(Popup, TheResultPopupClosesEvenUnderTheSpinnerAndMovesOnlyItsOwnGuideOn) {
+    for (const auto& [before, after] : {std::pair{GuideState::HolyOpened, GuideState::HolyOpened},
+                                        {GuideState::HolyMonster, GuideState::HolyAltar}}) {
+        player().guideState = before;
+        const Weak<CFlipFrame> popup = place(&scene(), CFlipFrame::create());
+        CProcessLayer::instance();
+        pass(0.5f);
+        tap(shown(text("P_QUEDING"))->worldBox().centre());
+        pass(0.4f);
+        EXPECT_FALSE(popup);
+        EXPECT_EQ(player().guideState, after);
+    }
+}
+
+TEST_F(Popup, AskingTwiceShowsOne) {
+    CExceptionLayer::instance("first");
+    CExceptionLayer::instance("second");
+    CGetItemsTipsLayer::instance();
+    CGetItemsTipsLayer::instance();
+    EXPECT_EQ(scene().getChildren().size(), 2u);
+    EXPECT_FALSE(shown("first"));
+    EXPECT_TRUE(shown("second"));
+}
+
+TEST_F(Popup, ATipGoesAfterItsTimeOrWithATouch) {
+    addCounter();
+    CCTipsLayer::instance("note", {}, nullptr, 1);
+    pass(1.1f);
+    EXPECT_FALSE(shown("note"));
+    CCTipsLayer::instance("note", {}, nullptr, 1);
+    tap(kWindowCentre);
+    EXPECT_FALSE(shown("note"));
+    EXPECT_EQ(clicks, 0);
+}
+
+}  // namespace
+}  // namespace tavik
