@@ -33,7 +33,8 @@ TEST_F(CardView, ShowsItsStageOnlyAboveTheLowestQuality) {
 }
 
 TEST_F(CardView, TellsTheProfessionFromAVocationCode) {
-    for (const auto& [vocation, icon] : {std::pair{0, "boss.png"}, {1999, "balance.png"}, {2, "attack.png"}, {4000, "treat.png"}}) {
+    for (const auto& [vocation, icon] :
+         {std::pair{0, "boss.png"}, {1999, "balance.png"}, {2, "attack.png"}, {4000, "treat.png"}}) {
         place(&scene(), CCardShow::Create(figure))->setVocational(vocation);
         EXPECT_TRUE(shown(icon)) << vocation;
     }

@@ -63,9 +63,8 @@ TEST_F(Effect, RemovesItselfAfterItsFramesUnlessEndlessOrUnknown) {
 
 TEST_F(Effect, TheTutorialHandSwingsTowardsTheSpotAndLetsTouchesThrough) {
     addCounter();
-    for (const auto& [side, near] : {std::pair{HandSide::Left, Point{412, 320}},
-                                     {HandSide::Right, {548, 320}},
-                                     {HandSide::Above, {480, 388}}}) {
+    for (const auto& [side, near] :
+         {std::pair{HandSide::Left, Point{412, 320}}, {HandSide::Right, {548, 320}}, {HandSide::Above, {480, 388}}}) {
         SprogPilot(&scene(), kWindowCentre, side, "guide/pilotnpc1.png", {.textKey = "J_TS"});
         pass(0.6f);
         EXPECT_EQ(shown("guide/pilot.png")->getPosition(), near);

@@ -10,14 +10,15 @@ namespace {
 class List : public WidgetTest {
 protected:
     std::vector<int> tapped;
-    CListView* list = place(&scene(), listView({
-        .view = {200, 300},
-        .cell = {200, 100},
-        .order = FillOrder::TopDown,
-        .count = [] { return 10; },
-        .fill = [](TableCell* cell, int row) { place(cell, getLabel(strFormat("row %d", row), 20)); },
-        .tap = [this](int row) { tapped.push_back(row); },
-    }));
+    CListView* list = place(
+        &scene(), listView({
+                      .view = {200, 300},
+                      .cell = {200, 100},
+                      .order = FillOrder::TopDown,
+                      .count = [] { return 10; },
+                      .fill = [](TableCell* cell, int row) { place(cell, getLabel(strFormat("row %d", row), 20)); },
+                      .tap = [this](int row) { tapped.push_back(row); },
+                  }));
 };
 
 TEST_F(List, ScrollsWithADragAndReportsATap) {
@@ -50,7 +51,8 @@ TEST_F(Pager, OneDragTurnsOnePageAtMostAndComesToRestOnIt) {
                                                  .count = [] { return 3; },
                                                  .fill = [](TableCell*, int) {}}));
     CDragPager* pager = place(
-        &scene(), dragPager(pages, {.area = {{}, kWindowSize}, .pageWidth = 960, .priority = 98, .pageCount = [] { return 3; }}));
+        &scene(),
+        dragPager(pages, {.area = {{}, kWindowSize}, .pageWidth = 960, .priority = 98, .pageCount = [] { return 3; }}));
     struct Case {
         int via, end, page;
     };
