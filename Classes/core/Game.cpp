@@ -2,6 +2,8 @@
 
 #include "core/MainScene.h"
 #include "core/NotBuiltYet.h"
+#include "login/AccountRequest.h"
+#include "login/LoginLayer.h"
 #include "core/SoundController.h"
 #include "core/Utf8String.h"
 #include "data/CardManager.h"
@@ -82,8 +84,7 @@ void CGame::Connect(bool reconnect) {
 }
 
 bool CGame::connectToGameServer() {
-    notBuiltYet("return m_connecter->Connect(CLogin::GetIP(), CLogin::GetPort())");
-    return true;
+    return m_connecter->Connect(login().GetIP(), login().GetPort());
 }
 
 void CGame::Login(bool reconnect) {
@@ -95,15 +96,18 @@ void CGame::Login(bool reconnect) {
 }
 
 void CGame::logInToGameServer() {
-    notBuiltYet("send GameLogin {i32 CLogin::GetLoginAccount(), s64 getCheckId(), u16 id of the chosen server}");
+    const SERVERMSG* server = login().chosenServer();
+ request(Request::GameLogin).i32(login().GetLoginAccount()).text(login().getCheckId(), kTokenWidth).u16(server ? server->id : 0).send();
     m_scene->replaceLoading();
-    notBuiltYet("CLoginLayer::SetProg(0), if shown");
+    if (CLoginLayer* loading = m_scene->getLoginLayer()) {
+loading->SetProg(0);
+}
 }
 
 void CGame::logInToAccountServer() {
-    notBuiltYet("set CLogin's re-login flag");
-    m_connecter->Connect(CAppConfig::Get()->server(), CAppConfig::Get()->port());
-    notBuiltYet("sendAndWait AccountLogin {u8 1, u8 2, s20 CLogin's saved account, s33 its saved digest}");
+    login().markRelogin();
+    login().connectServer();
+    accountRequest(AccountOperation::LogIn, AccountSource::Player, login().remembered()).sendAndWait();
 }
 
 void CGame::Update(float seconds) {

@@ -1,6 +1,6 @@
 #include "core/Splash.h"
 
-#include "core/NotBuiltYet.h"
+#include "login/Login.h"
 #include "engine/Sprite.h"
 #include "host/Host.h"
 
@@ -27,7 +27,7 @@ void CSplash::_checkNet() {
 
 void CSplash::_gameStart() {
     unscheduleAll();
-    notBuiltYet("CLogin::Get()->GetLoginScene()->replaceSelf()");
+    loginScene().replaceSelf();
 }
 
 }  // namespace tavik

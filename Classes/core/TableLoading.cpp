@@ -5,6 +5,8 @@
 #include "core/Game.h"
 #include "core/MainScene.h"
 #include "core/NotBuiltYet.h"
+#include "core/Text.h"
+#include "login/LoginLayer.h"
 #include "data/User.h"
 #include "engine/Log.h"
 #include "engine/Texture.h"
@@ -199,7 +201,7 @@ void CMainScene::Loading() {
         return unschedule(&CMainScene::Loading);
     }
     if (getLoginLayer()) {
-        notBuiltYet("CLoginLayer's label: the text of LOAD_NET_FILE at step 0, else of LOADING<step>");
+        getLoginLayer()->setStatus(text(step == 0 ? "LOAD_NET_FILE" : "LOADING" + std::to_string(step)));
     }
     CGame::Get()->LoadConfig();
 }
@@ -210,11 +212,11 @@ void CMainScene::LoadingEnd() {
         unschedule(&CMainScene::Loading);
         unschedule(&CMainScene::LoadingEnd);
     } else if (CGame::Get()->GetLoadIdx() > CGame::kLoadSteps) {
-        notBuiltYet("CLoginLayer::SetProg(100)");
+        getLoginLayer()->SetProg(100);
         unschedule(&CMainScene::LoadingEnd);
         scheduleOnce(&CMainScene::MainLayerStart, 0.2f);
     } else {
-        notBuiltYet("CLoginLayer::AddProg(2.17f)");
+        getLoginLayer()->AddProg(2.17f);
         CGame::Get()->LoadConfig();
     }
 }

@@ -1,5 +1,13 @@
 #include "core/Game.h"
-#include "core/NotBuiltYet.h"
+#include "engine/Director.h"
+#include "login/Cartoon.h"
+#include "login/CutScene.h"
+#include "login/LoginAccountError.h"
+#include "login/LoginLayer.h"
+#include "login/LoginScene.h"
+#include "login/PilotData.h"
+#include "login/SelectName.h"
+#include "login/SelectRole.h"
 #include "core/SceneProcedures.h"
 #include "engine/Texture.h"
 #include "net/NetMsgPanel.h"
@@ -7,28 +15,28 @@
 namespace tavik {
 
 void CMainScene::replaceLoading() {
-    notBuiltYet("switchTo<CLoginLayer>()");
+    switchTo<CLoginLayer>();
 }
 
 void CMainScene::replaceCartoon() {
-    notBuiltYet("switchTo<CCartoon>()");
+    switchTo<CCartoon>();
 }
 
 void CMainScene::replaceSelectRole() {
-    notBuiltYet("switchTo<CSelectRole>()");
+    switchTo<CSelectRole>();
 }
 
 void CMainScene::replaceSelectName() {
-    notBuiltYet("switchTo<CSelectName>()");
+    switchTo<CSelectName>();
 }
 
 void CMainScene::replaceCutScene() {
-    notBuiltYet("switchTo<CCutScene>()");
+    switchTo<CCutScene>();
 }
 
 void CMainScene::replaceLoginAccountError() {
     clearScreens();
-    notBuiltYet("popUp<CLoginAccountError>(kZMessagePanel), with tag 7");
+    addChild(build<CLoginAccountError>(), kZMessagePanel, CLoginAccountError::kTag);
 }
 
 void CMainScene::replacedLoding(float /*delay*/) {
@@ -38,12 +46,15 @@ void CMainScene::replacedLoding(float /*delay*/) {
 
 void CMainScene::storeCreateRoleData() {
     if (!getPilotData()) {
-        notBuiltYet("setPilotData(std::make_shared<CPilotData>())");
+        setPilotData(std::make_shared<CPilotData>());
     }
 }
 
 void CMainScene::replaceReconnect(ReconnectKind kind) {
-    notBuiltYet("if a CLoginScene is running: setVarForNull(), CLoginScene::replaceReconnect(kind), return");
+    if (auto* running = dynamic_cast<CLoginScene*>(director().getRunningScene())) {
+setVarForNull();
+return running->replaceReconnect(kind);
+}
     clearScreens();
     popUp<CNetMsgPanel>(kZReconnect, kind);
 }

@@ -4,10 +4,12 @@
 #include <iostream>
 #include <mutex>
 
+#include "core/Game.h"
 #include "engine/Assets.h"
 #include "engine/Lasting.h"
 #include "engine/Log.h"
 #include "engine/SystemMessage.h"
+#include "support/Agreement.h"
 
 namespace tavik {
 namespace {
@@ -31,6 +33,31 @@ Journey::~Journey() = default;
 
 void Journey::start(const DriverOptions& options) {
     m_driver.emplace(options);
+}
+
+void Journey::enterTown(const std::function<void()>& setUp) {
+    start({.server = SampleServerOptions{.veteran = true}});
+    server().prepareRole();
+    if (setUp) {
+        setUp();
+    }
+    logIn();
+}
+
+void Journey::logIn() {
+    game().tap("ui/startgame.png");
+    finishLoading();
+}
+
+void Journey::finishLoading() {
+    game().untilTrue([] { return CGame::Get()->GetLoadIdx() > CGame::kLoadSteps; }, "the end of the loading");
+    game().wait(0.4f);
+    game().settle();
+}
+
+void Journey::expectAgreement() {
+    game().settle();
+    expectClientHolds(server().json());
 }
 
 std::string Journey::console() const {

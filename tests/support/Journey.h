@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -20,6 +21,15 @@ protected:
 
     // Starts the server; the game launches with its first step.
     void start(const DriverOptions& options = {.server = SampleServerOptions{}});
+    // Logs a veteran in, up to the town. `setUp` runs before the login, and can patch the role or grant it things.
+    void enterTown(const std::function<void()>& setUp = {});
+    // From launch, or the start panel, until the loading screen has given way. The server must hold a role.
+    void logIn();
+    // Waits for that end of the loading screen.
+    void finishLoading();
+    // That a new login would show what the game shows now: level, currencies, packs and line-up.
+    void expectAgreement();
+
     Driver& game() { return m_driver.value(); }
     SampleServer& server() { return game().server(); }
 

@@ -1,14 +1,14 @@
-#include "core/NotBuiltYet.h"
+#include "login/Login.h"
 #include "net/Connecter.h"
 
 namespace tavik {
 
-void CConnecter::onAccountLogin(CPackage&) {
-    notBuiltYet("CLogin::copyServerList(message)");
+void CConnecter::onAccountLogin(CPackage& message) {
+    login().copyServerList(message);
 }
 
-void CConnecter::onQuickLogin(CPackage&) {
-    notBuiltYet("CLoginScene::replaceCreate(message.text(kNameWidth)) on CLogin::GetLoginScene()");
+void CConnecter::onQuickLogin(CPackage& message) {
+    loginScene().replaceCreate(message.text(kNameWidth));
 }
 
 }  // namespace tavik

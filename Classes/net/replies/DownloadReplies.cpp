@@ -1,6 +1,9 @@
 #include "core/Game.h"
 #include "core/MainScene.h"
 #include "core/NotBuiltYet.h"
+#include "login/LoginLayer.h"
+#include "login/PilotData.h"
+#include "login/SelectName.h"
 #include "core/Text.h"
 #include "core/Ui.h"
 #include "data/User.h"
@@ -12,9 +15,9 @@
 namespace tavik {
 namespace {
 
-void showProgress([[maybe_unused]] int percent) {
-    if (scene().getLoginLayer()) {
-        notBuiltYet("CLoginLayer::SetProg(percent)");
+void showProgress(int percent) {
+    if (CLoginLayer* loading = scene().getLoginLayer()) {
+        loading->SetProg(static_cast<float>(percent));
     }
 }
 
@@ -57,19 +60,19 @@ void showNewFormation() {
 
 }  // namespace
 
-void CConnecter::ApLoginCreatePackage(CPackage&) {
+void CConnecter::ApLoginCreatePackage(CPackage& message) {
     scene().storeCreateRoleData();
-    notBuiltYet("CPilotData::copyNamePackage(message)");
+    scene().getPilotData()->copyNamePackage(message);
     scene().replaceCartoon();
 }
 
-void CConnecter::ApRnadNamePackage(CPackage&) {
+void CConnecter::ApRnadNamePackage(CPackage& message) {
     if (!scene().getPilotData()) {
         return;
     }
-    notBuiltYet("CPilotData::copyNamePackage(message)");
-    if (scene().getSelectName()) {
-        notBuiltYet("CSelectName::SetRandName(the pilot data's name)");
+    scene().getPilotData()->copyNamePackage(message);
+    if (CSelectName* naming = scene().getSelectName()) {
+        naming->SetRandName(scene().getPilotData()->GetData().name);
     }
 }
 
@@ -78,8 +81,8 @@ void CConnecter::ApCreateRolePackage(CPackage& message) {
         return scene().replacedLoding(1.0F);
     }
     prompt(text("PILOT17"));
-    if (scene().getSelectName()) {
-        notBuiltYet("CSelectName: empty its input");
+    if (CSelectName* naming = scene().getSelectName()) {
+        naming->SetRandName("");
     }
 }
 
