@@ -2,14 +2,14 @@
 
 #include "core/MainScene.h"
 #include "core/NotBuiltYet.h"
-#include "login/AccountRequest.h"
-#include "login/LoginLayer.h"
 #include "core/SoundController.h"
 #include "core/Utf8String.h"
 #include "data/CardManager.h"
 #include "data/User.h"
 #include "engine/Lasting.h"
 #include "host/Host.h"
+#include "login/AccountRequest.h"
+#include "login/LoginLayer.h"
 #include "net/Connecter.h"
 #include "tables/AppConfig.h"
 
@@ -97,11 +97,15 @@ void CGame::Login(bool reconnect) {
 
 void CGame::logInToGameServer() {
     const SERVERMSG* server = login().chosenServer();
- request(Request::GameLogin).i32(login().GetLoginAccount()).text(login().getCheckId(), kTokenWidth).u16(server ? server->id : 0).send();
+    request(Request::GameLogin)
+        .i32(login().GetLoginAccount())
+        .text(login().getCheckId(), kTokenWidth)
+        .u16(server ? server->id : 0)
+        .send();
     m_scene->replaceLoading();
     if (CLoginLayer* loading = m_scene->getLoginLayer()) {
-loading->SetProg(0);
-}
+        loading->SetProg(0);
+    }
 }
 
 void CGame::logInToAccountServer() {

@@ -1,8 +1,8 @@
 #include "core/Splash.h"
 
-#include "login/Login.h"
 #include "engine/Sprite.h"
 #include "host/Host.h"
+#include "login/Login.h"
 
 namespace tavik {
 

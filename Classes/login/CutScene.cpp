@@ -27,7 +27,8 @@ void CCutScene::Play() {
 void CCutScene::showGuide() {
     place(this, sprite("guide/pilotnpc1.png"), {370, 210});
     Node* box = place(this, sprite("guide/msgbox.png"), {706, 294});
-    place(box, label(text("PILOT1"), {.size = 20, .box = {330, 64}, .align = Align::Left, .colour = kCream}), {202, 110});
+    place(box, label(text("PILOT1"), {.size = 20, .box = {330, 64}, .align = Align::Left, .colour = kCream}),
+          {202, 110});
 }
 
 void CCutScene::onExit() {

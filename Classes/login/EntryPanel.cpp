@@ -23,7 +23,8 @@ bool EntryPanel::init() {
     return true;
 }
 
-void EntryPanel::addButton(const ButtonLook& look, Point position, OnClick onClick, std::optional<std::string> caption) {
+void EntryPanel::addButton(const ButtonLook& look, Point position, OnClick onClick,
+                           std::optional<std::string> caption) {
     const ButtonOptions options{.caption = std::move(caption), .priority = kButtonPriority};
     m_buttons.emplace_back(place(m_container, getButton(look, std::move(onClick), options), position));
 }

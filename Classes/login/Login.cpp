@@ -196,7 +196,8 @@ void CLogin::chooseServer(int index) {
 }
 
 void CLogin::chooseDefaultServer() {
-    const auto marked = std::ranges::find_if(m_servers, [](const auto& entry) { return entry.second.defaultFlag != 0; });
+    const auto marked =
+        std::ranges::find_if(m_servers, [](const auto& entry) { return entry.second.defaultFlag != 0; });
     chooseServer(marked != m_servers.end() ? marked->first : 0);
 }
 

@@ -1,5 +1,7 @@
 #include "core/Game.h"
+#include "core/SceneProcedures.h"
 #include "engine/Director.h"
+#include "engine/Texture.h"
 #include "login/Cartoon.h"
 #include "login/CutScene.h"
 #include "login/LoginAccountError.h"
@@ -8,8 +10,6 @@
 #include "login/PilotData.h"
 #include "login/SelectName.h"
 #include "login/SelectRole.h"
-#include "core/SceneProcedures.h"
-#include "engine/Texture.h"
 #include "net/NetMsgPanel.h"
 
 namespace tavik {
@@ -52,9 +52,9 @@ void CMainScene::storeCreateRoleData() {
 
 void CMainScene::replaceReconnect(ReconnectKind kind) {
     if (auto* running = dynamic_cast<CLoginScene*>(director().getRunningScene())) {
-setVarForNull();
-return running->replaceReconnect(kind);
-}
+        setVarForNull();
+        return running->replaceReconnect(kind);
+    }
     clearScreens();
     popUp<CNetMsgPanel>(kZReconnect, kind);
 }

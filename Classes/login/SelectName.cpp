@@ -28,7 +28,10 @@ bool CSelectName::init() {
     const ButtonOptions back{.caption = text("PILOT15"), .priority = kStepPriority};
     const ButtonOptions next{.caption = text("PILOT16"), .priority = kStepPriority};
     place(this, getButton(kRedButton, menuCallbackReset, back), {568, 210}, {.tag = Tag::Back});
-    place(this, getButton(kGreenButton, [this] { menuCallbackNext(); }, next), {768, 210}, {.tag = Tag::Next});
+    place(this,
+          getButton(
+              kGreenButton, [this] { menuCallbackNext(); }, next),
+          {768, 210}, {.tag = Tag::Next});
 
     place(this, sprite(strFormat("role/rolebody%d.png", m_draft->GetSelect())), {220, 320}, {.z = 3, .tag = Tag::Role});
     Node* guide = place(this, sprite("guide/msgbox.png"), {660, 380}, {.z = 3, .tag = Tag::Guide});
@@ -62,8 +65,14 @@ void CSelectName::menuCallbackNext() {
     constexpr ButtonLook kDice{"ui/btn_suiji1.png", "ui/btn_suiji2.png"};
     const ButtonOptions dice{.priority = kPanelPriority};
     const ButtonOptions confirm{.caption = text("P_QUEDING"), .priority = kPanelPriority};
-    place(m_panel, getButton(kDice, [this] { menuCallbackSuiJi(); }, dice), {416, 230.5}, {.z = 1});
-    place(m_panel, getButton(kPlainButton, [this] { menuCallbackQueDing(); }, confirm), {270, 62}, {.z = 1});
+    place(m_panel,
+          getButton(
+              kDice, [this] { menuCallbackSuiJi(); }, dice),
+          {416, 230.5}, {.z = 1});
+    place(m_panel,
+          getButton(
+              kPlainButton, [this] { menuCallbackQueDing(); }, confirm),
+          {270, 62}, {.z = 1});
 }
 
 void CSelectName::menuCallbackSuiJi() {

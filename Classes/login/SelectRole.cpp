@@ -88,7 +88,10 @@ void CSelectRole::loadUi() {
         addRoleButton(index);
     }
     const ButtonOptions confirm{.caption = text("P_QUEDING"), .priority = kButtonPriority};
-    place(this, getButton(kPlainButton, [this] { _confirmSelect(); }, confirm), {480, 52});
+    place(this,
+          getButton(
+              kPlainButton, [this] { _confirmSelect(); }, confirm),
+          {480, 52});
     place(this, sprite("ui/xuanzhongrenwu.png"), buttonPosition(0), {.z = 10, .tag = Tag::Marker});
 }
 
@@ -116,7 +119,8 @@ void CSelectRole::loadRoleInfo() {
         place(this, getLabel("", 22, layout.valueColour, {230, 250}, Align::Left), {915, layout.valueY},
               {.z = 1, .tag = row});
     }
-    place(this, getShop(kQualityBlue, "icon/skill/9402.png"), {835, 465}, {.z = 1, .tag = Tag::SkillIcon, .scale = 0.7f});
+    place(this, getShop(kQualityBlue, "icon/skill/9402.png"), {835, 465},
+          {.z = 1, .tag = Tag::SkillIcon, .scale = 0.7f});
 }
 
 void CSelectRole::_selectRole(CCButton* button) {

@@ -22,7 +22,8 @@ bool CServerListPanel::init() {
     place(container(), label(text("SELECTSERVER"), {.size = 20, .colour = kCream}), {225, 450});
     Label* header = place(container(), label(server ? server->name : "", {.size = 26, .colour = kYellow}), {345, 450});
     place(container(), createNode<CServerList>(header), {120, 140});
-    addButton(kPlainButton, {285, 48}, [this] { _callbackLogin(); }, text("START"));
+    addButton(
+        kPlainButton, {285, 48}, [this] { _callbackLogin(); }, text("START"));
     appear();
     schedule(&CServerListPanel::_myTimer, 1);
     return true;

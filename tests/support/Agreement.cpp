@@ -34,7 +34,8 @@ void addPacks(Facts& facts, CUser& user) {
     }
     for (const EQUIPDATA* equip : user.GetEquipPackMap().records()) {
         const std::string slot = "/equipment/" + std::to_string(equip->key);
-        facts.insert({{slot + "/id", equip->equipId}, {slot + "/level", equip->level}, {slot + "/stage", equip->stage}});
+        facts.insert(
+            {{slot + "/id", equip->equipId}, {slot + "/level", equip->level}, {slot + "/stage", equip->stage}});
     }
     for (const CARDDATA* card : user.GetCardPackMap().records()) {
         const std::string slot = "/cards/" + std::to_string(card->key);
