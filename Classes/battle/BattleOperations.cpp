@@ -1,3 +1,4 @@
+#include "battle/FightManager.h"
 #include "core/NotBuiltYet.h"
 #include "core/SceneProcedures.h"
 #include "data/User.h"
@@ -12,16 +13,20 @@ constexpr int kOpeningFightStep = 2;
 }  // namespace
 
 void CMainScene::releaseFightManager() {
-    notBuiltYet("retain and autorelease the CFightManager, if there is one");
-    setFightManager(nullptr);
+    if (CFightManager* manager = getFightManager()) {
+        manager->retain();
+        manager->autorelease();
+        setFightManager(nullptr);
+        manager->finish();
+    }
 }
 
-void CMainScene::replaceFight(FightMode /*mode*/) {
+void CMainScene::replaceFight(FightMode mode) {
     if (!getFightManager()) {
         if (!getFightCardTeamData()) {
             return logLine("战斗队伍没数据!!!");
         }
-        notBuiltYet("setFightManager of a CFightManager(mode, shareFightCardTeamData(), no rounds)");
+        setFightManager(make<CFightManager>(mode, shareFightCardTeamData()));
     }
     if (player().guideStep == kOpeningFightStep) {
         request(Request::TutorialStep).u8(++player().guideStep).send();

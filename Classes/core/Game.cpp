@@ -1,5 +1,6 @@
 #include "core/Game.h"
 
+#include "battle/RunningFight.h"
 #include "core/MainScene.h"
 #include "core/NotBuiltYet.h"
 #include "core/SoundController.h"
@@ -122,8 +123,9 @@ void CGame::clearData() {
     m_connecter->clearQueue();
     restartLoading();
     emptyPacksAndLineup();
-    notBuiltYet("releaseAllData(), removeFightAndDotData(), once the fight's worker has stopped");
     m_scene->releaseFightManager();
+    fight().releaseAllData();
+    fight().removeFightAndDotData();
     dropFeatureData(*m_scene);
 }
 

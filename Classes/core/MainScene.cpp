@@ -60,6 +60,7 @@ void CMainScene::onEnter() {
 }
 
 void CMainScene::onExit() {
+    releaseFightManager();
     Scene::onExit();
     cleanup();
 }
@@ -114,6 +115,7 @@ void CMainScene::setVarForNull() {
 }
 
 void CMainScene::clearScreens() {
+    releaseFightManager();
     setVarForNull();
     removeAllChildren();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/rules/FightCardTeamData.h"
 #include "core/Game.h"
 #include "core/MainScene.h"
 #include "core/NotBuiltYet.h"
@@ -88,7 +89,7 @@ void prepareTutorial() {
         return;
     }
     if (player().guideStep <= 2 && scene().getFightCardTeamData()) {
-        notBuiltYet("complete the cards of the CFightCardTeamData from the card table");
+        scene().getFightCardTeamData()->completeCards();
     }
     scene().loadPilotData();
 }

@@ -9,6 +9,7 @@
 #include <thread>
 #include <utility>
 
+#include "battle/RunningFight.h"
 #include "core/AppDelegate.h"
 #include "core/Game.h"
 #include "desktop/DesktopHost.h"
@@ -35,6 +36,7 @@ Driver::Driver(const DriverOptions& options) {
     if (options.server) {
         m_server.emplace(*options.server);
         fixRandomSeed(options.server->seed);
+        fight().setLockstep(true);
         pointGameAtServer(launch);
     }
     m_userFolder = applyLaunchOptions(launch);
