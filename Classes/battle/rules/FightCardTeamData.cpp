@@ -10,8 +10,18 @@ namespace tavik {
 namespace {
 
 constexpr std::array<Point, kSlotCount> kPositions{{
-    {300, 525}, {276, 405}, {304, 258}, {132, 520}, {102, 380}, {122, 225},  // own
-    {660, 525}, {684, 405}, {656, 258}, {830, 520}, {860, 380}, {838, 225},  // enemy
+    {300, 525},
+    {276, 405},
+    {304, 258},
+    {132, 520},
+    {102, 380},
+    {122, 225},  // own
+    {660, 525},
+    {684, 405},
+    {656, 258},
+    {830, 520},
+    {860, 380},
+    {838, 225},  // enemy
 }};
 
 /// Cards lower on the screen are nearer, and a front row overlaps its back row.

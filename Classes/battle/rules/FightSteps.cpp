@@ -27,7 +27,8 @@ int nextReplayedStep(FightState& fight) {
 }
 
 bool canTakeTurn(const TEAMDATA* card) {
-    return card && std::ranges::none_of(card->effects, [](const auto& entry) { return isDisablingEffect(entry.first); });
+    return card &&
+           std::ranges::none_of(card->effects, [](const auto& entry) { return isDisablingEffect(entry.first); });
 }
 
 int nextTurn(FightState& fight) {

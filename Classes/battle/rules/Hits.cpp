@@ -256,7 +256,8 @@ std::uint32_t getHurtValue(FightState& fight, const TEAMDATA& attacker, const TE
 
     const float offence = product(normal ? attacker.attack : skill.power, attacker.attackPercent) / 100.0f;
     const float guard = product(target.defence, target.defencePercent) / 100.0f;
-    const float stature = (real(attacker.baseHp) / 3.5f + real(attacker.baseDefence) + real(attacker.baseAttack)) / 3.0f;
+    const float stature =
+        (real(attacker.baseHp) / 3.5f + real(attacker.baseDefence) + real(attacker.baseAttack)) / 3.0f;
     float damage = std::max(offence - guard, 0.0f) + stature * (real(fight.random.below(6) + 5) / 100.0f);
     if (crit) {
         damage *= kCritFactor;
