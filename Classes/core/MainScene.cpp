@@ -4,6 +4,7 @@
 #include "core/NotBuiltYet.h"
 #include "engine/Director.h"
 #include "engine/Sprite.h"
+#include "town/SysSetLayer.h"
 #include "widgets/ExceptionLayer.h"
 #include "widgets/MsgLayer.h"
 #include "widgets/ProcessLayer.h"
@@ -109,7 +110,7 @@ void CMainScene::setVarForNull() {
     CPromptBoxLayer::freeInstance();
     CExceptionLayer::freeInstance();
     notBuiltYet("CUnGotoFight::assignmentNULL()");
-    notBuiltYet("CSysSetLayer::freeInstance()");
+    CSysSetLayer::freeInstance();
     forgetScreens();
     setLuckDialData(nullptr);  // the one piece of data that goes with its screen
 }

@@ -1,11 +1,18 @@
 #include "core/NotBuiltYet.h"
 #include "core/SceneProcedures.h"
 #include "data/BattleGainData.h"
+#include "town/AddNewFun.h"
+#include "town/BaseLayer.h"
+#include "town/ExitFrame.h"
+#include "town/Improve.h"
+#include "town/PlayerUpLv.h"
+#include "town/TreeUpLvUI.h"
+#include "town/UpgradeMine.h"
 
 namespace tavik {
 
 void CMainScene::replaceMainTown() {
-    notBuiltYet("switchTo<CBaseLayer>()");
+    switchTo<CBaseLayer>();
 }
 
 void CMainScene::replaceMain() {
@@ -14,17 +21,15 @@ void CMainScene::replaceMain() {
 }
 
 void CMainScene::ResetMenuData() {
-    if (getBaseLayer()) {
-        notBuiltYet("CPlayerMessage::resetCoin, resetStone, resetVigour(percentOf(stamina, kMaxStamina))");
-        notBuiltYet("CPlayerMessage::resetEnergy(percentOf(energy, kMaxEnergy)), resetAbility(totalPower)");
-        notBuiltYet("CPlayerMessage::resetExp(percentOf(exp, nextExp)); percentOf is in core/Percent.h");
+    if (CPlayerMessage* panel = shownPlayerPanel()) {
+        panel->refresh();
     } else if (getStore()) {
         notBuiltYet("CStore::updataStone()");
     }
 }
 
 void CMainScene::loadPlayerUpLvUi() {
-    notBuiltYet("popUp<CCPlayerUpLv>(kZLevelUp)");
+    popUp<CCPlayerUpLv>(kZLevelUp);
 }
 
 void CMainScene::isUpPlayerLv() {
@@ -36,7 +41,7 @@ void CMainScene::isUpPlayerLv() {
 
 void CMainScene::loadImproveFrame() {
     setJumpTo(JumpTo::Nothing);
-    notBuiltYet("popUp<CImprove>(kZImprovePanel, 0)");
+    popUp<CImprove>(kZImprovePanel, CImprove::Type::LostFight);
 }
 
 void CMainScene::loadOwedImproveFrame() {
@@ -45,22 +50,21 @@ void CMainScene::loadOwedImproveFrame() {
     }
 }
 
-void CMainScene::replaceAddNewFun(const MAINTOWNCONFIG& /*function*/) {
-    notBuiltYet("popUp<CAddNewFun>(kZDialog, function)");
+void CMainScene::replaceAddNewFun(const MAINTOWNCONFIG& function) {
+    popUp<CAddNewFun>(kZDialog, function);
 }
 
-void CMainScene::replaceUpGradeMine(int /*level*/, std::uint32_t /*cost*/, std::uint32_t /*output*/,
-                                    int /*requiredLevel*/) {
-    notBuiltYet("popUp<CUpgradeMine>(kZBuildingUpgrade, level, cost, output, requiredLevel)");
+void CMainScene::replaceUpGradeMine(int /*level*/, std::uint32_t cost, std::uint32_t output, int requiredLevel) {
+    popUp<CUpgradeMine>(kZBuildingUpgrade, cost, output, static_cast<std::uint8_t>(requiredLevel));
 }
 
 void CMainScene::replaceTreeUpLvUI() {
-    notBuiltYet("popUp<CTreeUpLvUI>(kZBuildingUpgrade)");
+    popUp<CTreeUpLvUI>(kZBuildingUpgrade);
 }
 
 void CMainScene::exitFrameAffirm() {
     if (!getExitFrame()) {
-        notBuiltYet("popUp<CExitFrame>(kZExitFrame)");
+        popUp<CExitFrame>(kZExitFrame);
     }
 }
 

@@ -45,6 +45,8 @@ public:
 
     void stopMusic() override { m_music.reset(); }
 
+    bool isMusicPlaying() const override { return m_music && Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0; }
+
     void setMusicVolume(float volume) override {
         m_musicVolume = toMixer(volume);
         if (m_music) {

@@ -50,6 +50,10 @@ void stopMusic() {
     device().stopMusic();
 }
 
+bool isMusicPlaying() {
+    return device().isMusicPlaying();
+}
+
 void setMusicVolume(float volume) {
     device().setMusicVolume(volume);
 }

@@ -14,6 +14,8 @@ void playMusic(std::string_view path, bool loop);
 void pauseMusic();
 void resumeMusic();
 void stopMusic();
+// False while it is paused, and once music that does not loop has ended.
+bool isMusicPlaying();
 void setMusicVolume(float volume);
 
 void preloadEffect(std::string_view path);

@@ -24,6 +24,7 @@ public:
     virtual void playMusic(const std::string& /*file*/, bool /*loop*/) {}
     virtual void setMusicPaused(bool /*paused*/) {}
     virtual void stopMusic() {}
+    virtual bool isMusicPlaying() const { return false; }
     virtual void setMusicVolume(float /*volume*/) {}
     virtual void loadEffect(const std::string& /*file*/) {}
     virtual void unloadEffect(const std::string& /*file*/) {}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "tables/MainTownData.h"
+#include "widgets/Modal.h"
+
+namespace tavik {
+
+/// Announces a function that the player's new level has opened, then shows where in the town it lives.
+class CAddNewFun : public CModalLayer {
+public:
+    explicit CAddNewFun(MAINTOWNCONFIG function) : m_function(std::move(function)) {}
+
+    bool init() override;
+    void onExit() override;
+
+private:
+    void _loadPanel();
+    void addFlyingIcon(Point at);
+    void _openNewFunc();
+    Action showTheWay();
+    void _returnMainTown();
+
+    MAINTOWNCONFIG m_function;
+    Ref<Node> m_light;
+    Ref<Node> m_flyingIcon;
+};
+
+}  // namespace tavik

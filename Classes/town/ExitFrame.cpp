@@ -1,0 +1,51 @@
+#include "town/ExitFrame.h"
+
+#include "core/MainScene.h"
+#include "core/Ui.h"
+#include "engine/Director.h"
+#include "host/Host.h"
+
+namespace tavik {
+namespace {
+
+constexpr int kPriority = -130;
+
+void makeAnswer(CCButton* button, std::string_view captionKey, Point at) {
+    button->setLook(kGreenButton);
+    button->setCaption(text(captionKey));
+    button->setPosition(at);
+}
+
+}  // namespace
+
+bool CExitFrame::init() {
+    Layer::init();
+    setPriority(kPriority);
+    flipFrameType(FrameType::Small);
+    adjustButtonPos();
+    hintFontUi();
+    return true;
+}
+
+void CExitFrame::adjustButtonPos() {
+    makeAnswer(confirmButton(), "P_QUEDING", {-115, -110});
+    makeAnswer(closeButton(), "P_QUXIAO", {120, -110});
+}
+
+void CExitFrame::hintFontUi() {
+    constexpr Size kBox{380, 150};
+    place(frame(), nineSlice("ui/promptBoxBg1.png", kBox), {0, 40});
+    place(frame(), getLabel(text("J_EXITGAME"), 22, kWhite, {kBox.width - 20, 80}), {0, 12});
+}
+
+void CExitFrame::determine() {
+    host().exitGame();
+    director().end();
+}
+
+void CExitFrame::clearLayer() {
+    scene().setExitFrame(nullptr);
+    removeFromParent();
+}
+
+}  // namespace tavik

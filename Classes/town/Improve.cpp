@@ -1,0 +1,46 @@
+#include "town/Improve.h"
+
+#include "core/MainScene.h"
+#include "core/Ui.h"
+#include "town/ImproveWayList.h"
+
+namespace tavik {
+
+bool CImprove::init() {
+    constexpr int kPriority = CImproveWayList::kButtonPriority;
+    Layer::init();
+    Node* panel = openModal(nineSlice("ui/loadbg.png", {660, 420}), {.priority = kPriority, .pop = false});
+    place(panel, getButton({"ui/guanbi.png"}, [this] { _closePanel(); }, {.priority = kPriority}), {631, 391});
+    place(panel, nineSlice("ui/propertyBg.png", {480, 336}), {385, 190});
+    place(panel, flipped(sprite("ui/next.png")), {130, 210});
+    place(panel, sprite("ui/next.png"), {638, 210});
+    addFigure();
+    addPages();
+    return true;
+}
+
+void CImprove::addFigure() {
+    if (m_type == Type::LostFight) {
+        place(frame(), flipped(sprite("ui/susliks2.png")), {78, 338});
+        place(frame(), sprite("ui/losegame.png"), {84, 140});
+    } else {
+        place(frame(), sprite("guide/pilotnpc1.png"), {10, 210});
+    }
+}
+
+void CImprove::addPages() {
+    place(frame(), sprite("ui/improve.png"), {270, 381});
+    Sprite* title = place(frame(), sprite("ui/improve01.png"), {402, 381});
+    CImproveWayList::Dots dots;
+    for (std::size_t page = 0; page < dots.size(); ++page) {
+        dots[page] = place(frame(), sprite("ui/line1.png"), {298 + 35 * page, 15});
+    }
+    place(frame(), createNode<CImproveWayList>(title, dots), {330, 210});
+}
+
+void CImprove::_closePanel() {
+    scene().setJumpTo(JumpTo::Nothing);
+    clearLayer();
+}
+
+}  // namespace tavik

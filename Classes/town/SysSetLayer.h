@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/FileManager.h"
+#include "widgets/Button.h"
+#include "widgets/Modal.h"
+#include "widgets/Single.h"
+
+namespace tavik {
+
+/// The settings panel: the two sound switches, the announcements and the gift code.
+class CSysSetLayer : public CModalLayer, public Single<CSysSetLayer> {
+public:
+    /// Opens the panel, unless it is open.
+    static CSysSetLayer* instance();
+
+    bool init() override;
+    void clearLayer() override { freeInstance(); }
+
+private:
+    /// From the bottom up.
+    enum class Row { Effects, Music, Platform, Announcements, GiftCode };
+    using Switch = int _SysCfg::*;
+
+    void createCell(Node* cell, int index);
+    CCButton* rowButton(Row row);
+    static CCButton* switchButton(Switch which);
+    static void flip(Switch which, CCButton* pressed);
+    void readAnnouncement();
+    static void showNotice();
+};
+
+}  // namespace tavik
