@@ -1,17 +1,299 @@
+// The platform's route: from the splash through role creation and the download to the town.
+
+#include <gmock/gmock.h>
+
+#include "core/Game.h"
+#include "core/MainScene.h"
 #include "data/User.h"
+#include "engine/Director.h"
+#include "engine/Lasting.h"
+#include "engine/Settings.h"
+#include "login/Login.h"
+#include "login/LoginLayer.h"
 #include "support/Journey.h"
+#include "support/ScriptedHost.h"
+#include "support/Wire.h"
 
 namespace tavik {
 namespace {
 
-using PlatformLogin = Journey;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+class PlatformLogin : public Journey {
+protected:
+    void launch(SampleServerOptions options = {.veteran = true}) { start({.server = options, .host = &m_host}); }
+
+    void reachStartPanel() {
+        launch();
+        server().prepareRole();
+        game().until("ui/startgame.png");
+        game().wait(1);
+        server().takeRequests();
+    }
+
+    void receive(const std::string& bytes) {
+        server().push(hexBytes(bytes));
+        game().settle();
+    }
+
+    void openServerList() {
+        game().tap(Point{467, 177});
+        game().until("CServerListPanel");
+        game().wait(0.5f);
+    }
+
+    void expectOneReconnectPanelAnd(const char* prompt) {
+        EXPECT_EQ(stage::findAll("CNetMsgPanel").size(), 1U);
+        EXPECT_EQ(stage::findAll(prompt).size(), 1U);
+    }
+
+    ScriptedHost& m_host = lasting<ScriptedHost>();
+};
 
 TEST_F(PlatformLogin, AVeteranDownloadsAllThatTheServerHolds) {
     enterTown([&] { server().patch(R"({"coins": 4321})"); });
 
     EXPECT_EQ(player().coins, 4321U);
     EXPECT_EQ(player().cardCount, 60);
+    const auto requests = server().takeRequests();
+    EXPECT_GT(std::ranges::count(requests, hexBytes("03F4")), 1) << "the cards take several pages";
+    for (const CARDDATA* card : CUser::Get()->GetCardPackMap().records()) {
+        EXPECT_THAT(card->name, Not(IsEmpty()));
+    }
     expectAgreement();
+}
+
+TEST_F(PlatformLogin, RepliesNeedNoPadding) {
+    launch({.veteran = true, .padding = false});
+    server().prepareRole();
+    logIn();
+    expectAgreement();
+
+    server().drop();
+    game().until("CNetMsgPanel");
+    expectOneReconnectPanelAnd("@P_SERROR");
+}
+
+TEST_F(PlatformLogin, ANewPlayerSeesTheComicAndMakesARole) {
+    launch();
+    game().until("ui/startgame.png");
+    game().wait(1);
+    picture("login-start");
+    game().tap("ui/startgame.png");
+    game().until("CCartoon");
+    EXPECT_EQ(settings().getInteger("sound") + settings().getInteger("effect"), 2);
+    for (const std::string page : {"1", "2", "3", "4", "5"}) {
+        game().wait(1.5f);
+        picture("login-comic-text" + page);
+        game().until("cartoon/cartoon" + page + ".jpg");
+        game().wait(page == "3" ? 1 : page == "4" ? 4.5f : 2.8f);
+        picture("login-comic" + page);
+        game().untilGone("cartoon/cartoon" + page + ".jpg");
+    }
+
+    for (const std::string role : {"11", "21", "31", "10", "30", "20"}) {
+        game().tap("role/icon" + role + ".png");
+        EXPECT_TRUE(game().sees("role/role" + role + ".png"));
+        EXPECT_TRUE(game().sees("@USERINFO_RACE" + role.substr(0, 1)));
+        picture("login-role" + role);
+    }
+    game().tap("@P_QUEDING");
+    game().tap("@PILOT15");
+    EXPECT_TRUE(game().sees("role/role11.png")) << "going back starts over";
+    game().tap("role/icon20.png");
+    game().tap("@P_QUEDING");
+    game().wait(1);
+    picture("login-role-chosen");
+    game().tap("@PILOT16");
+    game().tap("ui/btn_suiji1.png");
+    const std::string name = stage::find("CCursorTextField")->describe();
+    picture("login-name");
+    server().takeRequests();
+    game().tap("@P_QUEDING");
+    EXPECT_EQ(server().takeRequests().at(0), hexBytes("03EC 14 '" + name + "'20"));
+
+    game().untilTrue([] { return CGame::Get()->GetLoadIdx() > 10; }, "the tables");
+    picture("login-loading");
+    finishLoading();
+    EXPECT_EQ(player().name, name);
+    EXPECT_EQ(player().roleId, 20);
+    expectAgreement();
+    EXPECT_THAT(console(), Not(HasSubstr(*m_host.signInId)));
+    EXPECT_THAT(console(), Not(HasSubstr(login().getCheckId())));
+}
+
+TEST_F(PlatformLogin, ARefusedNameEmptiesTheBoxAndALongOneIsCutAtACharacter) {
+    launch();
+    game().tap("ui/startgame.png");
+    game().tap("ui/pass.png");
+    game().tap("@P_QUEDING");
+    game().tap("@PILOT16");
+    game().tap("ui/propertyBg1.png");
+    game().wait(1);
+    EXPECT_EQ(stage::find("ui/s9panel.png")->getPosition().y, 520);
+    for (int letter = 0; letter < 20; ++letter) {
+        game().backspace();
+    }
+    game().tap("@P_QUEDING");
+    EXPECT_TRUE(game().sees("@PILOT17"));
+
+    game().tap("ui/propertyBg1.png");
+    game().type("a提灯的人走过长夜\n");
+    game().tap("@P_QUEDING");
+    finishLoading();
+    EXPECT_EQ(server().text("/name"), "a提灯的人走");
+}
+
+TEST_F(PlatformLogin, WaitsForTheNoticeTheSignInAndTheVersionCheck) {
+    m_host.announcing = true;
+    m_host.signInId = "0";
+    m_host.mayStart = false;
+    launch();
+    game().until("CGameNotice");
+    game().tap(kWindowCentre);
+    EXPECT_THAT(m_host.calls, ElementsAre("getAnnouncements"));
+
+    m_host.announcing = false;
+    game().untilGone("CGameNotice");
+    game().tap(Point{20, 20});
+    EXPECT_EQ(m_host.calls.back(), "showLogin");
+    game().wait(2);
+    EXPECT_THAT(server().takeRequests(), IsEmpty());
+
+    m_host.signInId = "abc";
+    game().wait(3);
+    EXPECT_THAT(server().takeRequests(), ElementsAre(hexBytes("03FE 03E9 'abc'64")));
+    EXPECT_TRUE(game().sees("@CHECKVERSION"));
+    picture("login-version-gate");
+
+    m_host.mayStart = true;
+    game().wait(1);
+    openServerList();
+    EXPECT_FALSE(game().sees("@CHECKVERSION"));
+    EXPECT_EQ(std::ranges::count(m_host.calls, "updateVersion"), 1);
+}
+
+TEST_F(PlatformLogin, AnotherServerCanBeChosenButNoClosedOne) {
+    reachStartPanel();
+    openServerList();
+    picture("login-servers");
+    game().tap("Ember Peak");
+    game().tap("Old Citadel");
+    EXPECT_TRUE(game().sees("@E_CLOSESERVER"));
+    EXPECT_EQ(stage::findAll("Ember Peak").size(), 2U) << "the row and the header";
+
+    game().tap("@START");
+    finishLoading();
+    const auto requests = server().takeRequests();
+    EXPECT_EQ(requests.at(0), hexBytes("03FA 0002 ''20"));
+    EXPECT_EQ(requests.at(1), hexBytes("03F9 00000001 '" + login().getCheckId() + "'64 0002"));
+}
+
+TEST_F(PlatformLogin, ALongListScrollsAndItsHeaderNamesTheFirstDefault) {
+    reachStartPanel();
+    std::string reply = "03F8 00 03 01 00000001 'K'64";
+    for (const std::string number : {"1", "2", "3", "4", "5"}) {
+        const bool isDefault = number == "2" || number == "4";
+        reply += std::string(isDefault ? " 0401" : " 0400") + " 000" + number + " 2329 'S" + number + "'20 '1.2.3.4'20";
+    }
+    receive(reply + " 00 0000 'pay'33");
+    game().wait(1);
+    EXPECT_EQ(login().paymentText(), "pay");
+    EXPECT_EQ(stage::findAll("S2").size(), 2U);
+
+    game().drag({467, 190}, {467, 332});
+    game().wait(1);
+    EXPECT_EQ(login().GetServerIdx(), 1) << "a drag chooses nothing";
+    game().tap("S5");
+    EXPECT_EQ(login().chosenServer()->id, 5);
+
+    game().wait(960);
+    game().tap("@START");
+    EXPECT_TRUE(game().sees("@NET_LOGIN_TIMEOUT"));
+    EXPECT_THAT(server().takeRequests(), IsEmpty());
+}
+
+TEST_F(PlatformLogin, AnAnswerThatIsCutShortLeavesNoServerToEnter) {
+    reachStartPanel();
+    receive("03F8 00 02 01");
+    game().tap("ui/startgame.png");
+    EXPECT_TRUE(game().sees("NULL"));
+    EXPECT_THAT(server().takeRequests(), IsEmpty());
+}
+
+TEST_F(PlatformLogin, WithoutAReplyTheReconnectPanelComesAfterFifteenSeconds) {
+    launch();
+    server().mute();
+    game().until("CProcessLayer");
+    game().wait(1);
+    game().tap(kWindowCentre);
+    EXPECT_THAT(m_host.calls, Not(Contains("showLogin"))) << "the spinner takes the tap";
+    game().wait(13);
+    EXPECT_FALSE(game().sees("CNetMsgPanel"));
+
+    game().wait(1.5f);
+    expectOneReconnectPanelAnd("@R_Connect");
+    picture("login-no-reply");
+    game().tap("@NET_EXIT");
+    EXPECT_TRUE(director().hasEnded());
+}
+
+TEST_F(PlatformLogin, AServerThatClosesDuringTheLoadingKeepsTheTownShut) {
+    reachStartPanel();
+    game().tap("ui/startgame.png");
+    game().untilTrue([] { return CGame::Get()->GetLoadIdx() > 5; }, "the tables");
+    server().drop();
+    game().until("CNetMsgPanel");
+    expectOneReconnectPanelAnd("@P_SERROR");
+
+    game().wait(10);
+    EXPECT_EQ(scene().getChildren().front().get(), stage::find("CNetMsgPanel"));
+    EXPECT_FALSE(game().sees("CBaseLayer"));
+}
+
+TEST_F(PlatformLogin, ACheckIdThatTheGameServerRefusesEndsTheGame) {
+    reachStartPanel();
+    game().tap("ui/startgame.png");
+    game().untilTrue([] { return CGame::Get()->GetLoadIdx() > 0; }, "the download");
+    receive("03EF 00");
+    game().wait(1);
+    picture("login-account-error");
+    EXPECT_TRUE(game().sees("@E_ACCOUNT_ERROR"));
+    game().tap("@P_QUEDING");
+    EXPECT_TRUE(director().hasEnded());
+}
+
+TEST_F(PlatformLogin, TheLoadingBarShowsOnlyWhatLiesInRange) {
+    enterTown();
+    scene().replaceLoading();
+    CLoginLayer* screen = scene().getLoginLayer();
+    const struct {
+        float value;
+        const char* shown;
+        float glowX;
+    } cases[] = {{10, "10%", 30}, {99.9f, "99%", 262}, {50, "50%", 149}, {-1, "50%", 149}, {101, "50%", 149}};
+    for (const auto& [value, shown, glowX] : cases) {
+        screen->SetProg(value);
+        EXPECT_TRUE(game().sees(shown)) << value;
+        EXPECT_FLOAT_EQ(stage::find("ui/bluelight.png")->getPosition().x, glowX) << value;
+    }
+    screen->AddProg(-21);
+    EXPECT_TRUE(game().sees("80%"));
+}
+
+TEST_F(PlatformLogin, TheCutSceneEndsOnTheGuide) {
+    enterTown();
+    scene().replaceCutScene();
+    for (const char* shown : {"scene/10.jpg", "scene/11.jpg", "scene/12.jpg", "@PILOT1", "@PILOT1"}) {
+        game().wait(0.5f);
+        EXPECT_TRUE(game().sees(shown));
+        game().wait(0.5f);
+    }
+    picture("login-cut-scene");
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include "support/Journey.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <iomanip>
 #include <iostream>
 #include <mutex>
+#include <sstream>
 
 #include "core/Game.h"
 #include "engine/Assets.h"
@@ -58,6 +62,23 @@ void Journey::finishLoading() {
 void Journey::expectAgreement() {
     game().settle();
     expectClientHolds(server().json());
+}
+
+std::string Journey::restartAndPlay(const std::string& script) {
+    const TemporaryFolder folder;
+    folder.write("script", script);
+    std::ostringstream command;
+    command << std::quoted(assets::programFolder() + "/tavik-drive") << " --platform-code " << getGamePlatform()
+            << " --user-dir " << std::quoted(game().userFolder()) << " --assets "
+            << std::filesystem::path(assets::find("AppConfig.xml").value()).parent_path() << ' '
+            << std::quoted(folder / "script") << " 2>&1";
+    std::string printed;
+    FILE* output = popen(command.str().c_str(), "r");
+    for (int byte = 0; output && (byte = std::fgetc(output)) != EOF;) {
+        printed += static_cast<char>(byte);
+    }
+    EXPECT_TRUE(output && pclose(output) == 0) << printed;
+    return printed;
 }
 
 std::string Journey::console() const {

@@ -29,6 +29,9 @@ protected:
     void finishLoading();
     // That a new login would show what the game shows now: level, currencies, packs and line-up.
     void expectAgreement();
+    // Plays a tavik-drive script in a new process, at real speed, with this game's user folder and server, and gives
+    // all that it printed. Fails the test when a line does. Its login ends this game's own.
+    std::string restartAndPlay(const std::string& script);
 
     Driver& game() { return m_driver.value(); }
     SampleServer& server() { return game().server(); }
