@@ -48,9 +48,9 @@ protected:
     }
 
     void chooseFromMenu(std::string_view button) {
- game().until("CStartGameMenu");
- game().tap(button);
-}
+        game().until("CStartGameMenu");
+        game().tap(button);
+    }
 
     void signUp() {
         chooseFromMenu("@CREATE");
@@ -109,7 +109,8 @@ TEST_F(OwnAccounts, RefusalsLeaveTheSavedAccountAsItWas) {
     game().type("654321");
     server().takeRequests();
     game().tap("@START");
-    EXPECT_THAT(server().takeRequests(), ElementsAre(hexBytes("03F7 01 02 'mei@tavik'20 '" + Md502x16("654321") + "'33")));
+    EXPECT_THAT(server().takeRequests(),
+                ElementsAre(hexBytes("03F7 01 02 'mei@tavik'20 '" + Md502x16("654321") + "'33")));
     EXPECT_TRUE(game().sees("@E_PWDERROR"));
     expectSaved("mei@tavik", kDigest);
 

@@ -26,7 +26,7 @@ struct GameServer {
 
 // They are one world behind three doors. The first is the default.
 constexpr std::array<GameServer, 3> kGameServers{{
-    {1, ServerState::New, "Jade Harbour"},
+    {1, ServerState::New, "Jade Bay"},
     {2, ServerState::Busy, "Ember Peak"},
     {3, ServerState::Closed, "Old Citadel"},
 }};
