@@ -1,7 +1,7 @@
 #include "data/AddArticle.h"
 
+#include "events/GiftBag.h"
 #include "core/CardRules.h"
-#include "core/NotBuiltYet.h"
 #include "data/AppDataRecive.h"
 #include "data/Backpacks.h"
 #include "net/Package.h"
@@ -118,7 +118,7 @@ CAddArticle* CAddArticle::Get() {
 void CAddArticle::copyAddArticlePackage(CPackage& in) {
     freeData();
     for ([[maybe_unused]] auto& line : gainItems(in)) {
-        notBuiltYet("CGiftBag::giftBagPush(std::move(line))");
+        CGiftBag::giftBagPush(std::move(line));
     }
 }
 

@@ -1,3 +1,4 @@
+#include "events/GiftBag.h"
 #include "core/NotBuiltYet.h"
 #include "core/SceneProcedures.h"
 #include "tables/NewPilotData.h"
@@ -5,7 +6,7 @@
 namespace tavik {
 
 void CMainScene::replaceGiftBag() {
-    notBuiltYet("popUp<CGiftBag>(kZGiftBag)");
+    popUp<CGiftBag>(kZGiftBag);
 }
 
 void CMainScene::loadVipGiftInfo() {

@@ -2,19 +2,25 @@
 
 #include "backpack/PropsTips.h"
 #include "core/MainScene.h"
-#include "core/NotBuiltYet.h"
+#include "backpack/TipsInfoManage.h"
 #include "data/ItemTables.h"
 
 namespace tavik {
+namespace {
+
+void showOffered(TipsItem item, int itemId, int stage, Node* opener) {
+    scene().replaceTispInfoUi(TipsKind::Offered, item, 0, opener);
+    CTipsInfoManage* info = scene().getTipsInfoManage();
+    info->getExternalInfo(0, itemId, 1, stage, 0);
+    info->selectLoadUi();
+}
+
+}  // namespace
 
 void showItemTips(ItemKind kind, int itemId, Node* opener, int goodsPosition, std::string_view name) {
     switch (kind) {
-        case ItemKind::Skill:
-        case ItemKind::Equip:
-            scene().replaceTispInfoUi(TipsKind::Offered, kind == ItemKind::Skill ? TipsItem::Skill : TipsItem::Equip, 0,
-                                      opener);
-            notBuiltYet("CTipsInfoManage::getExternalInfo(0, itemId, 1, skill ? -1 : 0, 0), selectLoadUi()");
-            break;
+        case ItemKind::Skill: showOffered(TipsItem::Skill, itemId, CTipsInfoManage::kNoStage, opener); break;
+        case ItemKind::Equip: showOffered(TipsItem::Equip, itemId, 0, opener); break;
         case ItemKind::Card: scene().replaceMapPopup(itemId); break;
         case ItemKind::Goods:
         case ItemKind::Coins:

@@ -1,20 +1,45 @@
+#include "backpack/BackShow.h"
+#include "backpack/BackpackManage.h"
+#include "backpack/IntensifyEquip.h"
+#include "backpack/PackItems.h"
 #include "core/MainScene.h"
-#include "core/NotBuiltYet.h"
+#include "core/Ui.h"
+#include "data/User.h"
 #include "net/Connecter.h"
 #include "net/ReplyFlags.h"
 
 namespace tavik {
+namespace {
 
-void CConnecter::ApSkillSellPkg_(CPackage&) {
-    notBuiltYet("CConnecter::ApSkillSellPkg_");
+void receiveCoins(std::uint32_t coins, std::string_view promptKey) {
+    player().coins += coins;
+    prompt(format(promptKey, coins));
+    if (CBackpackManage* backpack = scene().getBackpackManage()) {
+        backpack->renewData();
+    }
 }
 
-void CConnecter::ApEquipSellPkg_(CPackage&) {
-    notBuiltYet("CConnecter::ApEquipSellPkg_");
+}  // namespace
+
+// Also for equipment. Either left the backpack when the request was sent.
+void CConnecter::ApSkillSellPkg_(CPackage& message) {
+    receiveCoins(message.u32(), "J_HUODEGEJINBI");
+    if (CBackShow* grid = openBackpackGrid()) {
+        grid->upTitleHimt(1);
+    }
 }
 
-void CConnecter::ApItemSellPkg_(CPackage&, BackpackTab) {
-    notBuiltYet("CConnecter::ApItemSellPkg_");
+void CConnecter::ApEquipSellPkg_(CPackage& message) {
+    receiveCoins(message.u32(), "JBP_GETMONEY");
+}
+
+void CConnecter::ApItemSellPkg_(CPackage& message, BackpackTab pack) {
+    const int key = message.u16();
+    const int left = message.u16();
+    receiveCoins(message.u32(), "JBP_GETMONEY");
+    if (const ARTICLEDATA* stack = stackAt(pack, key)) {
+        takeFromStack(pack, key, static_cast<int>(stack->count) - left);
+    }
 }
 
 void CConnecter::onGoodsSold(CPackage& message) {
@@ -32,8 +57,10 @@ void CConnecter::onStrengthenPreview(CPackage& message) {
     scene().replaceIntensifyEquip(equipKey, growth, baseValue);
 }
 
-void CConnecter::onEquipStrengthened(CPackage&) {
-    notBuiltYet("CIntensifyEquip::responseRenewUi(message), if shown");
+void CConnecter::onEquipStrengthened(CPackage& message) {
+    if (CIntensifyEquip* screen = scene().getIntensifyEquip()) {
+        screen->responseRenewUi(message);
+    }
     g_bIsUpdataPlayerData = true;
 }
 

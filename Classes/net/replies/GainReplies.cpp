@@ -1,3 +1,4 @@
+#include "events/GiftBag.h"
 #include "core/MainScene.h"
 #include "core/NotBuiltYet.h"
 #include "core/Text.h"
@@ -18,14 +19,13 @@ enum class FriendReward : std::uint8_t { Nothing, Friendship, Stamina, Coins };
 
 /// An open popup goes first: leaving the stage, it drops the lines that are queued.
 void showGains(CPackage& message) {
-    if (scene().getpGiftBag()) {
-        notBuiltYet("CGiftBag::deleteThis()");
-        scene().setpGiftBag(nullptr);
+    if (CGiftBag* open = scene().getpGiftBag()) {
+        open->deleteThis();
     }
     CAddArticle::Get()->copyAddArticlePackage(message);
     scene().replaceGiftBag();
-    if (scene().getpGiftBag()) {
-        notBuiltYet("CGiftBag::upBackpack()");
+    if (const CGiftBag* popup = scene().getpGiftBag()) {
+        popup->upBackpack();
     }
 }
 

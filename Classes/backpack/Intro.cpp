@@ -1,0 +1,73 @@
+#include "backpack/Intro.h"
+
+#include "backpack/PageText.h"
+#include "core/CardRules.h"
+#include "data/ItemTables.h"
+#include "data/QualityColour.h"
+#include "tables/EquipMapXML.h"
+#include "widgets/ItemIcon.h"
+#include "widgets/ListView.h"
+
+namespace tavik {
+
+void CIntro::getStructInfo(TipsItem item, int id, int level, int stage) {
+    m_shown = {.item = item, .stage = stage, .level = level, .id = id};
+    supplementInfo();
+}
+
+void CIntro::supplementInfo() {
+    const bool skill = m_shown.item == TipsItem::Skill;
+    const ItemLook look = itemLook(skill ? ItemKind::Skill : ItemKind::Equip, m_shown.id);
+    if (look.iconFile.empty()) {
+        return;
+    }
+    m_shown.name = look.name;
+    m_shown.quality = look.quality;
+    m_shown.iconFile = look.iconFile;
+    m_shown.description =
+        skill ? getSkillInfo(m_shown.id, m_shown.level) : CEquipMapXML::Get()->Find(m_shown.id)->description;
+}
+
+bool CIntro::init() {
+    Layer::init();
+    place(this, nineSlice("ui/propertyBg.png", {330, 263}), {266, 420});
+    CListView* page =
+        listView({.view = {330, 260}, .cell = {300, 300}, .fill = [this](TableCell* cell, int) { loadIntroUi(cell); }});
+    place(this, page, {101, 290})->setTouchEnabled(false);
+    return true;
+}
+
+void CIntro::loadIntroUi(Node* cell) const {
+    constexpr Size kBox{150, 32};
+    if (!m_shown.iconFile.empty()) {
+        place(cell, pGetEffectIcon(m_shown.quality, m_shown.iconFile), {63, 238});
+    }
+    addText(cell, text("J_JIANJIE"), {93, 150}, {24, kCream, kBox});
+    addText(cell, m_shown.description, {173, 95}, {20, kWhite, {310, 80}});
+    addRule(cell, {162, 173}, 1.4f);
+
+    const auto addRow = [&](std::string_view caption, std::string_view value, int y) {
+        addText(cell, caption, {215, y}, {24, kCream, kBox, 64});
+        return addText(cell, value, {280, y}, {24, kWhite, kBox, 120});
+    };
+    setColorBySort(addRow(kindCaption(), m_shown.name, 270), m_shown.quality);
+    addRow(text("J_DENGJI"), std::to_string(m_shown.level), 235);
+    if (m_shown.stage >= 0) {
+        addRow(text("J_ADVANCE") + ": ", std::to_string(m_shown.stage), 197);
+    }
+}
+
+std::string CIntro::kindCaption() const {
+    if (m_shown.item == TipsItem::Skill) {
+        return text("J_JINENG2");
+    }
+    switch (mainStatOf(m_shown.id)) {
+        case Stat::Attack: return text("J_WUQI") + ": ";
+        case Stat::Defence: return text("J_FUZHUANG") + ": ";
+        case Stat::Life: return text("J_FABAO") + ": ";
+        case Stat::None: break;
+    }
+    return text("J_ZHUANGBEI") + ": ";
+}
+
+}  // namespace tavik
