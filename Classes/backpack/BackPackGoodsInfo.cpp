@@ -242,8 +242,8 @@ void CBackPackGoodsInfo::cardInfo(Node* cell) {
     m_values.clear();
     for (int row = 0; row < kCardRows; ++row) {
         const bool attribute = row >= kFirstAttribute;
-        m_values.emplace_back(addRow(cell, m_extraHeight + 365 - kRowPitch * row, rowCaption(row),
-                                     attribute ? "0" : "", attribute ? kCyan : kCream));
+        m_values.emplace_back(addRow(cell, m_extraHeight + 365 - kRowPitch * row, rowCaption(row), attribute ? "0" : "",
+                                     attribute ? kCyan : kCream));
     }
     definiteInfo(card);
     addRule(cell, {110, 390}, kRuleStretch);

@@ -132,7 +132,8 @@ void guideTo(CCButton* /*button*/, int pilotId, int step) {
 
 void CBackShow::startPicker() {
     m_candidates = candidatesFor(m_mode);
-    m_confirm = getButton(kGreenButton, [this] { ascertain(); }, {.caption = text("P_QUEDING"), .priority = m_priority});
+    m_confirm =
+        getButton(kGreenButton, [this] { ascertain(); }, {.caption = text("P_QUEDING"), .priority = m_priority});
     place(this, m_confirm.get(), {425, 94}, {.z = 10});
 }
 

@@ -34,7 +34,10 @@ void CItemSell::loadStaticUI(const ARTICLEDATA& stack) {
     Node* panel = openModal(sprite("ui/tipsBg.png"), {.priority = kPriority, .at = {480, 292}, .fadeDim = false});
     place(panel, getButton(kCloseButton, [this] { exit(); }, {.priority = kPriority}), {502, 381}, {.z = 1});
     const ButtonOptions confirm{.caption = text("P_QUEDING"), .priority = kPriority};
-    place(panel, getButton({kGreenButton.normal}, [this] { SellbtnCall(); }, confirm), {266, 77});
+    place(panel,
+          getButton(
+              {kGreenButton.normal}, [this] { SellbtnCall(); }, confirm),
+          {266, 77});
     addTitle(panel, text("J_CHUSHOU"));
     addItemBox(stack);
     m_count = addFigure("J_CHUSHOUSL", 283);

@@ -18,8 +18,16 @@ namespace {
 constexpr int kPriority = -9999;
 
 Point panelPosition(int index) {
-    constexpr std::array<Point, 10> kPlaces{{{0, 0}, {480, 517}, {760, 517}, {180, 320}, {180, 320},
-                                             {180, 320}, {696, 378}, {760, 517}, {329, 321}, {760, 300}}};
+    constexpr std::array<Point, 10> kPlaces{{{0, 0},
+                                             {480, 517},
+                                             {760, 517},
+                                             {180, 320},
+                                             {180, 320},
+                                             {180, 320},
+                                             {696, 378},
+                                             {760, 517},
+                                             {329, 321},
+                                             {760, 300}}};
     return index >= 0 && index < std::ssize(kPlaces) ? kPlaces[index] : kWindowCentre;
 }
 
@@ -44,7 +52,10 @@ void CTipsForProps::loadStaticUI() {
     place(panel, fitText(getLabel(description(), 22, kWhite, kBox)), {177, 85});
     if (m_tips.usable && isUsableId(m_tips.goodsId)) {
         const ButtonOptions use{.caption = text("J_SHIYONG"), .priority = kPriority, .idx = m_tips.buttonValue};
-        place(panel, getButton(kGreenButton, [this] { useBtn(); }, use), {176, 45});
+        place(panel,
+              getButton(
+                  kGreenButton, [this] { useBtn(); }, use),
+              {176, 45});
     }
 }
 

@@ -1,9 +1,9 @@
 #include "data/AddArticle.h"
 
-#include "events/GiftBag.h"
 #include "core/CardRules.h"
 #include "data/AppDataRecive.h"
 #include "data/Backpacks.h"
+#include "events/GiftBag.h"
 #include "net/Package.h"
 
 namespace tavik {

@@ -90,8 +90,8 @@ void CGiftBag::loadFrame() {
 
     const auto exitButton = [this] { exit(); };
     m_title = getLabel(text("P_PZ_HD"), 30, kCream, {300, 50});
-    m_confirm =
-        getButton(kPlainButton, exitButton, {.caption = text("P_QUEDING"), .fontSize = 30, .priority = kButtonPriority});
+    m_confirm = getButton(kPlainButton, exitButton,
+                          {.caption = text("P_QUEDING"), .fontSize = 30, .priority = kButtonPriority});
     place(panel, m_title.get(), wide ? Point{410, 485} : Point{265, 416}, {.z = 2});
     place(panel, m_confirm.get(), wide ? Point{410, 100} : Point{270, 105}, {.z = 2});
     place(panel, getButton(kCloseButton, exitButton, {.priority = kButtonPriority}),

@@ -1,6 +1,6 @@
-#include "events/GiftBag.h"
 #include "core/NotBuiltYet.h"
 #include "core/SceneProcedures.h"
+#include "events/GiftBag.h"
 #include "tables/NewPilotData.h"
 
 namespace tavik {

@@ -1,8 +1,8 @@
 #include "widgets/ItemTips.h"
 
 #include "backpack/PropsTips.h"
-#include "core/MainScene.h"
 #include "backpack/TipsInfoManage.h"
+#include "core/MainScene.h"
 #include "data/ItemTables.h"
 
 namespace tavik {

@@ -1,4 +1,3 @@
-#include "events/GiftBag.h"
 #include "core/MainScene.h"
 #include "core/NotBuiltYet.h"
 #include "core/Text.h"
@@ -9,6 +8,7 @@
 #include "data/User.h"
 #include "data/WorldChatData.h"
 #include "engine/Log.h"
+#include "events/GiftBag.h"
 #include "net/Connecter.h"
 #include "net/Request.h"
 

@@ -61,7 +61,8 @@ void readSlots(Call& call, std::array<int, kSlots>& slots, bool (*fits)(const Ro
 
 void setPlaceItems(Call& call) {
     const int number = call.in.u8();
-    require(number >= 1 && number <= kPlaceCount && call.role().places.at(number - 1).card != 0, "Nobody stands there.");
+    require(number >= 1 && number <= kPlaceCount && call.role().places.at(number - 1).card != 0,
+            "Nobody stands there.");
     Place& place = call.role().places.at(number - 1);
     readSlots(call, place.skills, [](const Role& role, int key, std::size_t) { return role.skills.contains(key); });
     readSlots(call, place.equipment, [](const Role& role, int key, std::size_t slot) {
