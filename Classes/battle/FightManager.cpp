@@ -1,9 +1,11 @@
 #include "battle/FightManager.h"
 
+#include "battle/ControllableFightLayer.h"
+#include "battle/OpenFightLayer.h"
 #include "battle/RunningFight.h"
 #include "battle/rules/FightSteps.h"
-#include "core/MainScene.h"
 #include "core/NotBuiltYet.h"
+#include "core/SceneProcedures.h"
 #include "data/BattleGainData.h"
 #include "data/TollgateData.h"
 #include "engine/Director.h"
@@ -47,14 +49,14 @@ CFightManager::~CFightManager() {
 }
 
 void CFightManager::openScreen() {
-    notBuiltYet("m_screen = popUp<CControllableFightLayer>(kZScreen, *m_team)");
+    m_screen = popUp<CControllableFightLayer>(kZScreen, m_team);
     if (m_screen) {
         replaceStartFight(fight().g_bBoss);
     }
 }
 
-void CFightManager::replaceStartFight(bool /*boss*/) {
-    notBuiltYet("create a COpenFightLayer, add it to the scene at z 128, then Open(boss)");
+void CFightManager::replaceStartFight(bool boss) {
+    place(&scene(), COpenFightLayer::create(), {}, {.z = COpenFightLayer::kZ})->Open(boss);
 }
 
 void CFightManager::finish() {

@@ -26,4 +26,11 @@ void CPlayFrameNumber::playEffect(std::string_view name, unsigned loops, bool fo
     picture->run(forever ? repeatForever(animation) : sequence(animation, call([this] { playEndRemove(); })));
 }
 
+void CPlayFrameNumber::setOpacity(int opacity) {
+    Node::setOpacity(opacity);
+    for (Node* picture : getChildren()) {
+        picture->setOpacity(opacity);
+    }
+}
+
 }  // namespace tavik

@@ -14,6 +14,8 @@ public:
     // Unless it plays for ever, the node removes itself after the last loop.
     void playEffect(std::string_view name, unsigned loops, bool forever);
     void playEndRemove() { removeFromParent(); }
+    // Fades the frames.
+    void setOpacity(int opacity) override;
 };
 
 }  // namespace tavik
