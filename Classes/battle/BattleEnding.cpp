@@ -48,7 +48,7 @@ void CControllableFightLayer::_fightOver() {
 void CControllableFightLayer::_showResult() {
     constexpr Colour kDark{6, 6, 6};
     constexpr int kShadePriority = -1;
-    removeSprogPilot(this);  // the last blow may have begun a lesson
+    removeSprogPilot(this);      // the last blow may have begun a lesson
     director().setTimeScale(1);  // the speed button worked until now
 
     ColourLayer* shade = place(this, colourLayer(kDark, 0), {}, {.z = kShadeZ});
@@ -59,8 +59,9 @@ void CControllableFightLayer::_showResult() {
                   {.z = kVerdictZ, .scale = 4, .visible = false}),
             sequence(delay(0.7f), showSelf(), scaleTo(0.2f, 1), scaleTo(0.1f, 1.3f), scaleTo(0.05f, 1)));
 
-    place(this, colourLayer(kDark, 0), {}, {.z = kCurtainZ})
-        ->run(sequence(delay(1.55f), fadeIn(0.3f), call([this] { _requestGain(); })));
+    place(this, colourLayer(kDark, 0), {}, {.z = kCurtainZ})->run(sequence(delay(1.55f), fadeIn(0.3f), call([this] {
+                                                                               _requestGain();
+                                                                           })));
     _playEffect();
 }
 

@@ -105,8 +105,9 @@ void CControllableFightLayer::_initPriority(Node* interface) {
     addBanner(interface, FieldSide::Enemy, m_team->enemyPriority, afterIntro(0.4f));
 
     const FieldSide first = m_team->firstMover == FirstMover::Player ? FieldSide::Own : FieldSide::Enemy;
-    animate(place(interface, sprite("ui/xianshou.png"), mirrored({170, kTopBarY}, first), {.scale = 4, .visible = false}),
-            sequence(afterIntro(0.4f), showSelf(), spawn(scaleTo(0.4f, 1), fadeIn(0.4f))));
+    animate(
+        place(interface, sprite("ui/xianshou.png"), mirrored({170, kTopBarY}, first), {.scale = 4, .visible = false}),
+        sequence(afterIntro(0.4f), showSelf(), spawn(scaleTo(0.4f, 1), fadeIn(0.4f))));
 }
 
 void CControllableFightLayer::_initCoinAndFightMsg(Node* interface) {

@@ -25,9 +25,9 @@ void COpenFightLayer::Close() {
 
 void COpenFightLayer::showVersus() {
     const auto slideIn = [this](std::string_view picture, Point from, Point to) {
-        animate(place(this, sprite(picture), from, {.z = kPictureZ}),
-                sequence(delay(0.4f), moveTo(0.2f, to), scaleTo(0.1f, 1.2f), scaleTo(0.1f, 1), delay(0.4f),
-                         fadeOut(0.2f)));
+        animate(
+            place(this, sprite(picture), from, {.z = kPictureZ}),
+            sequence(delay(0.4f), moveTo(0.2f, to), scaleTo(0.1f, 1.2f), scaleTo(0.1f, 1), delay(0.4f), fadeOut(0.2f)));
     };
     slideIn("ui/vs1.png", {-80, 340}, {440, 340});
     slideIn("ui/vs2.png", {1085, 290}, {540, 290});
