@@ -100,6 +100,7 @@ SavedAccount CLogin::LoadAccountPwd() {
 }
 
 void CLogin::writeAccountPwd(const Credentials& pair, SavedAccount kind) {
+    m_pending.reset();
     m_saved = kind;
     m_remembered = pair;
     settings().setInteger(kSavedAccountKey, static_cast<int>(kind));
@@ -173,6 +174,11 @@ void CLogin::readAdmission(CPackage& reply) {
     }
     reply.u16();
     m_paymentText = reply.text(kDigestWidth);
+}
+
+void CLogin::markRelogin() {
+    m_relogin = true;
+    m_pending.reset();  // it is the remembered pair that logs in again
 }
 
 void CLogin::returnToServerList() {

@@ -88,7 +88,8 @@ public:
     static bool GetFirstLogin() { return m_bFirstLogin; }
     static void SetFirstLogin(bool first) { m_bFirstLogin = first; }
     bool isRelogin() const { return m_relogin; }
-    void markRelogin() { m_relogin = true; }
+    /// From now on a login leads to the server list of a new login scene.
+    void markRelogin();
     bool isVersionGatePending() const { return m_versionGatePending; }
     void openVersionGate() { m_versionGatePending = false; }
 

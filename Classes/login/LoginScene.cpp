@@ -1,7 +1,7 @@
 #include "login/LoginScene.h"
 
 #include "core/Game.h"
-#include "core/NotBuiltYet.h"
+#include "town/ExitFrame.h"
 #include "core/Ui.h"
 #include "engine/Director.h"
 #include "engine/Particles.h"
@@ -158,7 +158,7 @@ void CLoginScene::replaceReconnect(ReconnectKind kind) {
 
 void CLoginScene::exitFrameAffirm() {
     if (!getExitFrame()) {
-        notBuiltYet("setExitFrame(place(this, createNode<CExitFrame>(), {}, {.z = kZExitFrame}))");
+        setExitFrame(place(this, createNode<CExitFrame>(), {}, {.z = kZExitFrame}));
     }
 }
 

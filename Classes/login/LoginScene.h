@@ -75,6 +75,7 @@ private:
     static void _loginServer(std::string_view sessionId);
     /// One poll of the platform's sign-in.
     void _getAndroidSid();
+    void _getIosSid() {}  ///< its counterpart on the other system, where there is no sign-in to poll
     static void _showOtherPlatformLoginPanel();
     void _showNotice();
 

@@ -2,6 +2,7 @@
 
 #include "core/MainScene.h"
 #include "core/NotBuiltYet.h"
+#include "login/GameNotice.h"
 #include "core/SoundController.h"
 #include "core/Ui.h"
 #include "data/User.h"
@@ -63,7 +64,7 @@ void CBaseLayer::keyBackClicked() {
 }
 
 void CBaseLayer::showNotice() {
-    notBuiltYet("place(this, CGameNotice::create(), {}, {.z = 10000, .tag = 9900})");
+    addChild(CGameNotice::create(), CGameNotice::kZ, CGameNotice::kTag);
 }
 
 CMainTownLayer* shownTown() {

@@ -13,6 +13,7 @@
 #include "support/Journey.h"
 #include "support/ScriptedHost.h"
 #include "support/Wire.h"
+#include "engine/SystemMessage.h"
 
 namespace tavik {
 namespace {
@@ -57,6 +58,7 @@ protected:
 TEST_F(PlatformLogin, AVeteranDownloadsAllThatTheServerHolds) {
     enterTown([&] { server().patch(R"({"coins": 4321})"); });
 
+    EXPECT_TRUE(game().sees("CBaseLayer"));
     EXPECT_EQ(player().coins, 4321U);
     EXPECT_EQ(player().cardCount, 60);
     const auto requests = server().takeRequests();
@@ -253,6 +255,40 @@ TEST_F(PlatformLogin, AServerThatClosesDuringTheLoadingKeepsTheTownShut) {
     game().wait(10);
     EXPECT_EQ(scene().getChildren().front().get(), stage::find("CNetMsgPanel"));
     EXPECT_FALSE(game().sees("CBaseLayer"));
+}
+
+TEST_F(PlatformLogin, AGameServerThatCannotBeReachedBringsTheReconnectPanel) {
+    reachStartPanel();
+    receive("03F8 00 01 01 00000001 'K'64 04 01 0001 0001 'S1'20 '127.0.0.1'20 00 0000 ''33");
+    game().tap("ui/startgame.png");
+    game().until("CNetMsgPanel");
+    EXPECT_FALSE(game().sees("CLoginLayer"));
+}
+
+TEST_F(PlatformLogin, TheBackKeyAsksOnceBeforeLeaving) {
+    reachStartPanel();
+    game().press(Key::Back);
+    game().press(Key::Back);
+    EXPECT_EQ(stage::findAll("CExitFrame").size(), 1U);
+    game().tap("@P_QUXIAO");
+    game().untilGone("CExitFrame");
+
+    game().press(Key::Back);
+    game().wait(1);
+    picture("login-exit");
+    game().tap("@P_QUEDING");
+    EXPECT_EQ(m_host.calls.back(), "exitGame");
+}
+
+TEST_F(PlatformLogin, ADamagedTableIsReportedAndTheLoadingGoesOn) {
+    const TemporaryFolder pack;
+    pack.write("equipment-string.xml", "<equipment><item id=");
+    start({.launch = {.assetFolders = {pack.path()}}, .server = SampleServerOptions{.veteran = true}});
+    server().prepareRole();
+    logIn();
+    EXPECT_THAT(console(), HasSubstr("equipment-string.xml"));
+    EXPECT_THAT(takeSystemMessages(), Not(IsEmpty()));
+    EXPECT_TRUE(game().sees("CBaseLayer"));
 }
 
 TEST_F(PlatformLogin, ACheckIdThatTheGameServerRefusesEndsTheGame) {
