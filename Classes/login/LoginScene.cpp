@@ -1,7 +1,6 @@
 #include "login/LoginScene.h"
 
 #include "core/Game.h"
-#include "town/ExitFrame.h"
 #include "core/Ui.h"
 #include "engine/Director.h"
 #include "engine/Particles.h"
@@ -17,6 +16,7 @@
 #include "login/StartGameMenu.h"
 #include "net/NetMsgPanel.h"
 #include "net/VersionCheck.h"
+#include "town/ExitFrame.h"
 #include "widgets/PromptBoxLayer.h"
 
 namespace tavik {

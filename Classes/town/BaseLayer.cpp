@@ -2,11 +2,11 @@
 
 #include "core/MainScene.h"
 #include "core/NotBuiltYet.h"
-#include "login/GameNotice.h"
 #include "core/SoundController.h"
 #include "core/Ui.h"
 #include "data/User.h"
 #include "engine/Audio.h"
+#include "login/GameNotice.h"
 
 namespace tavik {
 namespace {

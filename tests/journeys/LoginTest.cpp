@@ -8,12 +8,12 @@
 #include "engine/Director.h"
 #include "engine/Lasting.h"
 #include "engine/Settings.h"
+#include "engine/SystemMessage.h"
 #include "login/Login.h"
 #include "login/LoginLayer.h"
 #include "support/Journey.h"
 #include "support/ScriptedHost.h"
 #include "support/Wire.h"
-#include "engine/SystemMessage.h"
 
 namespace tavik {
 namespace {

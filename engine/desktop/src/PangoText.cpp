@@ -101,6 +101,7 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig\nleak:libEGL\nleak:_dri.so\nleak:libLLVM\nleak:libdbus\n";
 }
 extern "C" const char* __lsan_default_options() {
-    return "print_suppressions=0";
+    // The checker misreads the thread-local blocks of libraries loaded at run time, such as the GL driver, and crashes.
+    return "print_suppressions=0:intercept_tls_get_addr=0";
 }
 #endif
