@@ -11,6 +11,9 @@
 #include "data/Backpacks.h"
 #include "data/CardManager.h"
 #include "engine/Log.h"
+#include "lineup/Entourage.h"
+#include "lineup/HelperUi.h"
+#include "lineup/NewFormation.h"
 #include "net/Request.h"
 
 namespace tavik {
@@ -47,8 +50,8 @@ std::vector<int> skillFiltration(auto passes) {
 
 // The place that the line-up screen shows, or null.
 FORMATION_PLAYER* editedPlace() {
-    notBuiltYet("return the scene's CEntourage's record of CEntourage::m_iIdx, if there is one");
-    return nullptr;
+    const CEntourage* lineup = scene().getEntourage();
+    return lineup ? lineup->selectedPlace() : nullptr;
 }
 
 std::vector<int> advanceCards() {
@@ -72,8 +75,8 @@ std::vector<int> advanceEquipment() {
 }
 
 std::vector<int> helperCards() {
-    const int vocation = 0;
-    notBuiltYet("vocation = CHelperUi::getCardCode()");
+    const CHelperUi* popup = scene().getHelperUi();
+    const int vocation = popup ? popup->getCardCode() : 0;
     return cardFiltration([&](const CARDDATA& card) {
         return (card.status == CardStatus::Idle || card.status == CardStatus::Helper) && card.vocation == vocation;
     });
@@ -201,9 +204,8 @@ void CBackShow::keepSkillMaterial() {
 
 // The picker stays: the reply builds the formation screen anew.
 void CBackShow::changeFormation() const {
-    const int index = 0;
-    notBuiltYet("index = CNewFormation::getTouchPlace()");
-    FORMATION_PLAYER* edited = CCardManager::Get()->GetFormation(index + 1);
+    const CNewFormation* screen = scene().getNewFormation();
+    FORMATION_PLAYER* edited = screen ? CCardManager::Get()->GetFormation(screen->getTouchPlace() + 1) : nullptr;
     if (!edited) {
         return;
     }
@@ -232,12 +234,11 @@ void CBackShow::changeEquip() const {
 }
 
 void CBackShow::assignHelper() {
-    const int mainKey = 0;
-    notBuiltYet("mainKey = CHelperUi::getMainCardIdx()");
+    CHelperUi* popup = scene().getHelperUi();
     const CARDDATA* helper = getCardDataFromPackage(m_selectedKey);
-    if (helper && helper->helperOf != mainKey) {
-        request(Request::AssignHelper).u16(mainKey).u16(m_selectedKey).sendAndWait();
-        notBuiltYet("CHelperUi::relevanceMainCardAndAssistCard(m_selectedKey)");
+    if (popup && helper && helper->helperOf != popup->getMainCardIdx()) {
+        request(Request::AssignHelper).u16(popup->getMainCardIdx()).u16(m_selectedKey).sendAndWait();
+        popup->relevanceMainCardAndAssistCard(m_selectedKey);
     }
     removeNode(getParent());
 }

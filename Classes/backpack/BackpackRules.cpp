@@ -1,12 +1,12 @@
 #include "backpack/BackpackRules.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "core/CardRules.h"
 #include "core/Text.h"
 #include "tables/EmboitementXml.h"
+#include "lineup/LineupRules.h"
 
 namespace tavik {
 namespace {
@@ -76,13 +76,8 @@ int setPairs(const std::array<int, kEquipsPerPlace>& wornSets, int setId) {
 }
 
 std::vector<int> fateIdsOf(std::string_view list) {
-    constexpr std::size_t kDigits = 4;
-    constexpr std::size_t kMostFates = 3;
-    std::vector<int> ids(std::min(list.size() / kDigits, kMostFates));
-    for (std::size_t i = 0; i < ids.size(); ++i) {
-        const std::string_view digits = list.substr(i * (kDigits + 1), kDigits);
-        std::from_chars(digits.data(), digits.data() + digits.size(), ids[i]);
-    }
+    std::vector<int> ids = fateIds(list);
+    ids.resize(std::min(ids.size(), kMostFates));
     return ids;
 }
 

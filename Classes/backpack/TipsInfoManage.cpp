@@ -10,6 +10,7 @@
 #include "core/Ui.h"
 #include "data/Backpacks.h"
 #include "data/CardManager.h"
+#include "lineup/Entourage.h"
 #include "net/Request.h"
 #include "tables/EquipMapXML.h"
 
@@ -91,8 +92,12 @@ void CTipsInfoManage::selectLoadUi() {
 }
 
 int CTipsInfoManage::visitedSetRows() const {
-    const std::array<int, kEquipsPerPlace> wornSets{};
-    notBuiltYet("wornSets = the set ids of CNewFriendData::getFriendFormation(CEntourage::m_iIdx)'s equipment");
+    const CEntourage* lineup = scene().getEntourage();
+    const FRIENDCARDDATA* wearer = lineup ? lineup->selectedVisitedCard() : nullptr;
+    if (!wearer) {
+        return 0;
+    }
+    const std::array wornSets{wearer->equips[0].setId, wearer->equips[1].setId, wearer->equips[2].setId};
     return setPairs(wornSets, m_setId);
 }
 
@@ -165,7 +170,7 @@ void CTipsInfoManage::replace() {
     }
 }
 
-void CTipsInfoManage::openEquipPackage(Stat stat) {
+void CTipsInfoManage::openEquipPackage(Stat stat, Node* hidden) {
     const auto suits = [stat](const EQUIPDATA& piece) { return mainStatOf(piece.equipId) == stat; };
     if (!CUser::Get()->GetEquipPackMap().findIf(suits)) {
         return prompt(text("J_MEIYOUZBKSJ"));
@@ -173,14 +178,14 @@ void CTipsInfoManage::openEquipPackage(Stat stat) {
     const BackpackMode mode = stat == Stat::Attack    ? BackpackMode::Weapon
                               : stat == Stat::Defence ? BackpackMode::Clothing
                                                       : BackpackMode::MagicItem;
-    scene().replaceBackpack(BackpackTab::Equipment, nullptr, mode);
+    scene().replaceBackpack(BackpackTab::Equipment, hidden, mode);
 }
 
-void CTipsInfoManage::openSkillPackage(ItemSlot slot) {
+void CTipsInfoManage::openSkillPackage(ItemSlot slot, Node* hidden) {
     if (CUser::Get()->GetSkillPackMap().records().empty()) {
         return prompt(text("J_MEIYOUJNKSJ"));
     }
-    scene().replaceBackpack(BackpackTab::Skills, nullptr,
+    scene().replaceBackpack(BackpackTab::Skills, hidden,
                             slot == ItemSlot::FirstSkill ? BackpackMode::FirstSkill : BackpackMode::SecondSkill);
 }
 

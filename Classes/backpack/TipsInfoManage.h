@@ -47,8 +47,8 @@ public:
     void exit();
 
     // The pickers for a slot of the card that the line-up screen shows, or a prompt when they would be empty.
-    static void openEquipPackage(Stat stat);
-    static void openSkillPackage(ItemSlot slot);
+    static void openEquipPackage(Stat stat, Node* hidden = nullptr);
+    static void openSkillPackage(ItemSlot slot, Node* hidden = nullptr);
 
 private:
     void getAttributeNumber();

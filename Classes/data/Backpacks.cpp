@@ -4,9 +4,9 @@
 
 #include "core/CardRules.h"
 #include "core/MainScene.h"
-#include "core/NotBuiltYet.h"
 #include "data/CardManager.h"
 #include "data/ItemTables.h"
+#include "lineup/HelperData.h"
 #include "net/Request.h"
 #include "tables/SkillMapXML.h"
 
@@ -326,7 +326,7 @@ void requestCardInfoUpdata(int key) {
         request(Request::Formation).sendAndWait();
         scene().loadHelperData();
         // The link of a line-up card is normally 0, and the server expects the empty list that results.
-        notBuiltYet("CHelperData::setCardIdxUpdata(card->helperOf) on the scene's helper data");
+        scene().getHelperData()->setCardIdxUpdata(card->helperOf);
     } else if (card->status == CardStatus::Helper) {
         request(Request::CardUpdates).u16(card->helperOf).u16(0).sendAndWait();
     }

@@ -1,5 +1,9 @@
 #include "core/NotBuiltYet.h"
 #include "core/SceneProcedures.h"
+#include "lineup/Entourage.h"
+#include "lineup/HelperData.h"
+#include "lineup/HelperUi.h"
+#include "lineup/NewFormation.h"
 
 namespace tavik {
 
@@ -7,15 +11,19 @@ void CMainScene::replaceCard(LineupMode mode) {
     if (mode != LineupMode::TeamRoom) {
         clearScreens();
     }
-    notBuiltYet("popUp<CEntourage>(kZScreen, mode)");
+    std::vector<FRIENDCARDDATA> visited;
+    if (mode != LineupMode::Own && getNewFriendData()) {
+        notBuiltYet("visited = CNewFriendData::getFriendFormation()");
+    }
+    popUp<CEntourage>(kZScreen, mode, std::move(visited));
 }
 
 void CMainScene::replaceNewFormation() {
-    notBuiltYet("switchTo<CNewFormation>()");
+    switchTo<CNewFormation>();
 }
 
-void CMainScene::replaceHelperUi(int /*cardKey*/, HelperEntrance /*entrance*/) {
-    notBuiltYet("popUp<CHelperUi>(kZScreen, cardKey, entrance)");
+void CMainScene::replaceHelperUi(int cardKey, HelperEntrance entrance) {
+    popUp<CHelperUi>(kZScreen, cardKey, entrance);
 }
 
 void CMainScene::loadHandBookManage() {
@@ -48,7 +56,7 @@ void CMainScene::replaceCardMapACG(int /*cardId*/) {
 
 void CMainScene::loadHelperData() {
     if (!getHelperData()) {
-        notBuiltYet("setHelperData(std::make_shared<CHelperData>())");
+        setHelperData(std::make_shared<CHelperData>());
     }
 }
 

@@ -7,6 +7,7 @@
 #include "login/LoginLayer.h"
 #include "login/PilotData.h"
 #include "login/SelectName.h"
+#include "lineup/HelperData.h"
 #include "net/Connecter.h"
 #include "net/Request.h"
 
@@ -53,8 +54,8 @@ void showNewFormation() {
             scene().replaceCard(LineupMode::Own);
         }
     }
-    if (scene().getHelperData()) {
-        notBuiltYet("CHelperData::requestCardInfo()");
+    if (CHelperData* helpers = scene().getHelperData()) {
+        helpers->requestCardInfo();
     }
 }
 
