@@ -5,8 +5,8 @@
 
 #include "core/CardRules.h"
 #include "core/Text.h"
-#include "tables/EmboitementXml.h"
 #include "lineup/LineupRules.h"
+#include "tables/EmboitementXml.h"
 
 namespace tavik {
 namespace {

@@ -25,7 +25,8 @@ constexpr int kItemTag = 10;
 constexpr int kBaseSkillSlot = 0;
 constexpr int kWeaponSlot = 3;
 
-constexpr std::array<std::string_view, 6> kSlotCaptions{"", "J_JINENGER", "J_JINENGSAN", "J_WUQI", "J_FUZHUANG", "J_FABAO"};
+constexpr std::array<std::string_view, 6> kSlotCaptions{"",       "J_JINENGER", "J_JINENGSAN",
+                                                        "J_WUQI", "J_FUZHUANG", "J_FABAO"};
 
 // The popup hides its opener. Null when it could not be built.
 CTipsInfoManage* openTips(TipsKind kind, TipsItem item, int key, Node* opener) {

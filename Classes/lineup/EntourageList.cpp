@@ -151,9 +151,9 @@ void CEntourageList::tapCard() {
 
 void CEntourageList::turnCardAnimation(Node* view) {
     m_bIsTurning = true;
-    const Action turn = sequence(scaleBy(0.15f, 1.2f),
-                                 spawn(orbit(0.3f, -180, 180), sequence(delay(0.15f), callWithNode(showPair))),
-                                 scaleTo(0.15f, 1), scaleBy(0.1f, 1.1f), scaleTo(0.05f, 1));
+    const Action turn =
+        sequence(scaleBy(0.15f, 1.2f), spawn(orbit(0.3f, -180, 180), sequence(delay(0.15f), callWithNode(showPair))),
+                 scaleTo(0.15f, 1), scaleBy(0.1f, 1.1f), scaleTo(0.05f, 1));
     view->run(turn);
     after(turn.duration() + 0.5f, [] { m_bIsTurning = false; });
 }

@@ -19,9 +19,8 @@ constexpr int kSkillRow = 3;
 constexpr std::size_t kLongPartners = 31;
 
 RowLayout rowsFrom(float y, Colour captions) {
-    return {.captions = {{120, y}, 22, captions, {200, 80}},
-            .values = {{201, y + 2}, 22, kWhite, {200, 80}},
-            .pitch = 40};
+    return {
+        .captions = {{120, y}, 22, captions, {200, 80}}, .values = {{201, y + 2}, 22, kWhite, {200, 80}}, .pitch = 40};
 }
 
 std::string skillTypeOf(const SKILLDATA& skill) {
@@ -82,14 +81,14 @@ void CFormationCardInfo::loadCardInfo(Node* cell) const {
 void CFormationCardInfo::deployAttribute(Node* column) const {
     const SKILLDATA* skill = getSkillDataFromPackage(SkillPack::Base, m_card.baseSkillKey);
     const int levelCap = getCardLvBuyStage(m_card.quality, m_card.stage);
-    const std::vector<Ref<Label>> values = addAttributeRows(
-        column,
-        {{text("J_COMBATNUMBER"), std::to_string(m_placeRecord.power)},
-         {text("J_DENGJI"), strFormat("%d ( " + text("F_KEDADENGJI") + " ) ", m_card.level, levelCap)},
-         {text("J_PINZHI"), getQualityNameBytag(m_card.quality)},
-         {text("J_TIANFU"), skill ? skill->name : "0"},
-         {text("J_LEIXING"), skill ? skillTypeOf(*skill) : "0"}},
-        rowsFrom(1130, kCream));
+    const std::vector<Ref<Label>> values =
+        addAttributeRows(column,
+                         {{text("J_COMBATNUMBER"), std::to_string(m_placeRecord.power)},
+                          {text("J_DENGJI"), strFormat("%d ( " + text("F_KEDADENGJI") + " ) ", m_card.level, levelCap)},
+                          {text("J_PINZHI"), getQualityNameBytag(m_card.quality)},
+                          {text("J_TIANFU"), skill ? skill->name : "0"},
+                          {text("J_LEIXING"), skill ? skillTypeOf(*skill) : "0"}},
+                         rowsFrom(1130, kCream));
     setColorBySort(values[kQualityRow], m_card.quality);
     if (skill) {
         setColorBySort(values[kSkillRow], skill->quality);

@@ -11,9 +11,9 @@
 #include "lineup/FateLook.h"
 #include "lineup/HelperData.h"
 #include "lineup/LineupRules.h"
+#include "lineup/QualityGlow.h"
 #include "net/Request.h"
 #include "tables/CardMapXML.h"
-#include "lineup/QualityGlow.h"
 #include "widgets/ListView.h"
 
 namespace tavik {
@@ -131,8 +131,8 @@ void CHelperUi::allHelper() {
     separators->setScaleX(1.48f);
     for (Slot& slot : m_slots) {
         place(separators, sprite("ui/line.png"), inRow(slot.index, {138, 118}));
-        slot.button = getButton({"ui/propsBg1.png"}, [this, &slot] { changeHelper(slot); },
-                                {.priority = kButtonPriority});
+        slot.button =
+            getButton({"ui/propsBg1.png"}, [this, &slot] { changeHelper(slot); }, {.priority = kButtonPriority});
         place(frame(), slot.button.get(), inRow(slot.index, {95, 175}));
         slot.name = place(frame(), rowLabel("", kCream), inRow(slot.index, {260, 182}));
         slot.state = place(frame(), rowLabel(""));

@@ -9,9 +9,9 @@
 #include "lineup/FormationCardInfo.h"
 #include "lineup/LineupGuide.h"
 #include "lineup/LineupRules.h"
+#include "lineup/QualityGlow.h"
 #include "net/Request.h"
 #include "tables/EntourageXML.h"
-#include "lineup/QualityGlow.h"
 
 namespace tavik {
 namespace {

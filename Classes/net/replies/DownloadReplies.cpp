@@ -4,10 +4,10 @@
 #include "core/Text.h"
 #include "core/Ui.h"
 #include "data/User.h"
+#include "lineup/HelperData.h"
 #include "login/LoginLayer.h"
 #include "login/PilotData.h"
 #include "login/SelectName.h"
-#include "lineup/HelperData.h"
 #include "net/Connecter.h"
 #include "net/Request.h"
 

@@ -68,9 +68,9 @@ void replyHelpers(Call& call, int mainKey) {
     Help help = helpFor(role, mainKey);
 
     CPackage& out = call.reply(Reply::Helpers);
-    for (const auto& [stat, percent] : {std::pair{Stat::Attack, AttributeKind::AttackPercent},
-                                        std::pair{Stat::Defence, AttributeKind::DefencePercent},
-                                        std::pair{Stat::Life, AttributeKind::LifePercent}}) {
+    for (const auto& [stat, percent] :
+         {std::pair{Stat::Attack, AttributeKind::AttackPercent},
+          std::pair{Stat::Defence, AttributeKind::DefencePercent}, std::pair{Stat::Life, AttributeKind::LifePercent}}) {
         const int shared = help.values[stat];
         out.u32(own[stat]).u32(shared + (own[stat] + shared) * help.effects[percent] / 100);
     }
