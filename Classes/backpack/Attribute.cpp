@@ -16,7 +16,7 @@ constexpr float kRuleStretch = 1.7f;
 constexpr int kScrollingOffset = -300;
 
 void addRow(Node* cell, int y, std::string_view caption, Colour colour, std::string_view value) {
-    addText(cell, caption, {205, y}, {24, colour, kLine, value.empty() ? kLine.width : 68});
+    addText(cell, caption, {205, y}, {24, colour, kLine, value.empty() ? kLine.width : 64});
     addText(cell, value, {275, y}, {24, kWhite, kLine});
 }
 

@@ -93,7 +93,7 @@ void addFate(Node* block, int y, const IDALLOTDATA& fate, bool active) {
     constexpr Size kBox{300, 100};
     const auto indent = [](const std::string& caption) { return 7 * static_cast<int>(caption.size()); };
     const Colour lit = active ? kGreen : kGrey;
-    place(block, sprite("ui/peiyuanbj.png"), {102, y + 27});
+    place(block, sprite("ui/peiyuanbj.png"), {102, y + 27}, {.z = -1});
     addText(block, fate.name, {177, y - 10}, {20, active ? kOrange : kGrey, kBox, 195});
     addText(block, fate.partnersCaption, {157, y - 40}, {20, kWhite, kBox});
     const int partnersAt = indent(fate.partnersCaption);

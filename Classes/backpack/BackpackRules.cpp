@@ -22,7 +22,7 @@ bool isPercentage(int attributeKind) {
 
 }  // namespace
 
-std::int64_t Strengthening::stepCost(int level) const {
+std::int64_t Strengthening::_getCostByLv(int level) const {
     constexpr float kLevelWeight = 2.4f;
     const float divisor = stat == Stat::Life ? 3.5f : 1.0f;
     const int base = static_cast<int>(static_cast<float>(baseValue) / divisor);
@@ -30,21 +30,21 @@ std::int64_t Strengthening::stepCost(int level) const {
     return static_cast<std::int64_t>(coins * double{qualityFactor(quality)});
 }
 
-std::int64_t Strengthening::cost(int fromLevel, int toLevel) const {
+std::int64_t Strengthening::_costSum(int fromLevel, int toLevel) const {
     std::int64_t sum = 0;
     for (int level = fromLevel; level < toLevel; ++level) {
-        sum += stepCost(level);
+        sum += _getCostByLv(level);
     }
     return sum;
 }
 
-int Strengthening::valueAt(int level) const {
+int Strengthening::getBaseAttribute(int level) const {
     return baseValue + static_cast<int>(static_cast<float>(level - 1) * growth);
 }
 
-int Strengthening::highestLevel(int level, int playerLevel, std::int64_t coins) const {
-    while (level < maxEquipLevel(playerLevel) && stepCost(level) <= coins) {
-        coins -= stepCost(level++);
+int Strengthening::_mathMeetMaxLv(int level, int playerLevel, std::int64_t coins) const {
+    while (level < maxEquipLevel(playerLevel) && _getCostByLv(level) <= coins) {
+        coins -= _getCostByLv(level++);
     }
     return level;
 }

@@ -43,10 +43,10 @@ struct Strengthening {
     float growth = 0;
 
     // The coins for the step from this level to the next.
-    std::int64_t stepCost(int level) const;
-    std::int64_t cost(int fromLevel, int toLevel) const;
-    int valueAt(int level) const;
-    int highestLevel(int level, int playerLevel, std::int64_t coins) const;
+    std::int64_t _getCostByLv(int level) const;
+    std::int64_t _costSum(int fromLevel, int toLevel) const;
+    int getBaseAttribute(int level) const;
+    int _mathMeetMaxLv(int level, int playerLevel, std::int64_t coins) const;
 };
 
 enum class SetLines { One, Broken };

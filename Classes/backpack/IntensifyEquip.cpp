@@ -69,7 +69,7 @@ void CIntensifyEquip::loadBaseUi() {
     m_after = loadNature(1, "J_QIANGHUAHOU", kGreen);
     needMoney();
     loadUseCoin();
-    showPiece();
+    initialAgain();
     m_after.value->setString(m_before.value->getString());
 
     if (player().guideStep == kLesson) {
@@ -113,9 +113,9 @@ void CIntensifyEquip::loadUseCoin() {
 }
 
 // Starts afresh from the piece's level and the player's coins.
-void CIntensifyEquip::showPiece() {
+void CIntensifyEquip::initialAgain() {
     m_level = m_target = piece()->level;
-    m_highest = m_rule.highestLevel(m_level, player().level, player().coins);
+    m_highest = m_rule._mathMeetMaxLv(m_level, player().level, player().coins);
     m_before.level->setString(std::to_string(m_level));
     m_before.value->setString(std::to_string(piece()->mainValue));
     m_coins->setString(std::to_string(player().coins));
@@ -154,8 +154,8 @@ void CIntensifyEquip::valueChanged(float value) {
 
 void CIntensifyEquip::renewUi() {
     m_after.level->setString(std::to_string(m_target));
-    m_after.value->setString(std::to_string(m_rule.valueAt(m_target)));
-    m_cost->setString(std::to_string(m_rule.cost(m_level, m_target)));
+    m_after.value->setString(std::to_string(m_rule.getBaseAttribute(m_target)));
+    m_cost->setString(std::to_string(m_rule._costSum(m_level, m_target)));
 }
 
 void CIntensifyEquip::confirm() {
@@ -163,7 +163,7 @@ void CIntensifyEquip::confirm() {
         return prompt(text("J_QHDDDTXZQHDJ"));
     }
     request(Request::StrengthenEquip).u16(piece()->equipId).u16(m_key).u16(m_target - m_level).sendAndWait();
-    m_paid = static_cast<std::uint32_t>(std::min<std::int64_t>(m_rule.cost(m_level, m_target), player().coins));
+    m_paid = static_cast<std::uint32_t>(std::min<std::int64_t>(m_rule._costSum(m_level, m_target), player().coins));
     player().coins -= m_paid;
     if (player().guideStep != 0) {
         guideTo(m_home, kGoHome);
@@ -190,7 +190,7 @@ void CIntensifyEquip::responseRenewUi(CPackage& reply) {
     }
     m_paid = 0;
     sound().playEffct(kSound);
-    showPiece();
+    initialAgain();
 }
 
 void CIntensifyEquip::exit() {

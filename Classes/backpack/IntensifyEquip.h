@@ -39,7 +39,7 @@ private:
     Figures loadNature(int column, std::string_view titleKey, Colour colour);
     void needMoney();
     void loadUseCoin();
-    void showPiece();
+    void initialAgain();
     void loadControlSlider();
     void valueChanged(float value);
     void renewUi();

@@ -109,9 +109,9 @@ void strengthen(Call& call) {
     const int target = piece.level + call.in.u16();
     const Strengthening rule{mainStatOf(piece.id), equipRow(piece.id).quality, equipBase(piece)};
     const bool allowed =
-        id == piece.id && target > piece.level && target <= rule.highestLevel(piece.level, role.level, role.coins);
+        id == piece.id && target > piece.level && target <= rule._mathMeetMaxLv(piece.level, role.level, role.coins);
     if (allowed) {
-        spendCoins(role, rule.cost(piece.level, target));
+        spendCoins(role, rule._costSum(piece.level, target));
         piece.level = target;
         announce(role, {EventKind::EquipStrengthened, target});
     }

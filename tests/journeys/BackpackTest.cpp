@@ -1,0 +1,288 @@
+#include "backpack/TipsForSellLayer.h"
+#include "core/MainScene.h"
+#include "core/Text.h"
+#include "data/Backpacks.h"
+#include "events/GiftBag.h"
+#include "support/Journey.h"
+#include "support/Town.h"
+#include "support/Wire.h"
+#include "widgets/ItemTips.h"
+
+namespace tavik {
+namespace {
+
+using Item = SampleServer::Item;
+
+constexpr int kCoinPouch = 3601;
+constexpr int kFeastPot = 3702;
+constexpr int kCofferPlank = 8201;
+constexpr int kRoyalCoffer = 3622;
+
+class Backpack : public Journey {
+protected:
+    void open(std::string_view tab, const std::function<void()>& setUp = {}) {
+        enterTown(setUp);
+        openFunction(game(), TownId::Backpack);
+        showTab(tab);
+    }
+
+    void showTab(std::string_view tab) {
+        game().tap(tab);
+        m_page = 0;
+    }
+
+    // Swipes to the key's page and taps its slot.
+    void tapSlot(int key) {
+        const int slot = key % 1000;
+        for (; m_page != slot / 20; game().wait(0.4f)) {
+            const int turn = m_page < slot / 20 ? 1 : -1;
+            game().drag({420 + 100 * turn, 300}, {420 - 100 * turn, 300});
+            m_page += turn;
+        }
+        game().tap(Point{219 + 103 * (slot % 5), 489 - 103 * (slot % 20 / 5)});
+    }
+
+    void openActions(int key) {
+        tapSlot(key);
+        if (!game().sees("CBackpackFunction")) {
+            tapSlot(key);
+        }
+    }
+
+    void act(int key, std::string_view action) {
+        openActions(key);
+        game().tap(action);
+    }
+
+    void setCount(const std::string& pack, int goodsId, int count) {
+        const int key = server().grant(Item::Goods, goodsId);
+        server().patch(strFormat(R"({"%s": {"%d": %s}})", pack, key,
+                                 count > 0 ? strFormat(R"({"count": %d})", count) : "null"));
+    }
+
+    void expectCounter(const std::string& pack) { EXPECT_TRUE(game().sees(strFormat("%d/100", server().count(pack)))); }
+
+    static int spareEquipKey() {
+        const auto suits = [](const EQUIPDATA& piece) { return piece.ownerKey == 0 && piece.setId != 0; };
+        return CUser::Get()->GetEquipPackMap().findIf(suits)->key;
+    }
+
+    static int fragmentKey(int goodsId) {
+        return CUser::Get()->getDebrisPackMap().findIf([=](const auto& stack) { return stack.goodsId == goodsId; })->key;
+    }
+
+private:
+    int m_page = 0;
+};
+
+TEST_F(Backpack, EveryPackCanBeBrowsed) {
+    open("@J_KAPAI");
+    tapSlot(6001);
+    EXPECT_TRUE(game().sees(std::to_string(getFightNumberByIdx(6001))));
+    expectCounter("/cards");
+    picture("backpack-cards");
+    game().drag({810, 100}, {810, 520});
+    game().drag({810, 100}, {810, 320});
+    game().wait(1);
+    tapSlot(6001);
+    picture("backpack-card-actions");
+    game().tap(Point{900, 20});
+
+    tapSlot(6041);
+    EXPECT_TRUE(game().sees(getCardDataFromPackage(6041)->name));
+    for (const auto& [tab, pack, key] : {std::tuple{"@J_ZHUANGBEI", "equipment", spareEquipKey()},
+                                         {"@J_DAOJU", "goods", 1000},
+                                         {"@J_JINENG", "skills", 2000},
+                                         {"@P_PZ_SP", "fragments", 7000}}) {
+        showTab(tab);
+        EXPECT_FALSE(game().sees("ui/selecticon.png"));
+        tapSlot(key);
+        expectCounter(std::string("/") + pack);
+        picture(std::string("backpack-") + pack);
+    }
+    game().tap("ui/home.png");
+    awaitTown(game());
+}
+
+TEST_F(Backpack, APieceIsStrengthenedAndSold) {
+    open("@J_ZHUANGBEI");
+    act(3000, "@J_CHUSHOU");
+    EXPECT_TRUE(game().sees("@J_SHIYONGZHONG"));
+    picture("backpack-equip-actions");
+    game().tap(Point{900, 20});
+
+    const int key = spareEquipKey();
+    act(key, "@J_SHENGJI");
+    game().tap("@J_QIANHUA_");
+    EXPECT_TRUE(game().sees("@J_QHDDDTXZQHDJ"));
+    game().drag({340, 220}, {373, 220});
+    picture("backpack-strengthen");
+    game().tap("@J_QIANHUA_");
+    EXPECT_EQ(getEquipDataFromPackage(key)->level, 10);
+    EXPECT_TRUE(game().sees(std::to_string(server().number("/coins"))));
+
+    // Refused, since the server knows of fewer coins: what the screen took comes back.
+    const std::uint32_t coins = player().coins;
+    server().patch(R"({"coins": 1})");
+    game().drag({373, 220}, {400, 220});
+    game().tap("@J_QIANHUA_");
+    EXPECT_TRUE(game().sees("@J_ZBQIANGHUASB"));
+    EXPECT_EQ(player().coins, coins);
+    server().patch(strFormat(R"({"coins": %d})", coins));
+
+    game().tap("ui/home.png");
+    showTab("@J_ZHUANGBEI");
+    const std::uint32_t price = getEquipDataFromPackage(key)->price;
+    act(key, "@J_CHUSHOU");
+    game().wait(2);
+    picture("backpack-sell-piece");
+    game().tap("@P_QUEDING");
+    EXPECT_TRUE(game().sees(std::to_string(coins + price)));
+    expectCounter("/equipment");
+
+    showTab("@J_JINENG");
+    act(2019, "@J_CHUSHOU");
+    server().takeRequests();
+    game().tap("@P_QUEDING");
+    EXPECT_EQ(server().takeRequests().at(0), hexBytes("04B2 07E3 0000"));
+    expectAgreement();
+}
+
+TEST_F(Backpack, AStackIsSoldInParts) {
+    open("@J_DAOJU", [&] { setCount("goods", 1000, 3); });
+    act(1000, "@J_CHUSHOU");
+    game().tap("ui/jianhao.png");
+    game().tap("ui/plusGreen.png");
+    picture("backpack-sell-stack");
+    server().takeRequests();
+    game().tap("@P_QUEDING");
+    EXPECT_EQ(server().takeRequests().at(0), hexBytes("08FC 03E8 0002"));
+    EXPECT_TRUE(stage::find("1", stage::find("CBackPackGoodsInfo")));
+
+    act(1000, "@J_CHUSHOU");
+    game().tap("ui/jianhao.png");
+    game().tap("@P_QUEDING");
+    EXPECT_FALSE(game().sees("CBackPackGoodsInfo"));
+    expectCounter("/goods");
+    expectAgreement();
+}
+
+TEST_F(Backpack, GoodsAreUsedOrRefusedWithAReason) {
+    open("@J_DAOJU", [&] {
+        server().patch(R"({"stamina": 119, "staminaUsesLeft": 1})");
+        setCount("goods", kCoinPouch, 1);
+    });
+    act(common_getIdxByGoodsID(kFeastPot), "@J_SHIYONG");
+    EXPECT_EQ(player().stamina, server().number("/stamina"));
+    for (const auto& [goodsId, refusal] : {std::pair{kFeastPot, "@J_VIPWUFASHIYONG2"},
+                                           {3701, "@D_GOOSD_NOUSETILI"},
+                                           {3712, "@LD_JINLISHANGXIAN"},
+                                           {1000, "@J_WUFASHIYONG"}}) {
+        act(common_getIdxByGoodsID(goodsId), "@J_SHIYONG");
+        EXPECT_TRUE(game().sees(refusal)) << goodsId;
+    }
+
+    act(common_getIdxByGoodsID(kCoinPouch), "@J_SHIYONG");
+    game().wait(3);
+    game().tap("ui/coin.png");
+    EXPECT_TRUE(game().sees("@JB0"));
+    game().tap(Point{20, 20});
+    game().tap("@P_QUEDING");
+    game().untilGone("CGiftBag");
+    expectCounter("/goods");
+    expectAgreement();
+}
+
+TEST_F(Backpack, FragmentsMakeACofferThatIsOpenedFromItsTips) {
+    open("@P_PZ_SP", [&] {
+        setCount("fragments", kCofferPlank, 23);
+        setCount("goods", kRoyalCoffer, 0);
+    });
+    act(fragmentKey(kCofferPlank), "@LK_HECHENG");
+    game().wait(0.5f);
+    game().tap(Point{476, 368});
+    picture("backpack-goods-tips");
+    const int stacks = player().goodsCount;
+    game().tap("@J_SHIYONG");
+    EXPECT_EQ(player().goodsCount, stacks - 1);
+    game().tap("@J_SHIYONG");
+    EXPECT_TRUE(game().sees("@GOODSSLBZ"));
+    game().tap(Point{20, 20});
+
+    game().wait(3);
+    game().tap(Point{476, 368});
+    EXPECT_FALSE(game().sees("CGiftBag"));
+    picture("backpack-gained-piece");
+    game().tap("ui/closeTips1.png");
+    game().tap("@P_QUEDING");
+    game().untilGone("CGiftBag");
+
+    act(fragmentKey(kCofferPlank), "@LK_HECHENG");
+    EXPECT_FALSE(game().sees("CGiftBag"));
+    expectAgreement();
+}
+
+TEST_F(Backpack, GainedGoodsFillTheirEmptySlot) {
+    constexpr int kVipGift = 3600;
+    open("@J_DAOJU", [&] { setCount("goods", 3701, 0); });
+    act(common_getIdxByGoodsID(kVipGift), "@J_SHIYONG");
+    game().wait(0.5f);
+    picture("backpack-gains");
+    game().tap("@P_QUEDING");
+    game().untilGone("CGiftBag");
+    expectCounter("/goods");
+    tapSlot(common_getIdxByGoodsID(3701));
+    EXPECT_TRUE(game().sees("Noodle Bowl"));
+}
+
+TEST_F(Backpack, TheGainsPopupStaysModalPastALineWithoutAnIcon) {
+    expectMissing("icon/none.png");
+    open("@J_KAPAI");
+    CGiftBag::giftBagPush({.kind = ItemKind::Goods, .iconFile = "icon/none.png"});
+    CGiftBag::giftBagPush({.kind = ItemKind::Equip, .iconFile = "icon/equip/1301.png", .itemId = 1301, .key = kNoKey});
+    scene().replaceGiftBag();
+    game().wait(0.5f);
+    game().tap(Point{890, 603});
+    game().tap("icon/equip/1301.png");
+    EXPECT_TRUE(game().sees("CTipsInfoManage"));
+    EXPECT_FALSE(game().sees("@J_QIANHUA_")) << "a piece that was not stored is only on show";
+    picture("backpack-offered-piece");
+
+    showItemTips(ItemKind::Skill, 2002, nullptr, 0);
+    picture("backpack-offered-skill");
+}
+
+TEST_F(Backpack, APickerUncoversItsOpenerEvenIfThatGoesFirst) {
+    open("@J_KAPAI");
+    for (const bool openerGoes : {false, true}) {
+        Node* opener = place(&scene(), plainLayer());
+        const Weak<Node> watched = opener;
+        scene().replaceBackpack(BackpackTab::Equipment, opener, BackpackMode::Weapon);
+        EXPECT_FALSE(opener->isVisible());
+        tapSlot(3001);
+        picture("backpack-picker");
+        tapSlot(3001);
+        if (openerGoes) {
+            opener->removeFromParent();
+        }
+        server().takeRequests();
+        game().tap("@P_QUEDING");
+        EXPECT_TRUE(server().takeRequests().empty());
+        EXPECT_EQ(scene().getBackpackManage(), nullptr);
+        EXPECT_TRUE(openerGoes ? !watched : watched->isVisible());
+    }
+}
+
+TEST_F(Backpack, TheSaleCheckListScrollsAndLeadsHome) {
+    enterTown();
+    scene().clearScreens();
+    scene().addChild(createNode<CTipsForSellLayer>());
+    game().drag({400, 280}, {400, 490});
+    game().until("num = *");
+    picture("backpack-sale-check");
+    game().tap("@P_QUXIAO");
+    awaitTown(game());
+}
+
+}  // namespace
+}  // namespace tavik
