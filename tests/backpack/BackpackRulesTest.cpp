@@ -11,9 +11,9 @@ TEST(Strengthening, AStepCostsByLevelBaseValueAndQuality) {
         int level;
         int coins;
     };
-    for (const Case& step : {Case{{Stat::Attack, 2, 30}, 1, 38},     // (2.4 + 30) x 1.2
-                             Case{{Stat::Attack, 4, 10}, 4, 313},    // (32 x 2.4 + 10 x 8) x 2
-                             Case{{Stat::Life, 4, 10}, 4, 185},      // a relic's 10 counts as 2
+    for (const Case& step : {Case{{Stat::Attack, 2, 30}, 1, 38},   // (2.4 + 30) x 1.2
+                             Case{{Stat::Attack, 4, 10}, 4, 313},  // (32 x 2.4 + 10 x 8) x 2
+                             Case{{Stat::Life, 4, 10}, 4, 185},    // a relic's 10 counts as 2
                              Case{{Stat::Attack, 5, 30}, 9, 0}}) {
         EXPECT_EQ(step.rule._getCostByLv(step.level), step.coins);
     }

@@ -56,8 +56,8 @@ protected:
 
     void setCount(const std::string& pack, int goodsId, int count) {
         const int key = server().grant(Item::Goods, goodsId);
-        server().patch(strFormat(R"({"%s": {"%d": %s}})", pack, key,
-                                 count > 0 ? strFormat(R"({"count": %d})", count) : "null"));
+        server().patch(
+            strFormat(R"({"%s": {"%d": %s}})", pack, key, count > 0 ? strFormat(R"({"count": %d})", count) : "null"));
     }
 
     void expectCounter(const std::string& pack) { EXPECT_TRUE(game().sees(strFormat("%d/100", server().count(pack)))); }
@@ -68,7 +68,10 @@ protected:
     }
 
     static int fragmentKey(int goodsId) {
-        return CUser::Get()->getDebrisPackMap().findIf([=](const auto& stack) { return stack.goodsId == goodsId; })->key;
+        return CUser::Get()
+            ->getDebrisPackMap()
+            .findIf([=](const auto& stack) { return stack.goodsId == goodsId; })
+            ->key;
     }
 
 private:

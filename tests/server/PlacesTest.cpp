@@ -12,7 +12,9 @@ class Places : public testing::Test {
 protected:
     Places() { bot.login(); }
 
-    void wear(int place, std::array<int, 5> keys) { sendKeys(BotClient::request(Request::SetPlaceItems).u8(place), keys); }
+    void wear(int place, std::array<int, 5> keys) {
+        sendKeys(BotClient::request(Request::SetPlaceItems).u8(place), keys);
+    }
     void lineUp(std::array<int, 6> cards) { sendKeys(BotClient::request(Request::SetFormation), cards); }
     void sendKeys(CPackage message, std::span<const int> keys) {
         for (const int key : keys) {
