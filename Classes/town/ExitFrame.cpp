@@ -4,6 +4,8 @@
 #include "core/Ui.h"
 #include "engine/Director.h"
 #include "host/Host.h"
+#include "login/Login.h"
+#include "login/LoginScene.h"
 
 namespace tavik {
 namespace {
@@ -45,6 +47,7 @@ void CExitFrame::determine() {
 
 void CExitFrame::clearLayer() {
     scene().setExitFrame(nullptr);
+    CLogin::Get()->GetLoginScene()->setExitFrame(nullptr);
     removeFromParent();
 }
 

@@ -78,6 +78,30 @@ void _pk() {
     request(Request::ArenaChallengers).u8(kArenaListFromTown).sendAndWait();
 }
 
+void _illustrated() {
+    request(Request::Handbook).u8(kFirstHandbookKind).sendAndWait();
+}
+
+void _tower() {
+    request(Request::Tower).sendAndWait();
+}
+
+void _mineLvUp() {
+    request(Request::MineUpgradePreview).sendAndWait();
+}
+
+void _mining() {
+    request(Request::Mine).sendAndWait();
+}
+
+void _altarLvUp() {
+    request(Request::AltarUpgradePreview).sendAndWait();
+}
+
+void _altarEnter() {
+    scene().loadAltar();
+}
+
 void _altarCall() {
     const bool guided = player().guideState == GuideState::FriendsDone;
     request(guided ? Request::GuidedHolyMonsters : Request::HolyMonsters).u8(0).sendAndWait();
@@ -116,8 +140,8 @@ void CMainTownLayer::_loadBuildingAnimation(TownId id, CCButton* building) {
 void CMainTownLayer::furnishMine(CCButton* mine) {
     place(mine, particles("particles/mineffect.plist"), {}, {.z = 1});
     m_mineMenu = SubMenu(mine);
-    m_mineMenu.add(SubMenu::Slot::Left, "updatemine.png", [] { request(Request::MineUpgradePreview).sendAndWait(); });
-    m_mineMenu.add(SubMenu::Slot::Right, "mining.png", [] { request(Request::Mine).sendAndWait(); });
+    m_mineMenu.add(SubMenu::Slot::Left, "updatemine.png", _mineLvUp);
+    m_mineMenu.add(SubMenu::Slot::Right, "mining.png", _mining);
 }
 
 void CMainTownLayer::furnishAltar(CCButton* altar) {
@@ -130,8 +154,8 @@ void CMainTownLayer::furnishAltar(CCButton* altar) {
 
     m_altarMenu = SubMenu(altar);
     m_summonButton = m_altarMenu.add(SubMenu::Slot::Top, "synthesis.png", _altarCall);
-    m_altarMenu.add(SubMenu::Slot::Left, "updatemine.png", [] { request(Request::AltarUpgradePreview).sendAndWait(); });
-    m_altarMenu.add(SubMenu::Slot::Right, "into.png", [] { scene().loadAltar(); });
+    m_altarMenu.add(SubMenu::Slot::Left, "updatemine.png", _altarLvUp);
+    m_altarMenu.add(SubMenu::Slot::Right, "into.png", _altarEnter);
 
     if (const int monsterId = monsterOnAltar(); monsterId != 0) {
         const std::string picture = strFormat("ui/%d.png", monsterId);
@@ -153,11 +177,11 @@ void CMainTownLayer::_buildingClick(TownId id) {
         case TownId::Recruit: return openRecruiting();
         case TownId::Fight: return _fight();
         case TownId::Mine: return _mine();
-        case TownId::Handbook: return request(Request::Handbook).u8(kFirstHandbookKind).sendAndWait();
+        case TownId::Handbook: return _illustrated();
         case TownId::Altar:
         case TownId::AltarMonster: return _altar();
         case TownId::Pavilion: return _pavilion();
-        case TownId::Tower: return request(Request::Tower).sendAndWait();
+        case TownId::Tower: return _tower();
         case TownId::Arena: return _pk();
         default: return;
     }

@@ -77,6 +77,10 @@ CCButton* CSysSetLayer::switchButton(Switch which) {
                      {.priority = kButtonPriority});
 }
 
+std::string CSysSetLayer::getStrByState(int state) {
+    return text(state == 1 ? "J_GUANG" : "J_KAI");
+}
+
 void CSysSetLayer::flip(Switch which, CCButton* pressed) {
     _SysCfg switches = CFileManager::instance()->readSysCfg();
     switches.*which = switches.*which == 0 ? 1 : 0;

@@ -16,6 +16,9 @@ public:
     bool init() override;
     void clearLayer() override { freeInstance(); }
 
+    /// What pressing a switch in that state does, in a word.
+    static std::string getStrByState(int state);
+
 private:
     /// From the bottom up.
     enum class Row { Effects, Music, Platform, Announcements, GiftCode };

@@ -20,6 +20,11 @@ bool CTreeUpLvUI::init() {
     return true;
 }
 
+void CTreeUpLvUI::updataUI() {
+    dim()->run(fadeTo(0.3f, 0));
+    shrinkOut(frame(), [this] { after(2, [this] { clearLayer(); }); });
+}
+
 void CTreeUpLvUI::upgrade() {
     request(Request::UpgradeTree).sendAndWait();
 }

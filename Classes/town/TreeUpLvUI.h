@@ -8,6 +8,8 @@ namespace tavik {
 class CTreeUpLvUI : public CBuildingUpgrade {
 public:
     bool init() override;
+    /// Closes like `exit`, but keeps the town covered for two seconds more.
+    void updataUI();
 
 private:
     void upgrade() override;

@@ -12,7 +12,8 @@ const std::string kCommonOptions = "pressed disabled flip alpha rotate ink pt se
 const Style& findStyle(const std::string& name) {
     static const Styles kStyles = [] {
         Styles all;
-        for (Styles group : {surfaceStyles(), controlStyles(), figureStyles(), sceneStyles(), effectStyles()}) {
+        for (Styles group :
+             {surfaceStyles(), controlStyles(), figureStyles(), sceneStyles(), architectureStyles(), effectStyles()}) {
             all.merge(group);
         }
         return all;

@@ -19,6 +19,7 @@
 #include "tables/EquipMapXML.h"
 #include "tables/FrameNumberData.h"
 #include "tables/HolyDatbase.h"
+#include "tables/MainTownData.h"
 #include "tables/MapTaskXML.h"
 #include "tables/PropsMapXML.h"
 #include "tables/SkillAnimationConfig.h"
@@ -125,6 +126,16 @@ TEST_F(SampleWorld, SkillsAndEffectsNameWhatExists) {
         for (const std::string& suffix : effect.frames) {
             expectFrame(name + suffix + ".png");
         }
+    }
+}
+
+TEST_F(SampleWorld, TownFunctionsNameFramesOfTheTownAtlases) {
+    atlases::add("ui/mainlayericon.plist");
+    atlases::add("scene/mainLayerbuild.plist");
+    ASSERT_FALSE(CMainTownData::Get()->GetList().empty());
+    for (const auto& [id, function] : CMainTownData::Get()->GetList()) {
+        expectFrame(function.picture);
+        expectFrame(function.icon);
     }
 }
 

@@ -22,6 +22,7 @@ Styles surfaceStyles();
 Styles controlStyles();
 Styles figureStyles();
 Styles sceneStyles();
+Styles architectureStyles();
 Styles effectStyles();
 
 // What several styles have in common.

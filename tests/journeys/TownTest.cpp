@@ -1,0 +1,298 @@
+#include "support/Town.h"
+
+#include "core/FileManager.h"
+#include "core/MainScene.h"
+#include "data/BattleGainData.h"
+#include "data/User.h"
+#include "engine/Director.h"
+#include "support/Journey.h"
+#include "town/BaseLayer.h"
+#include "town/UserInfoFrame.h"
+
+namespace tavik {
+namespace {
+
+using Bytes = SampleServer::Bytes;
+
+class Town : public Journey {
+protected:
+    void arrive(const char* rolePatch = "{}") {
+        enterTown([&] { server().patch(rolePatch); });
+        awaitTown(game());
+        server().takeRequests();
+    }
+
+    void rebuild() {
+        scene().replaceMain();
+        awaitTown(game());
+    }
+
+    void pictureAtRest(const std::string& name) {
+        game().wait(0.6f);
+        picture(name);
+    }
+
+    static float xOf(TownId id) { return shownTown()->buttonOf(id)->convertToWorld({}).x; }
+    int timesSent(const Bytes& message) {
+        return static_cast<int>(std::ranges::count(server().takeRequests(), message));
+    }
+};
+
+TEST_F(Town, IsDraggedWithoutTappingAndReopensWhereItWasLeft) {
+    arrive();
+    game().wait(2);
+    picture("town-west");
+    EXPECT_TRUE(game().sees("Tester"));
+    EXPECT_TRUE(game().sees(std::to_string(server().number("/coins"))));
+    EXPECT_FALSE(game().sees("function3001.png"));
+
+    game().drag({790, 230}, {250, 230});  // the altar stays under the finger
+    game().tap("hub.png");
+    pictureAtRest("town-middle");
+    EXPECT_FALSE(game().sees("into.png"));
+    EXPECT_TRUE(game().sees("function3001.png"));
+
+    rebuild();
+    EXPECT_NEAR(xOf(TownId::Mine), 1080 - 540, 1);
+    EXPECT_NEAR(xOf(TownId::Pavilion), 1265 - 720, 1);
+
+    game().drag({900, 480}, {100, 480});  // past the end
+    rebuild();
+    EXPECT_EQ(xOf(TownId::Arena), 1790 - 960);
+    picture("town-east");
+}
+
+TEST_F(Town, ButtonsSendTheirRequests) {
+    const std::pair<TownId, Bytes> kButtons[] = {
+        {TownId::Tasks, {0x0B, 0x5D}},       {TownId::Rewards, {0x08, 0x38, 1}}, {TownId::Rankings, {0x07, 0x7D}},
+        {TownId::Shop, {0x06, 0xA8}},        {TownId::Recharge, {0x0C, 0x84}},   {TownId::Recruit, {0x06, 0xA4}},
+        {TownId::Handbook, {0x04, 0x57, 1}}, {TownId::Tower, {0x0A, 0xF0}},      {TownId::Arena, {0x07, 0xD0, 2}},
+        {TownId::Friends, {0x06, 0x40}},     {TownId::Mail, {0x07, 0x77}},
+    };
+    arrive();
+    for (const auto& [id, message] : kButtons) {
+        openFunction(game(), id);
+        EXPECT_EQ(timesSent(message), 1) << static_cast<int>(id);
+        rebuild();
+    }
+}
+
+TEST_F(Town, ALockedFunctionShowsItsLevelAndSendsNothing) {
+    arrive(R"({"level": 9})");
+    openFunction(game(), TownId::Arena);
+    EXPECT_TRUE(game().sees("Opens at level 10"));
+    EXPECT_TRUE(server().takeRequests().empty());
+    EXPECT_TRUE(game().sees("Mine Lv 1"));
+    EXPECT_FALSE(game().sees("Pavilion Lv 1"));
+    pictureAtRest("town-locked");
+}
+
+TEST_F(Town, SubMenusStayOpenTogetherUntilATouchElsewhere) {
+    arrive();
+    game().drag({700, 480}, {450, 480});
+    game().wait(1);
+    openFunction(game(), TownId::Mine);
+    openFunction(game(), TownId::Altar);
+    pictureAtRest("town-sub-menus");
+    EXPECT_TRUE(game().sees("mining.png") && game().sees("into.png"));
+    game().tap({480, 505});
+    game().wait(0.3f);
+    EXPECT_FALSE(game().sees("mining.png") || game().sees("into.png"));
+}
+
+TEST_F(Town, ThePavilionIsChargedOnceThenRestsAndIsHarvested) {
+    arrive(R"({"coins": 1000, "premium": 0})");
+    openFunction(game(), TownId::Pavilion);
+    pictureAtRest("town-pavilion");
+    EXPECT_TRUE(game().sees("2/3"));
+    const Point charge = stage::touchPoint(*game().until("empowerment.png"));
+    game().tap(charge);
+    game().tap(charge);
+    pictureAtRest("town-pavilion-charging");
+    game().wait(2);
+    EXPECT_EQ(timesSent({0x0A, 0x2A, 0}), 1);
+    EXPECT_FALSE(game().sees("ui/jygreen.png"));
+
+    openFunction(game(), TownId::Pavilion);
+    EXPECT_TRUE(game().sees("3/3"));
+    EXPECT_TRUE(game().sees("4:5*"));
+    game().tap("harvest.png");
+    game().until("31000");
+    EXPECT_EQ(player().premium, 10U);
+    EXPECT_EQ(CUser::Get()->GetTree().charges, 0);
+    expectAgreement();
+
+    rebuild();
+    openFunction(game(), TownId::Pavilion, "empowerment.png");
+    EXPECT_TRUE(game().sees("@TREE_STR16"));
+}
+
+TEST_F(Town, BuildingsAreLevelledUpWhileTheCoinsLast) {
+    arrive(R"({"coins": 25000})");
+    openFunction(game(), TownId::Mine, "updatemine.png");
+    pictureAtRest("town-mine-upgrade");
+    const Point upgrade = stage::touchPoint(*game().until("@J_SHENGJI"));
+    game().tap(upgrade);
+    game().tap(upgrade);
+    game().untilGone("CUpgradeMine");
+    EXPECT_TRUE(game().sees("Mine Lv 2"));
+    EXPECT_EQ(server().number("/mineLevel/level"), 2);
+
+    openFunction(game(), TownId::Pavilion, "updatemine.png");
+    pictureAtRest("town-pavilion-upgrade");
+    game().tap("@J_SHENGJI");
+    game().untilGone("CTreeUpLvUI");
+    EXPECT_TRUE(game().sees("Pavilion Lv 2"));
+    EXPECT_EQ(player().coins, 0U);
+    expectAgreement();
+
+    openFunction(game(), TownId::Pavilion, "updatemine.png");
+    pictureAtRest("town-upgrade-refused");
+    game().tap("@J_SHENGJI");
+    EXPECT_EQ(timesSent({0x0A, 0x2C}), 1);
+    game().tap("ui/closeTips1.png");
+    game().untilGone("CTreeUpLvUI");
+}
+
+TEST_F(Town, MusicSwitchedOffIsOffAfterARestart) {
+    enterTown([] { CFileManager::instance()->writeSysCfg(1, 1); });
+    openFunction(game(), TownId::Settings);
+    game().tap("ui/voice1.png#2");
+    pictureAtRest("town-settings");
+    EXPECT_EQ(CFileManager::instance()->readSysCfg().sound, 0);
+    EXPECT_EQ(CFileManager::instance()->readSysCfg().effect, 1);
+    game().tap("@SYS_LAB_CHAKAN");
+    game().untilGone("CSysSetLayer");
+
+    restartAndPlay(
+        "tap ui/startgame.png\nuntil building2002.png\nwait 0.5\ntap hub.png\ntap function3006.png\n"
+        "until ui/voice2.png\nuntil ui/voice1.png\n");
+}
+
+TEST_F(Town, AGiftCodePaysOnceAndAnyOtherTextIsRefused) {
+    arrive(R"({"coins": 0})");
+    const auto send = [this](std::string_view code) {
+        rebuild();
+        openFunction(game(), TownId::Settings);
+        game().tap("@SYS_LAB_SHURU");
+        picture("town-gift-code");
+        game().tap({470, 335});
+        game().type(code);
+        game().tap("@P_QUEDING");
+        EXPECT_FALSE(game().sees("CConversionGift"));
+    };
+    for (const char* code : {"", "礼包码礼包码礼包码", "a code that is far too long for its box"}) {
+        send(code);
+        EXPECT_TRUE(game().sees("That is no gift code*")) << code;
+    }
+    send("TAVIK");
+    send("TAVIK");
+    EXPECT_TRUE(game().sees("You have already used this code."));
+    EXPECT_EQ(server().number("/coins"), 20000);
+}
+
+TEST_F(Town, TheBackKeyAsksOnceBeforeLeaving) {
+    arrive();
+    game().press(Key::Back);
+    game().press(Key::Back);
+    pictureAtRest("town-exit");
+    EXPECT_EQ(stage::findAll("CExitFrame").size(), 1U);
+    game().tap("@P_QUXIAO");
+    game().untilGone("CExitFrame");
+
+    game().press(Key::Back);
+    game().tap("@P_QUEDING");
+    EXPECT_TRUE(director().hasEnded());
+}
+
+TEST_F(Town, ALevelUpLeadsToTheFunctionThatItOpened) {
+    arrive();
+    for (const int function : {2006, 3004}) {
+        CBattleGainData::Get()->levelUp = {true, 1, 13, 26, 20, 6500, 10};
+        CBattleGainData::describe = function;
+        scene().setNewFunId(function);
+        scene().isUpPlayerLv();
+        picture("town-level-up");
+        game().tap("@P_QUEDING");
+        pictureAtRest("town-new-function");
+        game().tap("@SS_KAIQI");
+        game().wait(1.1f);
+        picture("town-new-function-shown");
+        EXPECT_NE(stage::tree().find("particles/upgrade_advanced.plist"), std::string::npos);
+        game().untilGone("CAddNewFun");
+        EXPECT_EQ(scene().getNewFunId(), 0);
+        EXPECT_NEAR(xOf(TownId::Pavilion), 480, 1);
+        EXPECT_TRUE(game().sees("function3004.png"));
+    }
+}
+
+TEST_F(Town, GuideStepsAlreadyDoneAreSkippedAndTheStripIsHeld) {
+    arrive();
+    for (const auto& [step, next] : {std::pair{7, 9}, {10, 12}, {13, 14}, {16, 16}}) {
+        player().guideStep = step;
+        rebuild();
+        EXPECT_EQ(player().guideStep, next);
+    }
+    game().drag({700, 480}, {300, 480});
+    EXPECT_EQ(xOf(TownId::Fight), 490);
+}
+
+TEST_F(Town, HintsStartOnTheirLevelAndEndWithTheVisit) {
+    arrive(R"({"level": 8, "guideState": 0})");
+    EXPECT_EQ(player().guideState, GuideState::FriendsOpened);
+    EXPECT_TRUE(game().sees("function3003.png"));
+
+    player().level = 13;
+    rebuild();
+    scene().setWeakGuide(kPavilionHintDue);
+    openFunction(game(), TownId::Pavilion, "empowerment.png");
+    EXPECT_EQ(scene().getWeakGuide(), kPavilionCharging);
+    game().wait(2);
+    EXPECT_EQ(scene().getWeakGuide(), kPavilionCharged);
+    rebuild();
+    EXPECT_EQ(scene().getWeakGuide(), kNoHint);
+}
+
+TEST_F(Town, TheWaysToImproveArePagedAndLeadOn) {
+    arrive();
+    const auto swipe = [this](float distance) {
+        game().drag({500, 300}, {500 + distance, 300});
+        game().wait(0.5f);
+    };
+    scene().loadImproveFrame();
+    swipe(120);
+    swipe(-50);
+    picture("town-improve-1");
+    EXPECT_TRUE(game().sees("Promote"));
+    swipe(-51);
+    picture("town-improve-2");
+    EXPECT_TRUE(game().sees("Upgrade skills") && game().sees("6"));
+    for (int turns = 0; turns < 4; ++turns) {
+        swipe(-100);
+        picture("town-improve-" + std::to_string(std::min(turns + 3, 5)));
+    }
+    EXPECT_TRUE(game().sees("ui/improve04.png"));
+
+    // Counting the goods switches no screen, so the data of the screen below must stay.
+    scene().boxStoreData();
+    const CBoxListData* boxes = scene().getBoxListData();
+    game().tap("@P_GOTO#2");
+    EXPECT_TRUE(game().sees("CImprove"));
+    EXPECT_EQ(scene().getBoxListData(), boxes);
+    expectAgreement();
+
+    game().tap("ui/guanbi.png");
+    EXPECT_FALSE(game().sees("CImprove"));
+}
+
+TEST_F(Town, ThePlayerInfoFrameDescribesTheRole) {
+    arrive();
+    scene().addChild(createNode<CUserInfoFrame>());
+    picture("town-player-info");
+    EXPECT_TRUE(game().sees("@USERINFO_MIAOSHU11"));
+    game().tap("ui/guanbi.png");
+    EXPECT_FALSE(game().sees("CUserInfoFrame"));
+}
+
+}  // namespace
+}  // namespace tavik
