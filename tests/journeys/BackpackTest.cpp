@@ -87,6 +87,7 @@ TEST_F(Backpack, EveryPackCanBeBrowsed) {
     game().drag({810, 100}, {810, 520});
     game().drag({810, 100}, {810, 320});
     game().wait(1);
+    picture("backpack-fates");
     tapSlot(6001);
     picture("backpack-card-actions");
     game().tap(Point{900, 20});
@@ -149,6 +150,57 @@ TEST_F(Backpack, APieceIsStrengthenedAndSold) {
     game().tap("@P_QUEDING");
     EXPECT_EQ(server().takeRequests().at(0), hexBytes("04B2 07E3 0000"));
     expectAgreement();
+}
+
+TEST_F(Backpack, AWeaponIsPickedStrengthenedTakenOffAndSold) {
+    constexpr Point kWeaponSlot{566, 515};
+    enterTown();
+    openFunction(game(), TownId::Lineup);
+    game().tap(kWeaponSlot);
+    picture("backpack-worn-piece");
+    game().tap("@J_GENGHUANG");
+    game().tap(Point{322, 489});
+    server().takeRequests();
+    game().tap("@P_QUEDING");
+    EXPECT_EQ(server().takeRequests().at(0), hexBytes("0579 02 00FF 00FF 0BBB 0BB9 0BBA"));
+    EXPECT_EQ(getEquipDataFromPackage(3000)->ownerKey, 0);
+
+    game().tap(kWeaponSlot);
+    game().tap("@J_QIANHUA_");
+    game().drag({340, 220}, {373, 220});
+    game().tap("@J_QIANHUA_");
+    EXPECT_EQ(server().number("/equipment/3003/level"), 10);
+    game().tap("ui/home.png");
+
+    game().tap(kWeaponSlot);
+    game().tap("@J_XIEXIA");
+    EXPECT_EQ(server().number("/places/1/equipment/0"), 0);
+    game().tap("ui/home.png");
+    openFunction(game(), TownId::Backpack);
+    showTab("@J_ZHUANGBEI");
+    act(3003, "@J_CHUSHOU");
+    game().tap("@P_QUEDING");
+    EXPECT_FALSE(server().has("/equipment/3003"));
+    expectAgreement();
+}
+
+TEST_F(Backpack, AYoungPlayerIsToldWhenTheActionsOpen) {
+    open("@J_KAPAI", [&] { server().patch(R"({"level": 10})"); });
+    openActions(6000);
+    EXPECT_FALSE(game().sees("@J_ADVANCE")) << "the leading role cannot advance";
+    game().tap(Point{900, 20});
+
+    server().takeRequests();
+    act(6001, "@J_SHENGPING");
+    EXPECT_TRUE(game().sees("Opens at level 11"));
+    game().tap(Point{900, 20});
+    showTab("@J_DAOJU");
+    for (const auto& [goodsId, refusal] : {std::pair{3801, "Opens at level 12"}, {3107, "Opens at level 14"}}) {
+        act(common_getIdxByGoodsID(goodsId), "@J_SHIYONG");
+        EXPECT_TRUE(game().sees(refusal));
+        game().tap(Point{900, 20});
+    }
+    EXPECT_TRUE(server().takeRequests().empty());
 }
 
 TEST_F(Backpack, AStackIsSoldInParts) {
