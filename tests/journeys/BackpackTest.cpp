@@ -184,6 +184,16 @@ TEST_F(Backpack, AWeaponIsPickedStrengthenedTakenOffAndSold) {
     expectAgreement();
 }
 
+TEST_F(Backpack, APieceAtTwiceThePlayersLevelGoesNoFurther) {
+    open("@J_ZHUANGBEI", [&] { server().patch(R"({"equipment": {"3000": {"level": 80}}})"); });
+    act(3000, "@J_SHENGJI");
+    server().takeRequests();
+    game().drag({620, 220}, {340, 220});
+    game().tap("@J_QIANHUA_");
+    EXPECT_EQ(stage::findAll("80").size(), 2u);
+    EXPECT_TRUE(server().takeRequests().empty());
+}
+
 TEST_F(Backpack, AYoungPlayerIsToldWhenTheActionsOpen) {
     open("@J_KAPAI", [&] { server().patch(R"({"level": 10})"); });
     openActions(6000);
