@@ -1,35 +1,15 @@
 // The battle screen's verdict, and its report of the outcome.
 #include "battle/ControllableFightLayer.h"
+#include "battle/FightReport.h"
 #include "battle/RunningFight.h"
 #include "core/MainScene.h"
 #include "core/SoundController.h"
 #include "core/Ui.h"
-#include "data/ActivityData.h"
-#include "data/TollgateData.h"
 #include "data/User.h"
 #include "engine/Director.h"
-#include "net/Request.h"
 #include "widgets/Guide.h"
 
 namespace tavik {
-namespace {
-
-// The server does the same without telling.
-void countStageWin() {
-    CTollgateData& stages = *CTollgateData::Get();
-    if (TOLLGATE* stage = stages.getChosenStage()) {
-        ++stage->triesToday;
-    }
-    if (ACTIVITY* activity = CActivityData::Get()->getChosenActivity()) {
-        ++activity->triesDone;
-    }
-    const int open = stages.GetOpenIdx();
-    if (open != CTollgateData::kAllPassed && scene().getMapIdx() == open + 1) {
-        stages.setOpenIdx(open + 1);
-    }
-}
-
-}  // namespace
 
 void CControllableFightLayer::_fightOver() {
     constexpr int kOpeningFightShownStep = 3;
@@ -70,23 +50,7 @@ void CControllableFightLayer::_playEffect() {
 }
 
 void CControllableFightLayer::_requestGain() {
-    const FightType type = m_team->fightType;
-    fight().g_iControlModel = scene().getFightModele();
-    if (m_won && type == FightType::Stage) {
-        countStageWin();
-    }
-    fight().releaseAllData();
-
-    if (isReplayed(type) && type != FightType::Opening) {
-        scene().releaseFightManager();
-        return scene().replaceFightSummary(m_won);
-    }
-    request(Request::FightOutcome)
-        .u32(m_team->fightId)
-        .u8(m_won ? m_team->ownAlive : 0)
-        .u32(CFightCardTeamData::getCoin)
-        .u32(CFightCardTeamData::getStone)
-        .sendAndWait();
+    reportFight(m_team->fightType, m_won, m_team->ownAlive);
 }
 
 }  // namespace tavik

@@ -1,5 +1,6 @@
 #include "battle/FightManager.h"
-#include "core/NotBuiltYet.h"
+#include "battle/FightOver.h"
+#include "battle/FightSummary.h"
 #include "core/SceneProcedures.h"
 #include "data/User.h"
 #include "engine/Log.h"
@@ -33,12 +34,12 @@ void CMainScene::replaceFight(FightMode mode) {
     }
 }
 
-void CMainScene::replaceFightSummary(bool /*won*/) {
-    notBuiltYet("switchTo<CFightSummary>(won)");
+void CMainScene::replaceFightSummary(bool won) {
+    switchTo<CFightSummary>(won);
 }
 
-void CMainScene::replaceFightOver(bool /*won*/, int /*count*/, FightType /*type*/) {
-    notBuiltYet("popUp<CFightOver>(kZList, won, count, type)");
+void CMainScene::replaceFightOver(bool won, int count, FightType type) {
+    popUp<CFightOver>(kZList, won, count, type);
 }
 
 }  // namespace tavik

@@ -9,4 +9,7 @@ inline bool g_bIsUpdataPlayerData = false;
 /// The last fight opened a new area, which the next stage list is to offer.
 inline bool C_bBoos = false;
 
+/// The stage that was last challenged.
+inline int C_iMapId = 0;
+
 }  // namespace tavik

@@ -42,6 +42,7 @@ void CConnecter::ApFightTeamPackage(CPackage& message) {
     scene().releaseFightManager();
     fight().releaseAllData();
     fight().removeFightAndDotData();
+    CBattleGainData::Get()->freeShowInfoData();
 
     const auto team = std::make_shared<CFightCardTeamData>();
     team->getTeamData(message);
