@@ -88,8 +88,9 @@ void CFightSummary::returnRoom() {
     const bool hasEntries = false;
     notBuiltYet("CEctypeData, if any: clearItemInfo(); hasEntries = its used entries are below the allowed ones");
     if (hasStamina && hasEntries) {
-        return notBuiltYet("sendAndWait EnterDungeonHall {u16 id}, replaceFormATeamManage(id), resetPointer(), "
-                           "setTeamState(1) of the CEctypeData");
+        return notBuiltYet(
+            "sendAndWait EnterDungeonHall {u16 id}, replaceFormATeamManage(id), resetPointer(), "
+            "setTeamState(1) of the CEctypeData");
     }
 
     scene().replaceAreaMap();

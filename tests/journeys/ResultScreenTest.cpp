@@ -27,8 +27,8 @@ protected:
 
     // The result of a won fight from its items on: 500 coins, 30 experience, 40%, 3 stars.
     static std::string won(const std::string& type, const std::string& items) {
-        return "070D" + type + "0000000C 01 000001F4 0000001E 00 00 0028 0050 00000000 00000000 00 0000 28 00000000 03" +
-               items;
+        return "070D" + type +
+               "0000000C 01 000001F4 0000001E 00 00 0028 0050 00000000 00000000 00 0000 28 00000000 03" + items;
     }
 
     // Opens the screen as the end of the battle does.
@@ -61,7 +61,9 @@ TEST_F(ResultScreen, AWonStageTurnsItsCardsAndPaysWhatItShows) {
 }
 
 TEST_F(ResultScreen, ALostStagePaysNothing) {
-    arrive([&] { server().patch(R"({"places": [{}, {"card": 6000}, {}, {}, {}, {}], "cards": {"6000": {"level": 1}}})"); });
+    arrive([&] {
+        server().patch(R"({"places": [{}, {"card": 6000}, {}, {}, {}, {}], "cards": {"6000": {"level": 1}}})");
+    });
     const auto coins = server().number("/coins");
     fightStage(200408);
     game().wait(1);
@@ -74,8 +76,9 @@ TEST_F(ResultScreen, ALostStagePaysNothing) {
 
 TEST_F(ResultScreen, ThePrizeIsInWhicheverBoxIsTappedFirst) {
     arrive();
-    show(won("02", "04 00FF 'Coins'20 02 'coin.png'12 00000320  01 00FF 07D2 00000000 00000001"
-                   "01 00FF 1F41 00000000 00000001  00"));
+    show(won("02",
+             "04 00FF 'Coins'20 02 'coin.png'12 00000320  01 00FF 07D2 00000000 00000001"
+             "01 00FF 1F41 00000000 00000001  00"));
     picture("result-arena-boxes");
     EXPECT_TRUE(game().sees("+12"));
     game().tap(Point{844, 200});
