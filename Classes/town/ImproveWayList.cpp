@@ -105,6 +105,9 @@ void CImproveWayList::addGoButton(Node* cell, const ImproveWay& way, Point at) {
 }
 
 void CImproveWayList::_btnGo(WayKind kind) {
+    if (m_swiped) {
+        return;  // the button only travelled with the finger
+    }
     audio::stopMusic();
     sound().playBgMscByTag(kTownMusic, true, true);
     follow(kind);
@@ -115,6 +118,7 @@ void CImproveWayList::_btnGo(WayKind kind) {
 }
 
 bool CImproveWayList::ccTouchBegan(const Touch& touch) {
+    m_swiped = false;
     return kSwipeArea.contains(touch.location);
 }
 
@@ -129,6 +133,7 @@ void CImproveWayList::ccTouchMoved(const Touch& touch) {
 void CImproveWayList::ccTouchEnded(const Touch& touch) {
     const float pull = touch.location.x - touch.start.x;
     const int turn = pull > kSwipeDistance ? -1 : pull < -kSwipeDistance ? 1 : 0;
+    m_swiped = turn != 0;
     m_page = std::clamp(m_page + turn, 0, kPageCount - 1);
     _resetTitle();
     m_pages->setContentOffsetInDuration({-kPageSize.width * static_cast<float>(m_page), 0}, 0.3f);

@@ -33,6 +33,7 @@ private:
     Weak<Sprite> m_title;
     Dots m_dots;
     int m_page = 0;
+    bool m_swiped = false;
 };
 
 }  // namespace tavik

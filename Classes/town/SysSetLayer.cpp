@@ -16,6 +16,7 @@ constexpr int kPriority = -10;
 constexpr int kButtonPriority = -11;
 constexpr int kListPriority = -12;
 constexpr int kPlatformWithLogOut = 2001;
+constexpr Size kListView{415, 440};
 constexpr Point kButtonAt{300, 50};
 
 bool hasPlatformRow() {
@@ -40,16 +41,27 @@ bool CSysSetLayer::init() {
     Layer::init();
     place(this, colourLayer(kBlack, 192));
     Node* panel =
-        openModal(nineSlice("ui/tipsBg.png", {595, 595}), {.priority = kPriority, .at = {480, 297}, .dim = false});
+        openModal(nineSlice("ui/tipsBg.png", {595, 595}),
+                  {.priority = kPriority, .at = {480, 297}, .dim = false, .opened = [this] { renewVisibleSize(); }});
     addTitle(panel, text("P_XITONG"), {297, 587}, {293, 570});
     place(panel, getButton(kCloseButton, [this] { exit(); }, {.priority = kButtonPriority}), {560, 560});
-    CListView* rows = listView({.view = {415, 440},
+    CListView* rows = listView({.view = kListView,
                                 .cell = {415, 110},
                                 .priority = kListPriority,
                                 .count = [] { return hasPlatformRow() ? 5 : 4; },
                                 .fill = [this](TableCell* cell, int index) { createCell(cell, index); }});
-    place(panel, rows, {81, 64}, {.z = 6});
+    m_rows = place(panel, rows, {81, 64}, {.z = 6});
+    resizeList({800, 800});  // nothing is cut off while the panel pops in
     return true;
+}
+
+void CSysSetLayer::resizeList(Size view) {
+    m_rows->setContentSize(view);
+    m_rows->setClip(Rect({}, view));
+}
+
+void CSysSetLayer::renewVisibleSize() {
+    resizeList(kListView);
 }
 
 void CSysSetLayer::createCell(Node* cell, int index) {

@@ -24,12 +24,16 @@ private:
     enum class Row { Effects, Music, Platform, Announcements, GiftCode };
     using Switch = int _SysCfg::*;
 
+    void resizeList(Size view);
+    void renewVisibleSize();
     void createCell(Node* cell, int index);
     CCButton* rowButton(Row row);
     static CCButton* switchButton(Switch which);
     static void flip(Switch which, CCButton* pressed);
     void readAnnouncement();
     static void showNotice();
+
+    Ref<Node> m_rows;
 };
 
 }  // namespace tavik

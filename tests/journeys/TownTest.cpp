@@ -260,6 +260,10 @@ TEST_F(Town, TheWaysToImproveArePagedAndLeadOn) {
         game().wait(0.5f);
     };
     scene().loadImproveFrame();
+    game().drag({665, 387}, {565, 387});  // a swipe that starts on a go button
+    game().wait(0.5f);
+    EXPECT_TRUE(game().sees("Upgrade skills"));
+    swipe(120);
     swipe(120);
     swipe(-50);
     picture("town-improve-1");
