@@ -24,7 +24,8 @@ Team enraged(std::vector<Fighter> fighters) {
 
 void sendTeams(Call& call) {
     const Team heroes = enraged({monster(kEmberFox, 60, 1), monster(kCloudDragon, 80, 2), monster(kGoldTiger, 60, 3)});
-    const Team foes = enraged({monster(kCinderBat, 50, 1), monster(kAshKing, 40, 2, true), monster(kCinderBat, 50, 3)});
+    Team foes = enraged({monster(kCinderBat, 50, 1), monster(kAshKing, 40, 2, true), monster(kCinderBat, 50, 3)});
+    foes.firstMove = firstMoveValue(call.role()) - 1;  // the banners compare it with the player's own
     startFight(call, {.type = FightType::Opening, .scene = kCinderCrown, .own = heroes, .enemy = foes});
 }
 
