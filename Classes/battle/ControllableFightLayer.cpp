@@ -51,9 +51,7 @@ CControllableFightLayer::CControllableFightLayer(std::shared_ptr<CFightCardTeamD
 bool CControllableFightLayer::init() {
     Layer::init();
     m_director = place(this, make<CFightCardManager>(m_team), {}, {.z = kFieldZ});
-    Node* interface = place(this, make<Node>(), {}, {.z = kInterfaceZ});
-    _initTopBar(interface);
-    _initBottomBar(interface);
+    _initUINode(place(this, make<Node>(), {}, {.z = kInterfaceZ}));
     schedule(&CControllableFightLayer::_updateLayer, 0.03f);
     claimTouches(kBattlePriority, false);
     setKeysEnabled(true);
@@ -93,6 +91,11 @@ void CControllableFightLayer::setRoundsLabel(int round) {
 
 Action CControllableFightLayer::afterIntro(float seconds) const {
     return delay(COpenFightLayer::introDelay(m_team->boss) + seconds);
+}
+
+void CControllableFightLayer::_initUINode(Node* interface) {
+    _initTopBar(interface);
+    _initBottomBar(interface);
 }
 
 void CControllableFightLayer::_initTopBar(Node* interface) {

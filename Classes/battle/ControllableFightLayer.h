@@ -36,6 +36,7 @@ private:
     // ControllableFightLayer.cpp: the layout and its refresh
     /// Waits for the opening splash, and that much longer.
     Action afterIntro(float seconds) const;
+    void _initUINode(Node* interface);
     void _initTopBar(Node* interface);
     void _initPriority(Node* interface);
     void _initCoinAndFightMsg(Node* interface);
