@@ -80,9 +80,9 @@ TEST_F(BattleScreen, NumberRisesHoldsAndIsGoneAfterNineTenthsOfASecond) {
 TEST_F(BattleScreen, EachAnimationGroupHoldsTheAttackerBackForItsOwnTime) {
     atlases::add("effect/skill5.plist");
     atlases::add("effect/skill6.plist");
-    const std::pair<int, float> waits[] = {{7001, 0.4}, {8001, 0.4},  {9102, 1.26}, {9020, -0.5}, {2301, 0.3},
-                                           {9401, 0.1}, {2201, 0.3},  {9004, 0.4},  {9003, 1.04}, {2002, 1.55},
-                                           {2401, 0.2}, {2101, 0},    {2001, 0.3},  {2601, 0.4},  {9002, 0.8}};
+    const std::pair<int, float> waits[] = {{7001, 0.4}, {8001, 0.4}, {9102, 1.26}, {9020, -0.5}, {2301, 0.3},
+                                           {9401, 0.1}, {2201, 0.3}, {9004, 0.4},  {9003, 1.04}, {2002, 1.55},
+                                           {2401, 0.2}, {2101, 0},   {2001, 0.3},  {2601, 0.4},  {9002, 0.8}};
     for (const auto& [skill, wait] : waits) {
         EXPECT_NEAR(CFightSkillManager::playSkillAnimation(skill, FieldSide::Own, make<Node>(), {}, 8), wait, 1e-5)
             << skill;

@@ -19,10 +19,11 @@ protected:
     /// In the battle's own seconds, which its speed shortens.
     void watch(float seconds) { game().wait(seconds / director().getTimeScale()); }
     Node* field() { return scene().getChildren().front()->getChildren().front(); }
+    const CFightCard* cardAt(int slot) { return static_cast<CFightCardManager*>(field())->cardAt(slot); }
 
     void expectEveryCardAtRest() {
         for (int slot = 1; slot <= kSlotCount; ++slot) {
-            const CFightCard* card = static_cast<CFightCardManager*>(field())->cardAt(slot);
+            const CFightCard* card = cardAt(slot);
             EXPECT_EQ(card->getPosition(), CFightCardTeamData::positionOf(slot)) << slot;
             EXPECT_FLOAT_EQ(card->getScaleX(), card->stance().scale) << slot;
             EXPECT_NEAR(card->getRotation(), 0, 0.01) << slot;
@@ -39,11 +40,11 @@ struct GroupShow {
 };
 
 constexpr GroupShow kGroups[] = {
-    {10, 7002, "auraRed*", 0.2f},     {11, 8001, "auraGreen*", 0.2f},     {12, 9102, "fallingBell.png", 1.42f},
-    {13, 9020, "shade.png", 0.25f},    {14, 9201, "orbFire*", 0.28f},      {15, 9401, "whirlwind.png", 0.6f},
-    {16, 9403, "spinningBlade*", 0.3f}, {17, 9004, "chargingBoar*", 0.5f}, {18, 9003, "dragon01.png", 0.35f},
-    {19, 2002, "meteor.png", 0.5f},  {20, 2401, "quake*", 0.62f},        {21, 9101, "claws*", 0.15f},
-    {22, 9402, "flyingBlade.png", 0.5f}, {23, 9601, "surge*", 0.3f},     {24, 9002, "sunDisc.png", 0.65f},
+    {10, 7002, "auraRed*", 0.2f},        {11, 8001, "auraGreen*", 0.2f},    {12, 9102, "fallingBell.png", 1.42f},
+    {13, 9020, "shade.png", 0.25f},      {14, 9201, "orbFire*", 0.28f},     {15, 9401, "whirlwind.png", 0.6f},
+    {16, 9403, "spinningBlade*", 0.3f},  {17, 9004, "chargingBoar*", 0.5f}, {18, 9003, "dragon01.png", 0.35f},
+    {19, 2002, "meteor.png", 0.5f},      {20, 2401, "quake*", 0.62f},       {21, 9101, "claws*", 0.15f},
+    {22, 9402, "flyingBlade.png", 0.5f}, {23, 9601, "surge*", 0.3f},        {24, 9002, "sunDisc.png", 0.65f},
 };
 
 class BattleShowBySide : public BattleShow, public testing::WithParamInterface<int> {};
@@ -175,11 +176,11 @@ TEST_F(BattleShow, RageLessonWaitsForTheIconWhoseTapFiresTheSkill) {
     EXPECT_FALSE(game().sees("@PILOT_USEPOWER"));
     watch(0.15f);
     picture("battle-order");
-    EXPECT_TRUE(game().sees("particles/fire.plist"));
+    EXPECT_TRUE(cardAt(1)->isReadyToFire());
     watch(0.5f);
     picture("battle-ready");
     game().until("name9201.png");
-    EXPECT_FALSE(game().sees("particles/fire.plist"));
+    EXPECT_FALSE(cardAt(1)->isReadyToFire());
     game().until("ui/victory.png");
     watch(0.5f);
     picture("battle-victory");
