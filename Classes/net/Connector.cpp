@@ -108,6 +108,11 @@ std::optional<CPackage> IConnector::GetNetPackage() {
     return oldest;
 }
 
+std::optional<CPackage> IConnector::peekNetPackage() const {
+    const std::lock_guard lock(m_mutex);
+    return m_requestQueue.empty() ? std::nullopt : std::optional(m_requestQueue.front());
+}
+
 void IConnector::clearQueue() {
     const std::lock_guard lock(m_mutex);
     m_requestQueue.clear();

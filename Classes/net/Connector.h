@@ -49,6 +49,8 @@ public:
     void Update(float frameTime);
     /// Takes the oldest queued message. An empty one means that the server has closed the connection.
     std::optional<CPackage> GetNetPackage();
+    /// A copy of that message, which stays queued.
+    std::optional<CPackage> peekNetPackage() const;
     void clearQueue();
 
     /// The device's MAC address, which names its guest account.

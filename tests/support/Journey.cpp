@@ -13,6 +13,7 @@
 #include "engine/Lasting.h"
 #include "engine/Log.h"
 #include "engine/SystemMessage.h"
+#include "stress/HostileServer.h"
 #include "support/Agreement.h"
 
 namespace tavik {
@@ -37,6 +38,7 @@ Journey::~Journey() = default;
 
 void Journey::start(const DriverOptions& options) {
     m_driver.emplace(options);
+    joinHostileRun(*m_driver);
 }
 
 void Journey::enterTown(const std::function<void()>& setUp) {

@@ -84,6 +84,10 @@ void Driver::step() {
         std::this_thread::sleep_for(std::chrono::duration<float>(interval));
     }
     awaitServer();
+    if (const auto message = m_watcher ? connection().peekNetPackage() : std::nullopt) {
+        const MessageWatcher watcher = m_watcher;  // it may replace itself
+        watcher({message->bytes().begin(), message->bytes().end()});
+    }
     if (director().isAnimating() && !director().hasEnded()) {
         director().step(interval);
     }

@@ -65,6 +65,10 @@ public:
     void backspace();
     void press(Key key);
 
+    // Is shown each message just before the frame that would handle it. It may itself play on.
+    using MessageWatcher = std::function<void(const SampleServer::Bytes&)>;
+    void watchMessages(MessageWatcher watcher) { m_watcher = std::move(watcher); }
+
     // Draws the frame and saves it as a PNG, making the folder if need be.
     void shot(const std::string& path);
 
@@ -78,6 +82,7 @@ private:
     std::unique_ptr<Host> m_desktopHost;
     std::unique_ptr<Window> m_window;
     std::unique_ptr<Application> m_application;
+    MessageWatcher m_watcher;
     // The connection, and the bytes it had sent, when the server was last caught up with.
     std::optional<std::pair<std::uint16_t, std::size_t>> m_synced;
 };

@@ -1,0 +1,156 @@
+#include "stress/HostileServer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "core/Game.h"
+#include "core/MainScene.h"
+#include "engine/Director.h"
+#include "net/Connecter.h"
+
+namespace tavik {
+namespace {
+
+using Bytes = HostileServer::Bytes;
+
+constexpr std::size_t kIdBytes = 2;
+
+int idOf(const Bytes& message) { return message.size() < kIdBytes ? 0 : message[0] << 8 | message[1]; }
+
+Bytes withoutPadding(Bytes message) {
+    // The zeros that end a list or fill a text look like padding, so a few are kept.
+    constexpr std::size_t kKept = 8;
+    const auto last = std::find_if(message.rbegin(), message.rend(), [](auto byte) { return byte != 0; });
+    message.resize(std::min(message.size(), static_cast<std::size_t>(message.rend() - last) + kKept));
+    return message;
+}
+
+// A line of the file is an id, a test's name and the reply's bytes as numbers.
+void recordReplies(Driver& game, const std::string& path) {
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    const std::string name = std::string(test->test_suite_name()) + '.' + test->name();
+    game.watchMessages([=, seen = std::make_shared<std::set<int>>()](const Bytes& message) {
+        if (!seen->insert(idOf(message)).second) {
+            return;
+        }
+        std::string line = std::to_string(idOf(message)) + ' ' + name;
+        for (const int byte : withoutPadding(message)) {
+            line += ' ' + std::to_string(byte);
+        }
+        std::ofstream(path + '.' + std::to_string(getpid()), std::ios::app) << line << '\n';
+    });
+}
+
+std::vector<Bytes> readReplies(const std::string& path) {
+    std::vector<Bytes> replies;
+    std::ifstream file(path);
+    for (std::string line, skipped; std::getline(file, line);) {
+        std::istringstream words(line);
+        words >> skipped >> skipped;
+        Bytes& reply = replies.emplace_back();
+        for (int byte = 0; words >> byte;) {
+            reply.push_back(static_cast<std::uint8_t>(byte));
+        }
+    }
+    return replies;
+}
+
+void attack(Driver& game, const Bytes& reply, int count, const std::vector<Bytes>& others) {
+    const auto seed = static_cast<std::uint32_t>(idOf(reply));
+    HostileServer server(game, seed);
+    Random random(seed);
+    for (auto end = reply.end(); end != reply.begin() + 1; --end) {
+        server.deliver(server.mutated(reply));
+        server.deliver({reply.begin(), end});
+    }
+    while (server.delivered() < count && !director().hasEnded()) {
+        const bool own = others.empty() || server.delivered() < count / 2;
+        server.deliver(server.mutated(own ? reply : others[random.below(static_cast<int>(others.size()))]));
+    }
+    std::cout << "delivered " << server.delivered() << std::endl;
+}
+
+}  // namespace
+
+void HostileServer::deliver(const Bytes& message) {
+    if (director().hasEnded()) {
+        return;
+    }
+    ++m_delivered;
+    if (std::getenv("TAVIK_TRACE")) {
+        std::cout << testing::PrintToString(message) << std::endl;
+    }
+    CConnecter& connection = *CGame::Get()->GetConnecter();
+    if (director().getRunningScene() == &scene()) {
+        // Straight to the dispatcher, since the sample server would pad a message that was cut short.
+        CPackage package = CPackage::received(message);
+        connection.SetNetState(true);
+        connection.AnalysisPackage(package);
+    } else if (connection.traffic().open) {
+        m_game.server().push(message, connection.traffic().localPort);
+    }
+    m_game.wait(0.05f);
+    if (!stage::find("CNetMsgPanel") && m_random.below(3) == 0) {
+        m_player.fidget();
+    }
+}
+
+Bytes HostileServer::mutated(Bytes reply) {
+    constexpr std::uint8_t kEdges[] = {0, 1, 2, 7, 100, 127, 128, 255, '%'};
+    const int fields = static_cast<int>(reply.size() - kIdBytes);
+    for (int changes = 1 + m_random.below(4); changes > 0 && fields > 0; --changes) {
+        // Half of the changes go to the head, where the kinds and counts are.
+        const int at = m_random.below(m_random.below(2) == 0 ? std::min(fields, 12) : fields);
+        const bool edge = m_random.below(3) > 0;
+        reply[kIdBytes + at] = edge ? kEdges[m_random.below(std::size(kEdges))] : static_cast<std::uint8_t>(m_random.next());
+    }
+    return reply;
+}
+
+Bytes HostileServer::invented(int id) {
+    Bytes message{static_cast<std::uint8_t>(id >> 8), static_cast<std::uint8_t>(id)};
+    const int bound = m_random.below(2) == 0 ? 256 : 4;
+    const int length = m_random.below(3) == 0 ? CPackage::kReplyCapacity : m_random.below(60);
+    while (std::ssize(message) < length) {
+        message.push_back(static_cast<std::uint8_t>(m_random.below(bound)));
+    }
+    return message;
+}
+
+std::vector<int> replyIds() {
+    std::vector<int> ids;
+    for (int feature = 1000; feature <= 3300; feature += 100) {
+        for (int id = feature; id <= feature + 30; ++id) {
+            ids.push_back(id);
+        }
+    }
+    return ids;
+}
+
+void joinHostileRun(Driver& game) {
+    if (const char* path = std::getenv("TAVIK_RECORD")) {
+        return recordReplies(game, path);
+    }
+    const char* order = std::getenv("TAVIK_HOSTILE");
+    int id = 0;
+    int count = 0;
+    std::string path;
+    if (!order || !(std::istringstream(order) >> id >> count >> path)) {
+        return;
+    }
+    game.watchMessages([&game, id, count, path](const Bytes& message) {
+        if (idOf(message) == id) {
+            game.watchMessages({});
+            CGame::Get()->GetConnecter()->GetNetPackage();
+            attack(game, withoutPadding(message), count, readReplies(path));
+            director().shutDown();
+            std::_Exit(EXIT_SUCCESS);
+        }
+    });
+}
+
+}  // namespace tavik

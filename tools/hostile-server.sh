@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Records the real replies that the journeys receive, then spoils each on the screen that asked for it, and others'
+# replies after it. tests/stress/HostileServer.h has the details.
+#   tools/hostile-server.sh [REPLIES_IN_ALL [SECONDS_AT_MOST]]
+set -euo pipefail
+cd "$(dirname "$(realpath "$0")")/.."
+total=${1:-200000}
+deadline=$(($(date +%s) + ${2:-1200}))
+work=$PWD/build/check/hostile
+
+rm -rf "$work"
+mkdir -p "$work"
+TAVIK_RECORD=$work/seen ctest --preset check --parallel "$(nproc)" --exclude-regex '^(Short|Long)/' >"$work/record.log" || true
+sort -k1,1n -k2,2 "$work"/seen.* | awk '$1 >= 1000 && !seen[$1]++' >"$work/replies"
+ids=$(wc -l <"$work/replies")
+each=$((total / ids + 1))
+
+attack() {
+    local order="$1 $each $work/replies"
+    (($(date +%s) < deadline)) || return 0
+    TAVIK_HOSTILE=$order timeout 900 build/check/bin/tavik-tests --gtest_filter="$2" >"$work/$1.log" 2>&1 && return
+    echo "FAILED: TAVIK_HOSTILE='$order' build/check/bin/tavik-tests --gtest_filter=$2 (see $work/$1.log)"
+    return 1
+}
+export -f attack
+export work each deadline
+
+status=0
+cut -d' ' -f1,2 "$work/replies" | xargs -L 1 -P "$(nproc)" bash -c 'attack "$@"' attack || status=1
+cat "$work"/[0-9]*.log | awk -v ids="$ids" '/^delivered / { n += $2; done++ }
+    END { print n + 0, "spoilt replies, from", done + 0, "of", ids, "recorded ids" }'
+exit $status
