@@ -19,7 +19,9 @@ using Bytes = HostileServer::Bytes;
 
 constexpr std::size_t kIdBytes = 2;
 
-int idOf(const Bytes& message) { return message.size() < kIdBytes ? 0 : message[0] << 8 | message[1]; }
+int idOf(const Bytes& message) {
+    return message.size() < kIdBytes ? 0 : message[0] << 8 | message[1];
+}
 
 Bytes withoutPadding(Bytes message) {
     // The zeros that end a list or fill a text look like padding, so a few are kept.
@@ -106,7 +108,8 @@ Bytes HostileServer::mutated(Bytes reply) {
         // Half of the changes go to the head, where the kinds and counts are.
         const int at = m_random.below(m_random.below(2) == 0 ? std::min(fields, 12) : fields);
         const bool edge = m_random.below(3) > 0;
-        reply[kIdBytes + at] = edge ? kEdges[m_random.below(std::size(kEdges))] : static_cast<std::uint8_t>(m_random.next());
+        reply[kIdBytes + at] =
+            edge ? kEdges[m_random.below(std::size(kEdges))] : static_cast<std::uint8_t>(m_random.next());
     }
     return reply;
 }

@@ -5,7 +5,8 @@
 namespace tavik {
 namespace {
 
-const std::string kTexts[] = {"a", "Mei 7", "%n%s%d", "\xE4\xB8\xAD\xE6\x96\x87", "\xFF\xC3", "\n", std::string(200, 'W')};
+const std::string kTexts[] = {
+    "a", "Mei 7", "%n%s%d", "\xE4\xB8\xAD\xE6\x96\x87", "\xFF\xC3", "\n", std::string(200, 'W')};
 
 void collectScreens(const Node& node, std::set<std::string>& names) {
     if (!node.isVisible()) {
@@ -26,7 +27,8 @@ std::vector<Point> buttonPoints() {
     std::vector<Point> points;
     for (const char* kind : {"CCButton", "TableCell", "MenuItem"}) {
         for (const Node* node : stage::findAll(kind)) {
-            const Point point = stage::className(*node) == "TableCell" ? node->convertToWorld({40, 40}) : stage::touchPoint(*node);
+            const Point point =
+                stage::className(*node) == "TableCell" ? node->convertToWorld({40, 40}) : stage::touchPoint(*node);
             if (Rect({}, kWindowSize).contains(point)) {
                 points.push_back(point);
             }
@@ -57,10 +59,20 @@ void RestlessPlayer::touch(Point from, Point to) {
     touches().ended(to);
 }
 
+// Leaving would end the run early.
+void RestlessPlayer::declineToLeave() {
+    m_game.wait(0.5f);
+    Node* question = stage::find("CExitFrame");
+    if (const Node* cancel = question ? stage::find("@P_QUXIAO", question) : nullptr) {
+        touch(stage::touchPoint(*cancel), stage::touchPoint(*cancel));
+    }
+    m_game.wait(0.5f);
+}
+
 void RestlessPlayer::fidget() {
     const int roll = m_random.below(100);
-    if (stage::find("CExitFrame") && stage::find("ui/closeTips1.png")) {
-        m_game.tap("ui/closeTips1.png");  // leaving would end the run early
+    if (stage::find("CExitFrame")) {
+        declineToLeave();
     } else if (keyboard::isOpen() && roll < 40) {
         roll < 30 ? keyboard::type(kTexts[m_random.below(std::size(kTexts))]) : keyboard::backspace();
     } else if (roll < 86) {

@@ -25,6 +25,7 @@ private:
     Point anywhere();
     Point someButton();
     void touch(Point from, Point to);
+    void declineToLeave();
     std::set<std::string> screens();
     bool findsWayOut();
 

@@ -63,7 +63,7 @@ TEST_P(Restless, NeverCrashesOrIsTrapped) {
         player.checkNotTrapped();
         ASSERT_FALSE(game().sees("CNetMsgPanel")) << "a request got no answer, at event " << events;
     }
-    std::cout << "events " << events  << '\n';
+    std::cout << "events " << events << '\n';
     for (const auto& screen : player.visited()) {
         std::cout << "screen " << screen << '\n';
     }
