@@ -11,6 +11,7 @@
 #include "data/TowerData.h"
 #include "data/User.h"
 #include "engine/Log.h"
+#include "holy/ReceiveHolyMonsterAllData.h"
 #include "net/ReplyFlags.h"
 #include "net/Request.h"
 #include "tables/DialogConfig.h"
@@ -57,7 +58,7 @@ void returnFromPlunder() {
         player().guideState = GuideState::HolyMonster;
         return scene().loadHolyUi(true);
     }
-    notBuiltYet("sendAndWait PlunderTargets {u16 the chip of CCReceiveHolyMonsterAllData::getLootChipBack()}");
+    request(Request::PlunderTargets).u16(holyData().getLootChipBack().chipId).sendAndWait();
 }
 
 void returnToTower(bool won) {
@@ -111,7 +112,7 @@ void CFightSummary::selectEntrance() {
             expProportion();
             return selfMotionOverTurn();
         case FightType::Plunder:
-            notBuiltYet("CCReceiveHolyMonsterAllData: set the remaining truce time to 0");
+            holyData().getOnlyData().truceSeconds = 0;
             againLoot();
             earningsAndExp();
             return touchOverTrun();

@@ -8,6 +8,8 @@
 #include "data/BattleGainData.h"
 #include "data/QualityColour.h"
 #include "data/User.h"
+#include "holy/ReceiveHolyMonsterAllData.h"
+#include "net/Request.h"
 #include "widgets/Effects.h"
 #include "widgets/ItemIcon.h"
 
@@ -225,7 +227,8 @@ void CFightSummary::lootAgainRequest() {
     m_ownsGains = false;
     m_gains.freeShowInfoData();
     statisticalData("LOOT", "", 1);
-    notBuiltYet("sendAndWait PlunderFight {u32 player, u16 chip} of CCReceiveHolyMonsterAllData::getLootChipBack()");
+    const LOOTCHIPBACK& last = holyData().getLootChipBack();
+    request(Request::PlunderFight).u32(last.playerId).u16(last.chipId).sendAndWait();
 }
 
 }  // namespace tavik

@@ -4,6 +4,7 @@
 #include "core/NotBuiltYet.h"
 #include "engine/Director.h"
 #include "engine/Sprite.h"
+#include "holy/ReceiveHolyMonsterAllData.h"
 #include "town/SysSetLayer.h"
 #include "widgets/ExceptionLayer.h"
 #include "widgets/MsgLayer.h"
@@ -97,7 +98,7 @@ void CMainScene::UpdateTime() {
 }
 
 void CMainScene::countOneSecond() {
-    notBuiltYet("CCReceiveHolyMonsterAllData::renewHolyAllTime()");
+    holyData().renewHolyAllTime();
     setMineTime(lessOneSecond(getMineTime()));
     setTreeTime(lessOneSecond(getTreeTime()));
 }

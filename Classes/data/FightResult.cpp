@@ -3,7 +3,6 @@
 
 #include "core/CardRules.h"
 #include "core/MainScene.h"
-#include "core/NotBuiltYet.h"
 #include "core/Text.h"
 #include "data/AddArticle.h"
 #include "data/AppDataRecive.h"
@@ -11,6 +10,7 @@
 #include "data/BattleGainData.h"
 #include "data/TollgateData.h"
 #include "engine/Log.h"
+#include "holy/ReceiveHolyMonsterAllData.h"
 #include "net/Package.h"
 #include "net/ReplyFlags.h"
 
@@ -89,9 +89,7 @@ void readPlunder(CPackage& in, CBattleGainData& result) {
         return;
     }
     switch (loot.kind) {
-        case GoodsKind::HolyChip:
-            return notBuiltYet(
-                "CCReceiveHolyMonsterAllData: add 1 to the chip and monster of getLootChipBack(), if both exist");
+        case GoodsKind::HolyChip: return holyData().addPlunderedChip();
         case GoodsKind::Soul: return inputDataToSoulPackage(loot, key);
         default: return inputDataToArticlePackage(loot, key);
     }

@@ -6,6 +6,7 @@
 #include "core/Ui.h"
 #include "data/User.h"
 #include "engine/Audio.h"
+#include "holy/ReceiveHolyMonsterAllData.h"
 #include "net/Request.h"
 #include "town/MainTownLayer.h"
 #include "widgets/Effects.h"
@@ -20,14 +21,12 @@ constexpr int kFirstHandbookKind = 1;
 constexpr int kArenaListFromTown = 2;
 
 int altarLevel() {
-    notBuiltYet("CCReceiveHolyMonsterAllData::getOnlyData(): return the altar level");
-    return 1;
+    return holyData().getOnlyData().altarLevel;
 }
 
 /// 0 for none.
 int monsterOnAltar() {
-    notBuiltYet("CCReceiveHolyMonsterAllData::getAltarData(): return the monster id of slot 0");
-    return 0;
+    return holyData().slotAt(0).monsterId;
 }
 
 /// The buildings that have a level are those with a sub-menu.

@@ -4,6 +4,7 @@
 #include "core/NotBuiltYet.h"
 #include "data/Backpacks.h"
 #include "data/CardManager.h"
+#include "holy/ReceiveHolyMonsterAllData.h"
 #include "net/Request.h"
 #include "town/MainTownLayer.h"
 
@@ -82,8 +83,8 @@ float offsetShowing(TownId building) {
 }
 
 bool altarHoldsMonster() {
-    notBuiltYet("CCReceiveHolyMonsterAllData::getAltarData(): return whether slot 0 has a monster id and a level");
-    return false;
+    const ALTARDATA first = holyData().slotAt(0);
+    return first.monsterId != 0 && first.level > 0;
 }
 
 void showPilot(int pilot, int step, bool swallow) {

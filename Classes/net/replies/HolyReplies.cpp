@@ -1,6 +1,7 @@
 #include "core/MainScene.h"
 #include "core/NotBuiltYet.h"
 #include "data/User.h"
+#include "holy/ReceiveHolyMonsterAllData.h"
 #include "net/Connecter.h"
 #include "net/Request.h"
 
@@ -14,8 +15,8 @@ bool awaitsOpeningFight() {
 
 }  // namespace
 
-void CConnecter::onAltar(CPackage&) {
-    notBuiltYet("CCReceiveHolyMonsterAllData::receiveAltarData(message)");
+void CConnecter::onAltar(CPackage& message) {
+    holyData().receiveAltarData(message);
     if (scene().getChangeMonster()) {
         notBuiltYet("CChangeMonster::exitThis(), then CMonsterAltar::upChangeUi() if the altar is shown");
     }
@@ -24,8 +25,8 @@ void CConnecter::onAltar(CPackage&) {
     }
 }
 
-void CConnecter::onHolyMonsters(CPackage&) {
-    notBuiltYet("CCReceiveHolyMonsterAllData::receiveHolyMonsterData(message)");
+void CConnecter::onHolyMonsters(CPackage& message) {
+    holyData().receiveHolyMonsterData(message);
     if (m_loading && awaitsOpeningFight()) {
         request(Request::StageFight).u32(0).send();
     } else if (m_loading) {
@@ -49,12 +50,12 @@ void CConnecter::onLastAltarSlotBought(CPackage& message) {
     }
 }
 
-void CConnecter::onHolyCountdown(CPackage&) {
-    notBuiltYet("CCReceiveHolyMonsterAllData::receiveUpHolyTime(message)");
+void CConnecter::onHolyCountdown(CPackage& message) {
+    holyData().receiveUpHolyTime(message);
 }
 
-void CConnecter::onTruce(CPackage&) {
-    notBuiltYet("CCReceiveHolyMonsterAllData::receiveNotFightTime(message)");
+void CConnecter::onTruce(CPackage& message) {
+    holyData().receiveNotFightTime(message);
 }
 
 }  // namespace tavik
