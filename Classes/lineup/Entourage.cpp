@@ -4,6 +4,7 @@
 #include "backpack/TipsInfoManage.h"
 #include "core/CardRules.h"
 #include "core/MainScene.h"
+#include "backpack/PageText.h"
 #include "core/Ui.h"
 #include "data/Backpacks.h"
 #include "data/CardManager.h"
@@ -46,7 +47,7 @@ CTipsInfoManage* openSkillTips(TipsKind kind, const SKILLDATA& skill, int key, N
 template <class Item>
 void showItem(Node* slot, const Item& item, int plus) {
     Sprite* icon = getCardIcon(item.quality, item.level, item.iconFile, plus);
-    place(icon, fitText(getLabel(item.name, 22, kWhite, {120, 40})), {40, -40}, {.z = 1});
+    place(icon, fitLine(getLabel(item.name, 22, kWhite, {120, 40}), 106), {40, -40}, {.z = 1});
     place(slot, withQualityGlow(icon, item.quality, 5), {}, {.z = 5, .tag = kItemTag});
 }
 
@@ -195,11 +196,15 @@ int CEntourage::getIdxFromFormation() const {
 }
 
 void CEntourage::showCard(int index) {
+    renewCardAttributeInfo();
+    renewAllCardEquip(index);
+    renewAllCardInfo(index);
+}
+
+void CEntourage::renewCardAttributeInfo() {
     if (isOwn()) {
         chooseTab(false);
     }
-    renewAllCardEquip(index);
-    renewAllCardInfo(index);
 }
 
 void CEntourage::intensifyOrAttribute() {

@@ -60,6 +60,7 @@ private:
 
     void intensifyOrAttribute();
     void chooseTab(bool intensify);
+    void renewCardAttributeInfo();
     void renewAllCardEquip(int index);
     void renewAllCardInfo(int index);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "backpack/PageText.h"
 #include "core/Ui.h"
 #include "engine/Log.h"
 #include "lineup/CardShow.h"
@@ -20,6 +21,7 @@ constexpr int kCardTag = 1;
 constexpr int kPairPanelTag = 0;
 constexpr Size kPage{520, 483};
 constexpr Rect kCardArea{{160, 175}, {330, 450}};
+constexpr float kPairTextWidth = 255;
 constexpr float kTapReach = 10;
 constexpr float kSwipeDistance = 80;
 
@@ -36,7 +38,8 @@ Node* inputPairData(const Fate& fate) {
     }
     pair->setContentSize({280, 90});
     const auto write = [pair](std::string_view words, Colour colour, float indent, float y) {
-        place(pair, label(words, {.size = 20, .colour = colour}), {14 + indent, y}, {.anchor = anchor::kLeft});
+        Label* line = fitLine(label(words, {.size = 20, .colour = colour}), kPairTextWidth - indent);
+        place(pair, line, {14 + indent, y}, {.anchor = anchor::kLeft});
     };
     write(record->name, look.name, 0, 19);
     write(record->partnersCaption, kGrey, 0, -11);

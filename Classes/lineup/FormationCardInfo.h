@@ -12,6 +12,8 @@ public:
 
     // Called once. The panel does not follow later changes, and stays empty when the place's card is not held.
     void receiveCardInfo(const FORMATION_PLAYER& record);
+    // The power of the place that now holds the card; 0 when none does.
+    std::uint32_t getFightNumber() const;
 
 private:
     void loadCardInfo(Node* cell) const;

@@ -5,6 +5,7 @@
 #include "backpack/BackpackManage.h"
 #include "core/CardRules.h"
 #include "core/MainScene.h"
+#include "backpack/PageText.h"
 #include "core/Ui.h"
 #include "data/Backpacks.h"
 #include "data/ItemTables.h"
@@ -119,7 +120,7 @@ void CHelperUi::effectUi() {
         const std::string bonus = getTwoAttribute(static_cast<AttributeKind>(slot.allot.attributeKind), false) +
                                   strFormat("+%d", slot.allot.attributeValue);
         slot.effectMark = place(frame(), emptySprite(), {-300, -78 - drop});
-        slot.effectName = place(frame(), rowLabel("<" + slot.card->name + ">"), {-175, -86 - drop});
+        slot.effectName = place(frame(), fitLine(rowLabel("<" + slot.card->name + ">"), 134), {-175, -86 - drop});
         slot.effectBonus = place(frame(), rowLabel(bonus), {-35, -86 - drop});
         renewEffectUi(slot, false);
     }
@@ -245,8 +246,12 @@ void CHelperUi::changeHelper(const Slot& slot) {
 
 void CHelperUi::loadFunction(Point slotAt) {
     const auto add = [this](std::string_view picture, std::string_view captionKey, OnClick onClick) {
-        return place(frame(), getButton({picture}, std::move(onClick),
-                                        {.caption = text(captionKey), .fontSize = 30, .priority = kButtonPriority}));
+        CCButton* button = getButton({picture}, std::move(onClick),
+                                     {.caption = text(captionKey), .fontSize = 30, .priority = kButtonPriority});
+        if (auto* caption = dynamic_cast<Label*>(button->caption())) {
+            fitLine(caption, 98);
+        }
+        return place(frame(), button);
     };
     if (!m_changeButton) {
         m_changeButton = add("ui/biggreen.png", "J_GENGHUANG", [this] { openBackpack(); });

@@ -211,10 +211,10 @@ void CNewFormation::regressionPlace(int dropPlace) {
     }
     m_exchangeDue = true;
     m_selectedView->run(sequence(moveTo(kGlideSeconds, cardPosition(dropPlace)),
-                                 call([this, from, dropPlace] { changeCardPlace(from, dropPlace); })));
+                                 call([this, from, dropPlace] { changePlaceData(from, dropPlace); })));
 }
 
-void CNewFormation::changeCardPlace(int from, int to) {
+void CNewFormation::changePlaceData(int from, int to) {
     std::swap(recordAt(from), recordAt(to));
     std::swap(m_places[from].card, m_places[to].card);
     if (Node* displaced = m_places[from].card) {

@@ -42,7 +42,7 @@ private:
 
     int touchInCard(Point location, bool withCard) const;
     void regressionPlace(int dropPlace);
-    void changeCardPlace(int from, int to);
+    void changePlaceData(int from, int to);
 
     void renewCardInfo(Node* view);
     void removeCardInfo();

@@ -36,22 +36,6 @@ void sendBaseSkills(Call& call) {
               [](CPackage& out, int /*key*/, const Card& card) { write(out.u16(card.baseSkillKey), card.baseSkill); });
 }
 
-void sendPlayerUpdate(Call& call) {
-    const Role& role = call.role();
-    const Summary summary = summaryOf(role);
-    CPackage& out = call.reply(Reply::PlayerUpdate);
-    out.u16(role.level).u32(role.exp).u32(expToNextLevel(role.level));
-    out.u32(role.coins).u32(role.premium).i32(role.friendship);
-    out.u8(role.stamina).u16(firstMoveValue(role)).u8(summary.mineLevel);
-    out.u8(role.energy).u8(role.staminaUsesLeft).u8(role.energyUsesLeft);
-    out.u8(role.vipLevel).u16(summary.vipGiftBits).u8(summary.vipPercent).i32(summary.vipAmountLeft);
-    out.i32(role.prestige).i32(role.prestigeEarned);
-    for (const int badge : summary.badges) {
-        out.u8(badge);
-    }
-    out.u8(0);
-}
-
 const Feature kDownload([](Registry& on) {
     on.request(Request::SkillPack, "", sendPack<Reply::SkillPack, &Role::skills>);
     on.request(Request::EquipPack, "", sendPack<Reply::EquipPack, &Role::equipment, kLargeItemsPerPage>);
@@ -62,7 +46,7 @@ const Feature kDownload([](Registry& on) {
     on.request(Request::BaseSkillPack, "", sendBaseSkills);
     on.request(Request::CardPack, "", sendCards);
     on.request(Request::Formation, "", replyFormation);
-    on.request(Request::PlayerUpdate, "", sendPlayerUpdate);
+    on.request(Request::PlayerUpdate, "", replyPlayerUpdate);
     on.request(Request::DownloadEnd, "", [](Call& call) { call.reply(Reply::DownloadEnd); });
 });
 

@@ -11,9 +11,10 @@
 namespace tavik::server {
 namespace {
 
+// The last word of a name will do.
 bool standsInLineup(const Role& role, const std::string& hero) {
     return std::ranges::any_of(role.places, [&](const Place& place) {
-        return place.card != 0 && cardRow(itemAt(role.cards, place.card).id).name == hero;
+        return place.card != 0 && cardRow(itemAt(role.cards, place.card).id).name.ends_with(hero);
     });
 }
 

@@ -35,6 +35,8 @@ void setFormation(Call& call) {
     require(cardsIn(places) <= std::max(getTeamMax(role.level), cardsIn(role.places)), "Your line-up is full.");
     role.places = places;
     announce(role, {EventKind::LineupChanged, cardsIn(places)});
+    // The formation screen shows the first-move value, and is rebuilt by the reply after this one.
+    replyPlayerUpdate(call);
     replyFormation(call);
 }
 

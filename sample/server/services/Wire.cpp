@@ -4,6 +4,7 @@
 
 #include "server/frame/Registry.h"
 #include "server/frame/World.h"
+#include "server/services/Growth.h"
 #include "server/services/Packs.h"
 #include "server/services/Power.h"
 #include "server/services/Tables.h"
@@ -133,6 +134,22 @@ void replyFormation(Call& call) {
         if (const Place& place = role.places[number - 1]; place.card != 0) {
             writePlace(out.u8(number), role, place);
         }
+    }
+    out.u8(0);
+}
+
+void replyPlayerUpdate(Call& call) {
+    const Role& role = call.role();
+    const Summary summary = summaryOf(role);
+    CPackage& out = call.reply(Reply::PlayerUpdate);
+    out.u16(role.level).u32(role.exp).u32(expToNextLevel(role.level));
+    out.u32(role.coins).u32(role.premium).i32(role.friendship);
+    out.u8(role.stamina).u16(firstMoveValue(role)).u8(summary.mineLevel);
+    out.u8(role.energy).u8(role.staminaUsesLeft).u8(role.energyUsesLeft);
+    out.u8(role.vipLevel).u16(summary.vipGiftBits).u8(summary.vipPercent).i32(summary.vipAmountLeft);
+    out.i32(role.prestige).i32(role.prestigeEarned);
+    for (const int badge : summary.badges) {
+        out.u8(badge);
     }
     out.u8(0);
 }

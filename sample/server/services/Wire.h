@@ -39,6 +39,7 @@ void replyGains(Call& call, GainSource source, const Gains& gains);
 // grant() and replyGains() in one.
 void reward(Call& call, GainSource source, const std::vector<Item>& items);
 void replyFormation(Call& call);
+void replyPlayerUpdate(Call& call);
 void pushBadges(const Role& role);
 
 Summary summaryOf(const Role& role);

@@ -1,0 +1,310 @@
+#include "core/SceneProcedures.h"
+#include "core/Text.h"
+#include "data/Backpacks.h"
+#include "data/ItemTables.h"
+#include "lineup/Entourage.h"
+#include "support/Journey.h"
+#include "support/Town.h"
+#include "support/Wire.h"
+
+namespace tavik {
+namespace {
+
+// The cards of `enterSmallTeam`, by key. The fox stands in place 1 and the hero in place 2.
+constexpr int kHero = 6000;
+constexpr int kFox = 6001;
+constexpr int kTurtle = 6002;
+constexpr int kWolf = 6003;
+constexpr int kSecondWolf = 6004;
+
+constexpr Point kBigCard{327, 385};
+constexpr Point kWeaponSlot{566, 515};
+constexpr Point kSecondSkillSlot{96, 365};
+constexpr Point kHelperPlace{435, 267};
+constexpr Point kFirstHelperSlot{575, 495};
+
+Point stripCell(int index) {
+    return {75 + 104.0f * index, 72};
+}
+
+Point formationPlace(int number) {
+    return {number <= 3 ? 257.0f : 92.0f, 530 - 208.0f * ((number - 1) % 3)};
+}
+
+class LineupJourney : public Journey {
+protected:
+    // At level 15: four places are open, and the first helper slot.
+    void enterSmallTeam(const std::string& patch = "{}") {
+        start();
+        server().prepareRole();
+        server().patch(R"({"level": 15, "tutorialStep": 0, "guideState": 86})");
+        for (const int cardId : {3222, 2222, 2223}) {
+            server().grant(SampleServer::Item::Card, cardId);
+        }
+        server().patch(patch);
+        logIn();
+    }
+
+    void openLineup() {
+        openFunction(game(), TownId::Lineup);
+        game().until("CEntourage");
+    }
+
+    void openFormation() {
+        openLineup();
+        game().tap("ui/lyq1.png");
+    }
+
+    void select(int index) {
+        game().tap(stripCell(index));
+        game().wait(0.1f);
+    }
+
+    void pickCard(int cardId) {
+        game().tap(stage::touchPoint(*stage::find(strFormat("icon/card/%d.png", cardId), game().until("CBackShow"))));
+        game().tap("@P_QUEDING");
+    }
+
+    void turnCard() {
+        game().tap(kBigCard);
+        game().wait(1.3f);
+    }
+
+    // A prompt, and no request.
+    void expectRefusal(std::string_view button, const std::string& words) {
+        server().takeRequests();
+        game().tap(button);
+        game().until(words, 1);
+        EXPECT_TRUE(server().takeRequests().empty());
+        game().untilGone(words);
+    }
+
+    std::int64_t cardIn(int place) { return server().number(strFormat("/places/%d/card", place - 1)); }
+    std::int64_t helperOf(int key) { return server().number(strFormat("/cards/%d/helperOf", key)); }
+};
+
+TEST_F(LineupJourney, ACardIsPlacedDraggedAndHelpedAndItsFateLightsUp) {
+    enterSmallTeam();
+    const std::uint32_t powerBefore = player().totalPower;
+    openFormation();
+    picture("formation-empty");
+    game().tap(formationPlace(3));
+    pickCard(3222);
+    EXPECT_TRUE(game().sees("3/4"));
+    EXPECT_TRUE(game().sees("73")) << "the first-move value of qualities 3, 2 and 2 at level 1";
+
+    game().tap(formationPlace(1));
+    game().tap(kHelperPlace);
+    game().wait(0.5f);
+    game().tap(kFirstHelperSlot);
+    pickCard(2222);
+    EXPECT_TRUE(game().sees("6%"));
+    game().tap("ui/closeTips1.png");
+    game().untilGone("CHelperUi");
+    game().settle();
+    EXPECT_EQ(scene().getHelperData(), nullptr);
+    EXPECT_EQ(getCardDataFromPackage(kWolf)->status, CardStatus::Helper);
+
+    game().drag(formationPlace(3), formationPlace(5));
+    game().wait(0.3f);
+    game().drag(formationPlace(1), formationPlace(2));
+    game().wait(0.3f);
+    picture("formation-selected");
+    EXPECT_EQ(cardIn(3), kTurtle) << "drags are sent on leaving";
+    game().tap("ui/home.png");
+    EXPECT_EQ((std::array{cardIn(1), cardIn(2), cardIn(3), cardIn(5)}),
+              (std::array<std::int64_t, 4>{kHero, kFox, 0, kTurtle}));
+
+    // The hero's 180 attack and 800 life, each with a fate of 10%; the fox's 140, with 6% of 175 and then 8%.
+    EXPECT_TRUE(game().sees("198") && game().sees("880"));
+    turnCard();
+    picture("lineup-fates");
+    EXPECT_EQ(stage::findAll("ui/line1.png").size(), 2U);
+    turnCard();
+    EXPECT_FALSE(game().sees("First Spark"));
+    select(1);
+    EXPECT_TRUE(game().sees("162"));
+    EXPECT_GT(player().totalPower, powerBefore);
+    expectAgreement();
+}
+
+TEST_F(LineupJourney, TheSelectionFollowsSwipesAndTapsAsFarAsThereAreCards) {
+    enterSmallTeam();
+    openLineup();
+    picture("lineup-beginner");
+    for (const auto& [distance, index] : {std::pair{-70.0f, 0}, {-120.0f, 1}, {-120.0f, 1}, {120.0f, 0}}) {
+        game().drag(kBigCard, kBigCard + Point{distance, 0});
+        game().wait(0.2f);
+        EXPECT_EQ(CEntourage::m_iIdx, index) << distance;
+    }
+    const Rect resting = game().until("CCardShow")->worldBox();
+    game().drag({540, 440}, {300, 440});
+    game().wait(1);
+    EXPECT_EQ(game().until("CCardShow")->worldBox(), resting) << "a drag from beside the card";
+
+    select(3);
+    EXPECT_TRUE(game().sees("@J_HAIWEIXUANZHEKAPAI"));
+    select(4);
+    EXPECT_TRUE(game().sees("Opens at level 20"));
+    game().tap(kBigCard);
+    select(1);
+    EXPECT_EQ(CEntourage::m_iIdx, 0) << "while the card turns";
+    game().wait(1.3f);
+    select(1);
+    EXPECT_EQ(scene().getEntourage()->getIdxFromFormation(), 1);
+    game().tap(kWeaponSlot);
+    game().until("@J_MEIYOUZBKSJ", 1);
+    game().tap("ui/home.png");
+    awaitTown(game());
+    EXPECT_EQ(CEntourage::m_iIdx, 0);
+}
+
+TEST_F(LineupJourney, AVeteranDressesACardAndReadsItsDetails) {
+    enterTown();
+    openLineup();
+    picture("lineup-veteran");
+    select(1);
+    for (const Point slot : {kWeaponSlot, kSecondSkillSlot}) {
+        game().tap(slot);
+        Node* grid = game().until("CBackShow");
+        game().tap(stage::touchPoint(*stage::findAll("icon/*", grid).at(0)));
+        game().tap("@P_QUEDING");
+        game().wait(0.1f);
+    }
+    EXPECT_NE(server().number("/places/0/equipment/0"), 0);
+    EXPECT_NE(server().number("/places/0/skills/0"), 0);
+    EXPECT_EQ(CEntourage::m_iIdx, 1);
+    game().tap("@J_QIANHUA_");
+    picture("lineup-growth");
+    game().tap(kWeaponSlot);
+    game().tap("@J_XIEXIA");
+    EXPECT_EQ(server().number("/places/0/equipment/0"), 0);
+
+    game().tap("ui/lyq1.png");
+    game().tap(formationPlace(1));
+    picture("formation-veteran");
+    for (int drags = 0; drags < 2; ++drags) {
+        game().drag({800, 60}, {800, 520});
+    }
+    game().wait(2);
+    picture("formation-fates");
+    game().tap(kHelperPlace);
+    game().wait(0.5f);
+    picture("helpers-veteran");
+    server().takeRequests();
+    game().tap("ui/closeTips1.png");
+    game().untilGone("CHelperUi");
+    EXPECT_TRUE(server().takeRequests().empty()) << "nothing has changed";
+    expectAgreement();
+}
+
+TEST_F(LineupJourney, GrowthButtonsSayWhyACardCannotGrow) {
+    enterSmallTeam(R"({"level": 16, "cards": {"6001": {"level": 32, "stage": 1}}})");
+    openLineup();
+    game().tap("@J_QIANHUA_");
+    EXPECT_EQ(stage::findAll("ui/buttonAsh.png").size(), 2U) << "the leading role only levels up";
+    select(1);
+    game().tap("@J_QIANHUA_");
+    expectRefusal("@J_SHENGJI", text("DJ_YDSX"));
+    expectRefusal("@J_SHENGPING", format("J_DENGJBUZHU_BNSP", 40));
+    expectRefusal("@J_ADVANCE", format("J_DENGJIWEIDAO", 35));
+}
+
+TEST_F(LineupJourney, AFullyGrownCardAsksForItsPromotion) {
+    enterSmallTeam(R"({"level": 20, "cards": {"6001": {"level": 40, "stage": 2}}})");
+    openLineup();
+    select(1);
+    game().tap("@J_QIANHUA_");
+    expectRefusal("@J_SHENGJI", text("J_KAPAIDADAOZGJ"));
+    expectRefusal("@J_ADVANCE", text("J_ADVANCETISHI"));
+    game().tap("@J_SHENGPING");
+    EXPECT_EQ(server().takeRequests().at(0), hexBytes("0451 02 04C6 1771"));
+}
+
+TEST_F(LineupJourney, ATouchRightAfterADropCannotSpoilTheExchange) {
+    enterSmallTeam();
+    openFormation();
+    for (const auto& [from, to] : {std::pair{formationPlace(1), formationPlace(4)}, {{490, 400}, {490, 400}}}) {
+        touches().began(from);
+        touches().moved(to);
+        touches().ended(to);
+    }
+    game().wait(0.3f);
+    game().tap("@J_XIEXIA");
+    EXPECT_EQ((std::array{cardIn(1), cardIn(2), cardIn(4)}), (std::array<std::int64_t, 3>{0, kHero, 0}));
+    EXPECT_EQ(getCardDataFromPackage(kFox)->status, CardStatus::Idle);
+    expectAgreement();
+}
+
+TEST_F(LineupJourney, RemoveIsOfferedNeitherForTheHeroNorAfterAnAddButton) {
+    enterSmallTeam();
+    openFormation();
+    game().tap(formationPlace(2));
+    EXPECT_FALSE(game().sees("@J_XIEXIA"));
+    game().tap(formationPlace(1));
+    EXPECT_TRUE(game().sees("@J_XIEXIA"));
+    game().tap(formationPlace(6));
+    game().tap("@P_QUEDING");
+    game().until("CNewFormation");
+    EXPECT_FALSE(game().sees("@J_XIEXIA") || game().sees("CFormationCardInfo"));
+}
+
+TEST_F(LineupJourney, FromTheBackpackAHelperIsChangedAndRemoved) {
+    enterSmallTeam(R"({"cards": {"6001": {"id": 1224}, "6003": {"helperOf": 6001}}})");
+    openFunction(game(), TownId::Backpack);
+    const Point fox = stage::touchPoint(*game().until("icon/card/1224.png"));
+    game().tap(fox);
+    game().tap(fox);
+    game().tap("@F_XZ");
+    game().wait(0.5f);
+    game().tap(kFirstHelperSlot);
+    picture("helpers-buttons");
+    game().tap("@J_GENGHUANG");
+    const auto grids = stage::findAll("CBackShow");
+    game().tap(stage::touchPoint(*stage::find("icon/card/2223.png", grids.back())));
+    game().tap("@P_QUEDING");
+    EXPECT_EQ(std::pair(helperOf(kWolf), helperOf(kSecondWolf)), (std::pair<std::int64_t, std::int64_t>(0, kFox)));
+    EXPECT_EQ(getCardDataFromPackage(kWolf)->status, CardStatus::Idle);
+
+    game().tap(kFirstHelperSlot - Point{0, 115});
+    game().until("Needs player level 20", 1);
+    game().tap(kFirstHelperSlot);
+    game().tap("@J_XIEXIA");
+    game().tap("ui/closeTips1.png");
+    game().untilGone("CHelperUi");
+    expectAgreement();
+    EXPECT_EQ(helperOf(kSecondWolf), 0);
+    EXPECT_EQ(getCardDataFromPackage(kFox)->status, CardStatus::InLineup);
+    EXPECT_FALSE(game().sees("ui/helper.png") || game().sees("ui/flag.png"));
+}
+
+TEST_F(LineupJourney, AVisitedLineupCanBeReadButNotChanged) {
+    enterSmallTeam();
+    awaitTown(game());
+    FRIENDCARDDATA guest{.card = {.cardId = 1223, .level = 30}, .power = 70000, .activeFates = "1009"};
+    describe(guest.card, *getCardByXml(1223));
+    guest.equips[0] = {.equipId = 1301, .level = 5, .mainValue = 77};
+    describe(guest.equips[0], *getEquipByXml(1301));
+    switchTo<CEntourage>(LineupMode::TeamRoom, std::vector{guest});
+    server().takeRequests();
+
+    EXPECT_TRUE(game().sees("70000"));
+    game().tap("@J_QIANHUA_");
+    game().tap(kSecondSkillSlot);
+    EXPECT_FALSE(game().sees("ui/lyq1.png") || game().sees("@J_SHENGJI") || game().sees("CBackShow"));
+    turnCard();
+    EXPECT_EQ(stage::findAll("ui/line1.png").size(), 1U);
+    picture("lineup-visited");
+    select(1);
+    EXPECT_TRUE(game().sees("@J_WUDUIXIANG"));
+    game().tap(kWeaponSlot);
+    game().until("CTipsInfoManage");
+    EXPECT_FALSE(game().sees("@J_XIEXIA"));
+    game().tap("ui/closeTips1.png");
+    game().tap(Point{886, 596});
+    EXPECT_EQ(scene().getEntourage(), nullptr);
+    EXPECT_TRUE(server().takeRequests().empty());
+}
+
+}  // namespace
+}  // namespace tavik
