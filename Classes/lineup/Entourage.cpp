@@ -1,10 +1,10 @@
 #include "lineup/Entourage.h"
 
 #include "backpack/Attribute.h"
+#include "backpack/PageText.h"
 #include "backpack/TipsInfoManage.h"
 #include "core/CardRules.h"
 #include "core/MainScene.h"
-#include "backpack/PageText.h"
 #include "core/Ui.h"
 #include "data/Backpacks.h"
 #include "data/CardManager.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "backpack/BackpackManage.h"
+#include "backpack/PageText.h"
 #include "core/CardRules.h"
 #include "core/MainScene.h"
-#include "backpack/PageText.h"
 #include "core/Ui.h"
 #include "data/Backpacks.h"
 #include "data/ItemTables.h"

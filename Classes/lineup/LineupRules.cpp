@@ -12,7 +12,7 @@ constexpr std::size_t kFateIdDigits = 4;
 
 std::vector<int> fateIds(std::string_view list) {
     std::vector<int> ids;
-    for (std::size_t at = 0; at + kFateIdDigits <= list.size(); at += kFateIdDigits + 1) {
+    for (std::size_t at = 0; at < list.size() && ids.size() < list.size() / kFateIdDigits; at += kFateIdDigits + 1) {
         const std::string_view digits = list.substr(at, kFateIdDigits);
         std::from_chars(digits.data(), digits.data() + digits.size(), ids.emplace_back());
     }
