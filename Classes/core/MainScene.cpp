@@ -11,6 +11,7 @@
 #include "widgets/ProcessLayer.h"
 #include "widgets/PromptBoxLayer.h"
 #include "widgets/TipsLayer.h"
+#include "stages/UnGotoFight.h"
 
 namespace tavik {
 namespace {
@@ -110,7 +111,7 @@ void CMainScene::setVarForNull() {
     CProcessLayer::freeInstance();
     CPromptBoxLayer::freeInstance();
     CExceptionLayer::freeInstance();
-    notBuiltYet("CUnGotoFight::assignmentNULL()");
+    CUnGotoFight::assignmentNULL();
     CSysSetLayer::freeInstance();
     forgetScreens();
     setLuckDialData(nullptr);  // the one piece of data that goes with its screen

@@ -1,33 +1,41 @@
 #include "core/NotBuiltYet.h"
 #include "core/SceneProcedures.h"
+#include "stages/Dialogue.h"
+#include "stages/GameAreas.h"
+#include "stages/MapTask.h"
+#include "stages/NextTollgate.h"
+#include "stages/PackageMsg.h"
+#include "stages/TollgateListLayer.h"
 
 namespace tavik {
 
 void CMainScene::replaceAreaMap() {
     setConOFlag(false);
     setContentOffset({});
-    notBuiltYet("switchTo<CGameAreas>()");
+    switchTo<CGameAreas>();
 }
 
 void CMainScene::replaceTollgateList() {
-    notBuiltYet("showAfterFight(switchTo<CTollgateListLayer>())");
+    showAfterFight(switchTo<CTollgateListLayer>());
 }
 
-void CMainScene::replaceTalk(int /*dialogueId*/, int /*mapId*/, int /*extra*/) {
+void CMainScene::replaceTalk(int dialogueId, int mapId, int extra) {
     clearScreens();
-    notBuiltYet("build<CDialogue>(), DilogueData(dialogueId, mapId, extra), then show(it)");
+    CDialogue* talk = build<CDialogue>();
+    talk->DilogueData(dialogueId, mapId, extra);
+    show(talk);
 }
 
-void CMainScene::replaceMapTask(int /*taskId*/, bool /*finished*/) {
-    notBuiltYet("popUp<CMapTask>(kZScreen, taskId, finished)");
+void CMainScene::replaceMapTask(int taskId, bool finished) {
+    popUp<CMapTask>(kZScreen, taskId, finished);
 }
 
-void CMainScene::replacePackageMsg(PackWarning /*mode*/, Node* /*sender*/) {
-    notBuiltYet("popUp<CPackageMsg>(kZScreen, mode, sender)");
+void CMainScene::replacePackageMsg(PackWarning mode, Node* sender) {
+    popUp<CPackageMsg>(kZScreen, mode, sender);
 }
 
 void CMainScene::nextTollgateFrame() {
-    notBuiltYet("popUp<CNextTollgate>(kZList)");
+    popUp<CNextTollgate>(kZList);
 }
 
 void CMainScene::replaceTowerMainLayer() {

@@ -11,6 +11,7 @@
 #include "events/GiftBag.h"
 #include "net/Connecter.h"
 #include "net/Request.h"
+#include "stages/TollgateListLayer.h"
 
 namespace tavik {
 namespace {
@@ -30,8 +31,8 @@ void showGains(CPackage& message) {
 }
 
 void renewStageAwards() {
-    if (scene().getTollgateListLayer()) {
-        notBuiltYet("CTollgateListLayer::reNewAwardIcon()");
+    if (CTollgateListLayer* stages = scene().getTollgateListLayer()) {
+        stages->reNewAwardIcon();
     }
 }
 

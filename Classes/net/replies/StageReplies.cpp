@@ -7,6 +7,9 @@
 #include "data/User.h"
 #include "net/Connecter.h"
 #include "net/ReplyFlags.h"
+#include "net/Request.h"
+#include "stages/StageRules.h"
+#include "tables/DialogConfig.h"
 
 namespace tavik {
 
@@ -18,12 +21,25 @@ void CConnecter::onStageList(CPackage& message) {
     }
 }
 
-void CConnecter::ApOpenMap(CPackage&) {
-    notBuiltYet("CConnecter::ApOpenMap");
+void CConnecter::ApOpenMap(CPackage& message) {
+    const std::uint32_t area = message.u32();
+    if (isEliteArea(area)) {
+        player().eliteArea = area;
+        CTollgateData::Get()->setEliteOpenState(true);
+    } else {
+        player().nextArea = area;
+    }
+    if (const int story = static_cast<int>(area * kStageIdsPerArea); CDialogConfig::Get()->Find(story)) {
+        scene().replaceTalk(story, static_cast<int>(area), 0);
+    } else {
+        request(Request::StageList).u32(area).sendAndWait();
+    }
+    player().openedArea = area;
 }
 
-void CConnecter::mapTaskData(CPackage&) {
-    notBuiltYet("CConnecter::mapTaskData");
+void CConnecter::mapTaskData(CPackage& message) {
+    const int taskId = message.u16();
+    scene().replaceMapTask(taskId, message.flag());
 }
 
 void CConnecter::TowerPackage(CPackage& message) {

@@ -2,6 +2,7 @@
 
 #include "server/frame/Random.h"
 #include "server/frame/Refusal.h"
+#include "stages/StageRules.h"
 
 namespace tavik::server {
 namespace {
@@ -18,20 +19,8 @@ constexpr int kFirstScene = 10;
 constexpr int kFirstEliteScene = 13;  // the first two areas have no elite twin
 constexpr int kBossStones = 5;
 
-bool isElite(std::uint32_t area) {
-    return area >= kFirstEliteArea;
-}
-
 int indexOf(std::uint32_t area) {
     return static_cast<int>(area % 1000);
-}
-
-int stageCount(std::uint32_t area) {
-    int count = 0;
-    while (CTollgateString::Get()->Find(area * 100 + count + 1)) {
-        ++count;
-    }
-    return count;
 }
 
 Foes foesOf(std::uint32_t stageId) {
@@ -41,7 +30,7 @@ Foes foesOf(std::uint32_t stageId) {
     const int before = static_cast<int>(stageId % 100) - 1;
     const int climb = (area.bossLevel - area.firstLevel) * before / std::max(1, stageCount(areaId) - 1);
     return {.leader = wholeNumber(stage.monsterPicture),
-            .level = area.firstLevel + climb + (isElite(areaId) ? kEliteExtraLevels : 0),
+            .level = area.firstLevel + climb + (isEliteArea(areaId) ? kEliteExtraLevels : 0),
             .count = area.foes + (before >= 2 ? 1 : 0),
             .boss = stage.kind == StageKind::Boss};
 }
@@ -57,8 +46,16 @@ const TOLLCONFIG& stageRow(std::uint32_t stageId) {
     return *row;
 }
 
+int stageCount(std::uint32_t area) {
+    int count = 0;
+    while (CTollgateString::Get()->Find(area * kStageIdsPerArea + count + 1)) {
+        ++count;
+    }
+    return count;
+}
+
 int sceneOf(std::uint32_t area) {
-    return (isElite(area) ? kFirstEliteScene : kFirstScene) + indexOf(area);
+    return (isEliteArea(area) ? kFirstEliteScene : kFirstScene) + indexOf(area);
 }
 
 FightSetup stageFight(const Role& role, std::uint32_t stageId) {

@@ -8,6 +8,7 @@ namespace tavik::server {
 
 // Refuses an id that is no stage.
 const TOLLCONFIG& stageRow(std::uint32_t stageId);
+int stageCount(std::uint32_t area);
 // The backdrop of a common or an elite area.
 int sceneOf(std::uint32_t area);
 

@@ -1,0 +1,116 @@
+#include "stages/Dialogue.h"
+
+#include "core/MainScene.h"
+#include "data/User.h"
+#include "net/Request.h"
+#include "stages/StageRules.h"
+#include "tables/DialogConfig.h"
+#include "widgets/ItemIcon.h"
+
+namespace tavik {
+namespace {
+
+constexpr int kPriority = 2;
+constexpr float kSecondsPerLine = 60;
+constexpr int kTalkBeforeOpeningFight = 1;
+constexpr int kTalkAfterOpeningFight = 2;
+
+struct LineLayout {
+    Point portrait{};
+    Point box{};
+    Point words{};
+    float portraitScale = 1;
+    bool namePlate = false;
+};
+
+LineLayout layoutOf(const TALK& line, bool tutorial) {
+    if (line.isPlayer()) {
+        return {{220, 250}, {590, 320}, {635, 260}, 0.8f};
+    }
+    if (line.type == TalkType::Left) {
+        return tutorial ? LineLayout{{210, 355}, {570, 320}, {615, 260}, 1, true}
+                        : LineLayout{{220, 240}, {560, 320}, {605, 260}};
+    }
+    return line.type == TalkType::Right ? LineLayout{{770, 350}, {410, 320}, {445, 260}, 1, true} : LineLayout{};
+}
+
+}  // namespace
+
+bool CDialogue::isTutorial() const {
+    return m_dialogueId == kTalkBeforeOpeningFight || m_dialogueId == kTalkAfterOpeningFight;
+}
+
+void CDialogue::DilogueData(int dialogueId, int mapId, int /*extra*/) {
+    m_dialogueId = dialogueId;
+    m_mapId = mapId;
+    if (isTutorial()) {
+        constexpr int kStepAfterFirstTalk = 2;
+        constexpr int kStepAfterSecondTalk = 4;
+        const int step = dialogueId == kTalkBeforeOpeningFight ? kStepAfterFirstTalk : kStepAfterSecondTalk;
+        request(Request::TutorialStep).u8(step).send();
+    }
+    m_dialogue = CDialogConfig::Get()->Find(dialogueId);
+    if (!m_dialogue) {
+        return request(Request::StageList).u32(mapId).sendAndWait();
+    }
+    place(this, sprite(m_dialogue->background), kWindowCentre, {.z = 1, .scale = 1.11f});
+    if (m_dialogue->lines.empty()) {
+        return scheduleOnce(&CDialogue::finish, 0);
+    }
+    dilogueDataAlt(m_dialogue->lines.front());
+}
+
+void CDialogue::dilogueDataAlt(const TALK& line) {
+    claimTouches(kPriority);
+    const LineLayout layout = layoutOf(line, isTutorial());
+    const bool mirrored = line.type == TalkType::Right;
+    m_shownLine = place(this, make<Node>(), {}, {.z = 2});
+    place(m_shownLine, flipped(portraitOf(line), mirrored), layout.portrait, {.z = 2, .scale = layout.portraitScale});
+    place(m_shownLine, flipped(sprite("guide/msgbox.png"), mirrored), layout.box, {.z = 2});
+    place(m_shownLine, getLabel(withLineBreaks(line.text), 24, kCream, {400, 330}, Align::Left), layout.words, {.z = 2});
+    if (layout.namePlate) {
+        quaFrame(line, layout.portrait);
+    }
+    schedule(&CDialogue::talkAlt, kSecondsPerLine);
+}
+
+Sprite* CDialogue::portraitOf(const TALK& line) const {
+    if (line.isPlayer()) {
+        return sprite(strFormat("role/rolebody%d.png", player().roleId));
+    }
+    return line.type == TalkType::Left && !isTutorial() ? sprite("guide/" + line.image) : frameSprite(line.image);
+}
+
+void CDialogue::quaFrame(const TALK& line, Point portraitAt) {
+    Node* plate = place(m_shownLine, frameSprite(getCardFrame(line.quality)), portraitAt - Point{2, 80}, {.z = 1});
+    place(plate, getLabel(line.name, 25), {153, 65}, {.z = 100});
+}
+
+void CDialogue::talkAlt() {
+    setTouchEnabled(false);
+    unschedule(&CDialogue::talkAlt);
+    removeNode(m_shownLine);
+    if (++m_line < m_dialogue->lines.size()) {
+        dilogueDataAlt(m_dialogue->lines[m_line]);
+    } else {
+        finish();
+    }
+}
+
+void CDialogue::finish() {
+    if (isTutorial()) {
+        ++player().guideStep;
+        if (m_dialogueId == kTalkBeforeOpeningFight) {
+            request(Request::TutorialStep).u8(player().guideStep).send();
+        }
+        return scene().replaceMain();
+    }
+    // A map's opening talk has the id before its first stage's, and the talk after its boss the one before that.
+    const int openingTalk = m_mapId * kStageIdsPerArea;
+    if (m_dialogueId == openingTalk || m_dialogueId == openingTalk - 1) {
+        return request(Request::StageList).u32(m_mapId).sendAndWait();
+    }
+    scene().replaceFight(scene().getFightModele());
+}
+
+}  // namespace tavik

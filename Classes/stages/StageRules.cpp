@@ -1,0 +1,29 @@
+#include "stages/StageRules.h"
+
+#include <algorithm>
+#include <array>
+
+namespace tavik {
+
+std::int64_t priceOfTry(int triesDone, int dailyLimit) {
+    constexpr std::int64_t kFirstPrice = 5;
+    constexpr int kMostDoublings = 32;  // already more than any purse holds
+    return triesDone < dailyLimit ? 0 : kFirstPrice << std::min(triesDone - dailyLimit, kMostDoublings);
+}
+
+std::optional<int> guidedStageIndex(int guideStep) {
+    constexpr std::array kSteps{6, 9, 12, 14, 15};
+    const auto found = std::ranges::find(kSteps, guideStep);
+    return found == kSteps.end() ? std::nullopt : std::optional<int>(found - kSteps.begin());
+}
+
+int towerBuffCost(int percent) {
+    switch (percent) {
+        case 3: return 5;
+        case 8: return 15;
+        case 15: return 30;
+        default: return percent;
+    }
+}
+
+}  // namespace tavik

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "data/Kinds.h"
+
+// The numbering of areas and stages, and what the road and the tower cost.
+namespace tavik {
+
+/// An elite area's id less that of its common twin.
+inline constexpr int kEliteOffset = kFirstEliteArea - kFirstCommonArea;
+inline constexpr int kStageIdsPerArea = 100;
+
+constexpr bool isEliteArea(std::uint32_t area) {
+    return area >= kFirstEliteArea;
+}
+
+constexpr int commonTwinOf(int area) {
+    return isEliteArea(area) ? area - kEliteOffset : area;
+}
+
+constexpr int areaOfStage(std::uint32_t stageId) {
+    return static_cast<int>(stageId / kStageIdsPerArea);
+}
+
+/// Counted from 1.
+constexpr int positionOfStage(std::uint32_t stageId) {
+    return static_cast<int>(stageId % kStageIdsPerArea);
+}
+
+/// The premium currency that the next try costs: nothing within the daily limit, then 5, 10, 20 and so on.
+std::int64_t priceOfTry(int triesDone, int dailyLimit);
+
+/// The index of the first area's stage to which a step of the tutorial leads.
+std::optional<int> guidedStageIndex(int guideStep);
+
+/// In tower stars.
+int towerBuffCost(int percent);
+
+}  // namespace tavik

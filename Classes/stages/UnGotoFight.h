@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+
+#include "core/Ui.h"
+#include "widgets/Modal.h"
+
+namespace tavik {
+
+enum class StaminaAsker { StageList = 1, ActivityList = 3 };
+
+/// Offers the two stamina goods to a player who is too tired to fight, or the way to the store.
+class CUnGotoFight : public CModalLayer {
+public:
+    /// The one popup, shown first if there is none. The owner redraws its stamina when the popup closes.
+    static CUnGotoFight* instance(Node* owner, StaminaAsker type);
+    static void freeInstance();
+    static void assignmentNULL() { freeInstance(); }
+
+    CUnGotoFight(Node* owner, StaminaAsker type) : m_owner(owner), m_type(type) {}
+
+    bool init() override;
+    bool ccTouchBegan(const Touch& touch) override;
+    void clearLayer() override { freeInstance(); }
+
+private:
+    struct Offer {
+        int goodsId = 0;
+        std::uint32_t count = 0;
+        Ref<Node> frame{};
+        Ref<Label> countLabel{};
+    };
+
+    void loadStaticUI();
+    Offer addOffer(int goodsId, int quality, std::string_view nameKey, float x);
+    void choose(Offer* offer);
+    void btnCall();
+    void GotoBackPackbtnCall();
+    void useChosen();
+    void showUsed(Offer& offer);
+    void updatePreviousMenu();
+    static bool isHaveLiquor();
+
+    Weak<Node> m_owner;
+    StaminaAsker m_type;
+    std::array<Offer, 2> m_offers;
+    Offer* m_chosen = nullptr;
+    Ref<Node> m_marker;
+    Ref<Label> m_usesLabel;
+    Ref<CCButton> m_action;
+    int m_usesShown = 0;
+};
+
+}  // namespace tavik
