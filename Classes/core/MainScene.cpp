@@ -5,13 +5,13 @@
 #include "engine/Director.h"
 #include "engine/Sprite.h"
 #include "holy/ReceiveHolyMonsterAllData.h"
+#include "stages/UnGotoFight.h"
 #include "town/SysSetLayer.h"
 #include "widgets/ExceptionLayer.h"
 #include "widgets/MsgLayer.h"
 #include "widgets/ProcessLayer.h"
 #include "widgets/PromptBoxLayer.h"
 #include "widgets/TipsLayer.h"
-#include "stages/UnGotoFight.h"
 
 namespace tavik {
 namespace {

@@ -98,9 +98,9 @@ void CAreaMap::_addArea(const WORDMAPSECTION& section) {
 }
 
 void CAreaMap::addAreaButton(const WORLDCONFIG& area) {
-    CCButton* button = getButton({"scene/areaNormal.png", "scene/areaSelected.png"},
-                                 [this, &area](CCButton* sender) { _areaBtnClick(sender, area); },
-                                 {.priority = kButtonPriority});
+    CCButton* button =
+        getButton({"scene/areaNormal.png", "scene/areaSelected.png"},
+                  [this, &area](CCButton* sender) { _areaBtnClick(sender, area); }, {.priority = kButtonPriority});
     place(m_picture, button, area.position, {.z = 10, .tag = int{area.id}});
     place(button, sprite(area.nameImage), {0, -40}, {.z = 11});
     if (area.id <= m_openedArea) {
@@ -115,8 +115,10 @@ void CAreaMap::addAreaButton(const WORLDCONFIG& area) {
 void CAreaMap::addDoor(int doorId) {
     if (const WORLDCONFIG* door = CWorldConfig::Get()->Find(doorId)) {
         const ButtonOptions options{.priority = kButtonPriority, .size = Size{82, 280}};
-        place(m_picture, getButton(nullptr, [this, door] { _doorBtnClick(door->level); }, options), door->position,
-              {.z = 10});
+        place(m_picture,
+              getButton(
+                  nullptr, [this, door] { _doorBtnClick(door->level); }, options),
+              door->position, {.z = 10});
         place(m_picture, effectForever("portal"), door->position, {.z = 10});
     }
 }
@@ -173,11 +175,14 @@ void CAreaMap::_disposeData(Node* cell) {
 
 void CAreaMap::_createEctypeEntry(Node* cell, const ECTYPEENTRYCELL& entry) {
     const ButtonOptions options{.priority = kDungeonPriority, .size = Size{136, 136}};
-    place(cell, getButton(nullptr, [this, &entry] { _ectypeBtnClick(entry); }, options), entry.position);
+    place(cell,
+          getButton(
+              nullptr, [this, &entry] { _ectypeBtnClick(entry); }, options),
+          entry.position);
     animate(place(cell, sprite("scene/ectypeentry.png"), entry.position, {.z = 10}), repeatForever(rotateBy(5, 360)));
     place(cell, particles("particles/area.plist"), entry.position, {.z = 10});
-    place(cell, sprite(strFormat("scene/ectype%d.png", entry.id)), entry.position + Point{0, entry.nameAbove ? 80 : -80},
-          {.z = 10});
+    place(cell, sprite(strFormat("scene/ectype%d.png", entry.id)),
+          entry.position + Point{0, entry.nameAbove ? 80 : -80}, {.z = 10});
 }
 
 void CAreaMap::_areaBtnClick(CCButton* button, const WORLDCONFIG& area) {

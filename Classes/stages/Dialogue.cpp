@@ -67,7 +67,8 @@ void CDialogue::dilogueDataAlt(const TALK& line) {
     m_shownLine = place(this, make<Node>(), {}, {.z = 2});
     place(m_shownLine, flipped(portraitOf(line), mirrored), layout.portrait, {.z = 2, .scale = layout.portraitScale});
     place(m_shownLine, flipped(sprite("guide/msgbox.png"), mirrored), layout.box, {.z = 2});
-    place(m_shownLine, getLabel(withLineBreaks(line.text), 24, kCream, {400, 330}, Align::Left), layout.words, {.z = 2});
+    place(m_shownLine, getLabel(withLineBreaks(line.text), 24, kCream, {400, 330}, Align::Left), layout.words,
+          {.z = 2});
     if (layout.namePlate) {
         quaFrame(line, layout.portrait);
     }

@@ -69,7 +69,8 @@ bool CMapTask::init() {
 
 void CMapTask::loadStaticUI() {
     place(this, colourLayer(kBlack, 192));
-    Node* panel = openModal(nineSlice("ui/tipsBg.png", {595, 595}), {.priority = kPriority, .dim = false, .pop = false});
+    Node* panel =
+        openModal(nineSlice("ui/tipsBg.png", {595, 595}), {.priority = kPriority, .dim = false, .pop = false});
     place(panel, sprite("guide/pilotnpc1.png"), {-49, 227}, {.z = 10});
     place(panel, getButton(kCloseButton, [this] { close(); }, {.priority = kPriority}), {560, 560});
 
@@ -107,12 +108,13 @@ void CMapTask::addRewards(Node* row) {
 void CMapTask::addAction() {
     constexpr Point kAt{300, 70};
     if (!m_finished) {
-        place(frame(), getButton(kGreenButton, [this] { gotoFight(); }, {.caption = text("P_GOTO"), .priority = kPriority}),
+        place(frame(),
+              getButton(kGreenButton, [this] { gotoFight(); }, {.caption = text("P_GOTO"), .priority = kPriority}),
               kAt);
         return;
     }
-    place(frame(), getButton(kPlainButton, [this] { getAward(); }, {.caption = text("PAY_ACCEPT"), .priority = kPriority}),
-          kAt);
+    place(frame(),
+          getButton(kPlainButton, [this] { getAward(); }, {.caption = text("PAY_ACCEPT"), .priority = kPriority}), kAt);
     animate(place(frame(), flipped(sprite("guide/pilot.png")), {500, 70}),
             repeatForever(sequence(moveBy(0.5f, {-10, 0}), moveBy(0.5f, {10, 0}))));
 }

@@ -27,7 +27,10 @@ void CPackageMsg::_loadUI() {
     place(panel, getLabel(text("PACKAGE_FULL"), 20, kCream), {0, 45}, {.z = 10});
     place(panel, getLabel(text("PACKAGE_FULL_FIGHT"), 20, kCream), {0, 11}, {.z = 10});
     const ButtonOptions goOn{.caption = text("P_CONTINUE"), .priority = kButtonPriority};
-    place(panel, getButton(kPlainButton, [this] { _startFight(); }, goOn), {0, -128});
+    place(panel,
+          getButton(
+              kPlainButton, [this] { _startFight(); }, goOn),
+          {0, -128});
     place(panel, getButton(kCloseButton, [this] { _runAnimation(); }, {.priority = kButtonPriority}), {235, 175});
 }
 

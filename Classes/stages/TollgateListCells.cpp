@@ -76,7 +76,10 @@ void CTollgateListLayer::addStage(TableCell* cell, int index) {
     place(base, sprite(foeFrame(config->kind)), kIconAt, {.z = 2});
     Node* monster = place(base, sprite("icon/card/" + config->monsterPicture), kIconAt, {.z = 2});
     const ButtonOptions overMonster{.priority = kButtonPriority, .size = Size{140, 140}};
-    place(monster, getButton(nullptr, [this, index] { callIconBut(index); }, overMonster), {40, 40});
+    place(monster,
+          getButton(
+              nullptr, [this, index] { callIconBut(index); }, overMonster),
+          {40, 40});
     addName(base, config->name);
     for (int star = 0; star < kMaxStageStars; ++star) {
         addStar(base, 27 + 45 * static_cast<float>(star), star < data.getStarData().at(index));
@@ -112,13 +115,18 @@ void CTollgateListLayer::addAward(TableCell* cell, std::size_t which) {
     place(base, sprite("ui/mapIcon.png"), kIconAt, {.z = 2});
     if (!award.claimed) {
         const ButtonOptions overIcon{.priority = kButtonPriority, .size = Size{120, 120}};
-        place(base, getButton(nullptr, [this, which] { lookAward(which); }, overIcon), kIconAt, {.z = 100});
+        place(base,
+              getButton(
+                  nullptr, [this, which] { lookAward(which); }, overIcon),
+              kIconAt, {.z = 100});
         place(base, sprite(getWay(award.kind) + award.iconName), kIconAt, {.z = 2, .tag = Tag::AwardIcon});
     }
     if (claimable) {
         const ButtonOptions claim{.caption = text("J_LINGQU"), .priority = kButtonPriority};
-        place(base, getButton(kGreenButton, [this, which] { getPassAward(which); }, claim), kButtonAt,
-              {.z = 21, .tag = Tag::Claim});
+        place(base,
+              getButton(
+                  kGreenButton, [this, which] { getPassAward(which); }, claim),
+              kButtonAt, {.z = 21, .tag = Tag::Claim});
     }
     addName(base, forStars ? text("P_MANXING") + text("Q_REWARD") : text("P_TONGGUAN"));
     if (forStars) {

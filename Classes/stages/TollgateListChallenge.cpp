@@ -36,7 +36,7 @@ std::string iconFolder(const DROPGOODSDATA& drop) {
     if (drop.goodsKind == GoodsKind::HolyChip) {
         return "icon/holymonsters/";
     }
-    return getWay(drop.goodsKind == GoodsKind::Soul    ? ItemKind::Card
+    return getWay(drop.goodsKind == GoodsKind::Soul  ? ItemKind::Card
                   : drop.goodsKind == kSkillFragment ? ItemKind::Skill
                   : drop.goodsKind == kEquipFragment ? ItemKind::Equip
                                                      : ItemKind::Goods);

@@ -75,7 +75,8 @@ void CTollgateListLayer::addTabs() {
     const bool locked =
         !elite && (m_mapId <= kLastMapWithoutElite || std::int64_t{player().eliteArea} - kEliteOffset < m_mapId);
     m_commonTab = addTab("W_PUTONG", 415, "ui/radioButton2.png", [this] { commonList(); });
-    m_eliteTab = addTab("W_JINGYING", 547, locked ? "ui/radioButton3.png" : "ui/radioButton2.png", [this] { eliteList(); });
+    m_eliteTab =
+        addTab("W_JINGYING", 547, locked ? "ui/radioButton3.png" : "ui/radioButton2.png", [this] { eliteList(); });
     m_commonTab->setDisable(!elite);
     m_eliteTab->setDisable(elite || locked);
     m_eliteTab->setVisible(m_mapId > kLastMapWithoutElite);

@@ -76,7 +76,8 @@ CUnGotoFight::Offer CUnGotoFight::addOffer(int goodsId, int quality, std::string
     place(frame(), getLabel(text(nameKey), 21, kCream, kCaptionBox), {x - 1, 111});
     Node* icon = place(offer.frame, nineSlice(strFormat("icon/goods/%d.png", goodsId)), sizeOf(offer.frame).centre());
     place(icon, flipped(sprite("ui/numBg.png")), {69, 9});
-    offer.countLabel = place(offer.frame, getLabel(std::to_string(offer.count), 21, kWhite, kCaptionBox), {85, -7}, {.z = 5});
+    offer.countLabel =
+        place(offer.frame, getLabel(std::to_string(offer.count), 21, kWhite, kCaptionBox), {85, -7}, {.z = 5});
     if (!held) {
         greyOut(offer.frame);
     }

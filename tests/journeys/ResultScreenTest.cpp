@@ -65,7 +65,7 @@ TEST_F(ResultScreen, ALostStagePaysNothing) {
         server().patch(R"({"places": [{}, {"card": 6000}, {}, {}, {}, {}], "cards": {"6000": {"level": 1}}})");
     });
     const auto coins = server().number("/coins");
-    fightStage(200408);
+    fightStage(200303);
     game().wait(1);
     picture("result-lost");
     EXPECT_TRUE(game().sees("ui/lose.png"));

@@ -94,6 +94,7 @@ TEST_F(ServerFight, ANewRoleWinsTheTutorialInAFewRoundsAndNoLaterArea) {
         EXPECT_GE(tally.rounds, 2 * kTries) << stageId;
         EXPECT_LE(tally.rounds, 8 * kTries) << stageId;
     }
+    server.patch(R"({"openedArea": 1002, "road": {"stars": {"100206": 1}}})");
     EXPECT_EQ(play(challenge(100207)).wins, 0);
 }
 

@@ -211,7 +211,8 @@ void challenge(Call& call) {
 void travelAsVeteran(Role& role) {
     constexpr int kLastTask = 10;
     Road& road = role.state<Road>();
-    for (const auto& [area, passed] : {std::pair{1000, 5}, {1001, 5}, {1002, 7}, {1003, 7}, {1004, 4}, {2002, 7}, {2003, 2}}) {
+    for (const auto& [area, passed] :
+         {std::pair{1000, 5}, {1001, 5}, {1002, 7}, {1003, 7}, {1004, 4}, {2002, 7}, {2003, 2}}) {
         for (int position = 1; position <= passed; ++position) {
             road.stars[stageId(area, position)] = area <= 1001 ? kMaxStageStars : kMaxStageStars - position % 3;
         }
