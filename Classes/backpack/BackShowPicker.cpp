@@ -5,6 +5,9 @@
 #include "backpack/BackShow.h"
 #include "backpack/BackpackManage.h"
 #include "backpack/PackItems.h"
+#include "cards/AdvanceData.h"
+#include "cards/CardAdvance.h"
+#include "cards/SkillUpgrade.h"
 #include "core/MainScene.h"
 #include "core/NotBuiltYet.h"
 #include "core/Ui.h"
@@ -18,8 +21,6 @@
 
 namespace tavik {
 namespace {
-
-constexpr int kMostSkillMaterials = 5;
 
 // Tutorial steps, which are also the ids of their pilots.
 constexpr int kFormationLesson = 8;
@@ -55,9 +56,9 @@ FORMATION_PLAYER* editedPlace() {
 }
 
 std::vector<int> advanceCards() {
-    const CARDDATA material;
-    const int advancedKey = 0;
-    notBuiltYet("material = CCardAdvance::getCardMaterial(), advancedKey = CAdvanceData::getIdx()");
+    const CCardAdvance* screen = scene().getCardAdvance();
+const CARDDATA material = screen ? screen->getCardMaterial() : CARDDATA{};
+const int advancedKey = CAdvanceData::Get()->getIdx();
     return cardFiltration([&](const CARDDATA& card) {
         return isIdle(card.status) && card.cardId == material.cardId && card.stage == material.stage &&
                card.key != advancedKey;
@@ -65,9 +66,9 @@ std::vector<int> advanceCards() {
 }
 
 std::vector<int> advanceEquipment() {
-    const EQUIPDATA material;
-    const int advancedKey = 0;
-    notBuiltYet("material = CCardAdvance::getEquipMaterial(), advancedKey = CAdvanceData::getIdx()");
+    const CCardAdvance* screen = scene().getCardAdvance();
+const EQUIPDATA material = screen ? screen->getEquipMaterial() : EQUIPDATA{};
+const int advancedKey = CAdvanceData::Get()->getIdx();
     return equipFiltration([&](const EQUIPDATA& piece) {
         return piece.ownerKey == 0 && piece.equipId == material.equipId && piece.stage == material.stage &&
                piece.key != advancedKey;
@@ -87,8 +88,8 @@ std::vector<int> equipmentRaising(Stat stat) {
 }
 
 std::vector<int> skillMaterials() {
-    const int upgradedKey = 0;
-    notBuiltYet("upgradedKey = CSkillUpgrade::getSkillIdx()");
+    const CSkillUpgrade* screen = scene().getSkillUpgrade();
+const int upgradedKey = screen ? screen->getSkillIdx() : 0;
     return skillFiltration([&](const SKILLDATA& skill) { return skill.ownerKey == 0 && skill.key != upgradedKey; });
 }
 
@@ -165,7 +166,9 @@ void CBackShow::selectSkillDispose(CCButton* sender) {
 
 void CBackShow::loadSkillSelectFrame() {
     std::vector<int> earlier;
-    notBuiltYet("earlier = std::exchange(CSkillUpgrade::getMarterialData(), {})");
+    if (CSkillUpgrade* screen = scene().getSkillUpgrade()) {
+earlier.swap(screen->getMarterialData());
+}
     earlier.resize(std::min<std::size_t>(earlier.size(), kMostSkillMaterials));
     for (const int key : earlier) {
         setMarked(entry(key), true);
@@ -191,7 +194,10 @@ void CBackShow::ascertain() {
     } else if (m_mode == BackpackMode::FormationCard) {
         changeFormation();
     } else if (m_mode == BackpackMode::AdvanceCard || m_mode == BackpackMode::AdvanceEquip) {
-        notBuiltYet("CCardAdvance::setMaterial(m_selectedKey), upMaterial()");
+        if (CCardAdvance* screen = scene().getCardAdvance()) {
+screen->setMaterial(m_selectedKey);
+screen->upMaterial();
+}
         exitBackpack();
     } else {
         changeEquip();
@@ -199,7 +205,10 @@ void CBackShow::ascertain() {
 }
 
 void CBackShow::keepSkillMaterial() {
-    notBuiltYet("CSkillUpgrade::getMarterialData() = markedKeys(), then renewSkillMaterial()");
+    if (CSkillUpgrade* screen = scene().getSkillUpgrade()) {
+screen->getMarterialData() = markedKeys();
+screen->renewSkillMaterial();
+}
 }
 
 // The picker stays: the reply builds the formation screen anew.

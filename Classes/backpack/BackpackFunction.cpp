@@ -5,9 +5,11 @@
 #include "backpack/IntensifyEquip.h"
 #include "backpack/PackItems.h"
 #include "backpack/PageText.h"
+#include "cards/AdvanceData.h"
+#include "cards/SkillUpgrade.h"
+#include "data/GrowthData.h"
 #include "core/CardRules.h"
 #include "core/MainScene.h"
-#include "core/NotBuiltYet.h"
 #include "data/Backpacks.h"
 #include "net/Request.h"
 #include "tables/EntourageXML.h"
@@ -181,7 +183,7 @@ void CBackpackFunction::advanceCard() {
         return prompt(format("J_DENGJIWEIDAO", cap));
     }
     request(Request::CardAdvancePreview).u16(m_key).sendAndWait();
-    notBuiltYet("CAdvanceData: type 1 (card), entrance GrowthEntrance::Backpack");
+    CAdvanceData::Get()->expect(AdvanceTarget::Card, GrowthEntrance::Backpack);
 }
 
 void CBackpackFunction::raiseCardQuality() {
@@ -197,7 +199,7 @@ void CBackpackFunction::raiseCardQuality() {
         return prompt(format("J_DENGJBUZHU_BNSP", needed));
     }
     request(Request::CardQualityPreview).u8(card->quality).u16(card->cardId).u16(m_key).sendAndWait();
-    notBuiltYet("CardAdvancedUIData: entrance GrowthEntrance::Backpack");
+    CardAdvancedUIData::instance()->entrance = GrowthEntrance::Backpack;
 }
 
 void CBackpackFunction::helperFunction() {
@@ -220,13 +222,12 @@ void CBackpackFunction::advanceEquip() {
         return prompt(text("J_ADVANCETISHI"));
     }
     request(Request::EquipAdvancePreview).u16(m_key).sendAndWait();
-    notBuiltYet("CAdvanceData: type piece->equipId / 1000 + 1, entrance GrowthEntrance::Backpack");
+    CAdvanceData::Get()->expect(advanceTargetOf(piece->equipId), GrowthEntrance::Backpack);
 }
 
 void CBackpackFunction::upgradeSkill() {
-    constexpr bool kFromSkillPack = true;
-    request(Request::SkillUpgradePreview).u8(kFromSkillPack).u16(m_key).sendAndWait();
-    notBuiltYet("CSkillUpgrade::s_iEntrance = GrowthEntrance::Backpack");
+    request(Request::SkillUpgradePreview).u8(SkillType::Backpack).u16(m_key).sendAndWait();
+    CSkillUpgrade::s_iEntrance = GrowthEntrance::Backpack;
 }
 
 void CBackpackFunction::useGoods() {

@@ -5,8 +5,9 @@
 #include "backpack/IntensifyEquip.h"
 #include "backpack/Intro.h"
 #include "backpack/PackItems.h"
+#include "cards/AdvanceData.h"
+#include "cards/SkillUpgrade.h"
 #include "core/MainScene.h"
-#include "core/NotBuiltYet.h"
 #include "core/Ui.h"
 #include "data/Backpacks.h"
 #include "data/CardManager.h"
@@ -135,11 +136,14 @@ void CTipsInfoManage::renewButton(bool unworn) {
 
 void CTipsInfoManage::advance() const {
     request(Request::EquipAdvancePreview).u16(m_key).sendAndWait();
-    notBuiltYet("CAdvanceData: type static_cast<int>(m_slot) - 1, entrance GrowthEntrance::Lineup");
+    if (const EQUIPDATA* piece = getEquipDataFromPackage(m_key)) {
+CAdvanceData::Get()->expect(advanceTargetOf(piece->equipId), GrowthEntrance::Lineup);
+}
 }
 
 void CTipsInfoManage::strengthen() const {
     if (inSkillSlot()) {
+        CSkillUpgrade::s_iEntrance = GrowthEntrance::Lineup;
         return request(Request::SkillUpgradePreview).u8(m_slot != ItemSlot::BaseSkill).u16(m_key).sendAndWait();
     }
     request(Request::StrengthenPreview).u16(m_key).sendAndWait();

@@ -1,24 +1,32 @@
+#include "cards/AddPotential.h"
+#include "cards/AdvancedLayer.h"
+#include "cards/CardAdvance.h"
+#include "cards/SkillUpgrade.h"
+#include "cards/UpgradeLayer.h"
 #include "core/NotBuiltYet.h"
 #include "core/SceneProcedures.h"
 #include "core/Ui.h"
 
 namespace tavik {
 
-void CMainScene::replaceUpgrade(int /*cardKey*/, GrowthEntrance /*entrance*/) {
-    notBuiltYet("switchTo<CUpgradeLayer>(cardKey, entrance)");
+void CMainScene::replaceUpgrade(int cardKey, GrowthEntrance entrance) {
+    switchTo<CUpgradeLayer>(cardKey, entrance);
 }
 
-void CMainScene::replaceAdvanced(int /*cardKey*/, GrowthEntrance /*entrance*/, int /*cardIdAfter*/) {
-    notBuiltYet("switchTo<CAdvancedLayer>(cardKey, entrance, cardIdAfter)");
+void CMainScene::replaceAdvanced(int cardKey, GrowthEntrance entrance, int cardIdAfter) {
+    switchTo<CAdvancedLayer>(cardKey, entrance, cardIdAfter);
 }
 
 void CMainScene::loadCardAdvance() {
-    notBuiltYet("switchTo<CCardAdvance>()");
+    switchTo<CCardAdvance>();
 }
 
-void CMainScene::replaceSkillUpGrade(CPackage& /*reply*/) {
+void CMainScene::replaceSkillUpGrade(CPackage& reply) {
     clearScreens();
-    notBuiltYet("build<CSkillUpgrade>(), receiveData(reply), then show(it)");
+    if (auto* screen = build<CSkillUpgrade>()) {
+ screen->receiveData(reply);
+ show(screen);
+}
 }
 
 void CMainScene::replaceForgeMonster(SoulHint /*hint*/, bool) {
@@ -40,8 +48,8 @@ void CMainScene::replaceTrain(int /*cardKey*/, GrowthEntrance /*entrance*/) {
     prompt(text("P_GONGNENGWEIKAIFANG"));
 }
 
-void CMainScene::replaceAddPotential(int /*cardKey*/) {
-    notBuiltYet("popUp<CAddPotential>(kZDialog, cardKey)");
+void CMainScene::replaceAddPotential(int cardKey) {
+    popUp<CAddPotential>(kZDialog, cardKey);
 }
 
 void CMainScene::replaceResolveCard() {

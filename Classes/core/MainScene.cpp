@@ -1,7 +1,7 @@
 #include "core/MainScene.h"
 
+#include "cards/TipsForTrain.h"
 #include "core/Game.h"
-#include "core/NotBuiltYet.h"
 #include "engine/Director.h"
 #include "engine/Sprite.h"
 #include "holy/ReceiveHolyMonsterAllData.h"
@@ -107,7 +107,7 @@ void CMainScene::countOneSecond() {
 void CMainScene::setVarForNull() {
     CCTipsLayer::freeInstance();
     CCMsgLayer::freeInstance();
-    notBuiltYet("CTipsForTrain::freeInstance()");
+    CTipsForTrain::freeInstance();
     CProcessLayer::freeInstance();
     CPromptBoxLayer::freeInstance();
     CExceptionLayer::freeInstance();

@@ -37,6 +37,16 @@ public:
     static void supplementMsgFromEquipXML(EQUIPDATA& equip, bool clearOwner);
     static void supplementMsgFromCardXML(CARDDATA& card, bool clearStatus);
 
+    // The caches of GrowthData.h
+    static void recCardTrainData(CPackage& in);
+    static void recCardUpgradeData(CPackage& in);
+    static void recCardAdcancedUIData(CPackage& in);
+    /// Rewrites a promoted card and its base skill.
+    static void recCardAdcancedData(CPackage& in, int cardKey);
+    static void recPotentialData(CPackage& in);
+    static void recSkillUpData(CPackage& in);
+    static void recEquipUpData(CPackage& in);
+
     // Gains
     static void reEveryDayGoodsData(CPackage& in);
     static void recGainItemsData(CPackage& in);

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "data/GrowthData.h"
 #include "core/CardRules.h"
 #include "core/NotBuiltYet.h"
 #include "data/AppDataRecive.h"
@@ -143,7 +144,11 @@ bool CAppDataRecive::recDayAwardData(CPackage& in) {
 }
 
 void CAppDataRecive::delAllGameCacheData() {
-    notBuiltYet("CCardTrainData, CSkillUpData, CEquipUpData, CForgeMonsterData, CardAdvancedUIData::freeInstance()");
+    CCardTrainData::freeInstance();
+CSkillUpData::freeInstance();
+CEquipUpData::freeInstance();
+CardAdvancedUIData::freeInstance();
+notBuiltYet("CForgeMonsterData::freeInstance()");
     notBuiltYet("CShopPumpCardData, CPumpCardGainData::freeInstance()");
     FriendListData::freeInstance();
     ArenaUIData::freeInstance();

@@ -1,8 +1,9 @@
 #include "lineup/EntourageInfo.h"
 
+#include "cards/AdvanceData.h"
+#include "cards/GrowthRules.h"
 #include "core/CardRules.h"
 #include "core/MainScene.h"
-#include "core/NotBuiltYet.h"
 #include "core/SoundController.h"
 #include "core/Ui.h"
 #include "data/User.h"
@@ -19,7 +20,6 @@ namespace {
 
 constexpr int kAdvanceFunction = 3101;
 constexpr int kFirstFixedCardId = 6001;
-constexpr int kCardLevelsPerPlayerLevel = 2;
 
 RowLayout rowsFrom(float y, Colour captions) {
     return {.captions = {{187, y}, 22, captions, {330, 80}}, .values = {{260, y}, 22, kWhite, {330, 80}}, .pitch = 45};
@@ -100,7 +100,7 @@ void CEntourageInfo::cardAdvance() const {
         prompt(format("J_DENGJIWEIDAO", levelCap));
     } else {
         request(Request::CardAdvancePreview).u16(m_card.key).sendAndWait();
-        notBuiltYet("CAdvanceData::Get(): setType(AdvanceType::Card), setEntrance(GrowthEntrance::Lineup)");
+        CAdvanceData::Get()->expect(AdvanceTarget::Card, GrowthEntrance::Lineup);
     }
 }
 
