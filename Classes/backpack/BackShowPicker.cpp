@@ -57,8 +57,8 @@ FORMATION_PLAYER* editedPlace() {
 
 std::vector<int> advanceCards() {
     const CCardAdvance* screen = scene().getCardAdvance();
-const CARDDATA material = screen ? screen->getCardMaterial() : CARDDATA{};
-const int advancedKey = CAdvanceData::Get()->getIdx();
+    const CARDDATA material = screen ? screen->getCardMaterial() : CARDDATA{};
+    const int advancedKey = CAdvanceData::Get()->getIdx();
     return cardFiltration([&](const CARDDATA& card) {
         return isIdle(card.status) && card.cardId == material.cardId && card.stage == material.stage &&
                card.key != advancedKey;
@@ -67,8 +67,8 @@ const int advancedKey = CAdvanceData::Get()->getIdx();
 
 std::vector<int> advanceEquipment() {
     const CCardAdvance* screen = scene().getCardAdvance();
-const EQUIPDATA material = screen ? screen->getEquipMaterial() : EQUIPDATA{};
-const int advancedKey = CAdvanceData::Get()->getIdx();
+    const EQUIPDATA material = screen ? screen->getEquipMaterial() : EQUIPDATA{};
+    const int advancedKey = CAdvanceData::Get()->getIdx();
     return equipFiltration([&](const EQUIPDATA& piece) {
         return piece.ownerKey == 0 && piece.equipId == material.equipId && piece.stage == material.stage &&
                piece.key != advancedKey;
@@ -89,7 +89,7 @@ std::vector<int> equipmentRaising(Stat stat) {
 
 std::vector<int> skillMaterials() {
     const CSkillUpgrade* screen = scene().getSkillUpgrade();
-const int upgradedKey = screen ? screen->getSkillIdx() : 0;
+    const int upgradedKey = screen ? screen->getSkillIdx() : 0;
     return skillFiltration([&](const SKILLDATA& skill) { return skill.ownerKey == 0 && skill.key != upgradedKey; });
 }
 
@@ -167,8 +167,8 @@ void CBackShow::selectSkillDispose(CCButton* sender) {
 void CBackShow::loadSkillSelectFrame() {
     std::vector<int> earlier;
     if (CSkillUpgrade* screen = scene().getSkillUpgrade()) {
-earlier.swap(screen->getMarterialData());
-}
+        earlier.swap(screen->getMarterialData());
+    }
     earlier.resize(std::min<std::size_t>(earlier.size(), kMostSkillMaterials));
     for (const int key : earlier) {
         setMarked(entry(key), true);
@@ -195,9 +195,9 @@ void CBackShow::ascertain() {
         changeFormation();
     } else if (m_mode == BackpackMode::AdvanceCard || m_mode == BackpackMode::AdvanceEquip) {
         if (CCardAdvance* screen = scene().getCardAdvance()) {
-screen->setMaterial(m_selectedKey);
-screen->upMaterial();
-}
+            screen->setMaterial(m_selectedKey);
+            screen->upMaterial();
+        }
         exitBackpack();
     } else {
         changeEquip();
@@ -206,9 +206,9 @@ screen->upMaterial();
 
 void CBackShow::keepSkillMaterial() {
     if (CSkillUpgrade* screen = scene().getSkillUpgrade()) {
-screen->getMarterialData() = markedKeys();
-screen->renewSkillMaterial();
-}
+        screen->getMarterialData() = markedKeys();
+        screen->renewSkillMaterial();
+    }
 }
 
 // The picker stays: the reply builds the formation screen anew.

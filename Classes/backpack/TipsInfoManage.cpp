@@ -137,8 +137,8 @@ void CTipsInfoManage::renewButton(bool unworn) {
 void CTipsInfoManage::advance() const {
     request(Request::EquipAdvancePreview).u16(m_key).sendAndWait();
     if (const EQUIPDATA* piece = getEquipDataFromPackage(m_key)) {
-CAdvanceData::Get()->expect(advanceTargetOf(piece->equipId), GrowthEntrance::Lineup);
-}
+        CAdvanceData::Get()->expect(advanceTargetOf(piece->equipId), GrowthEntrance::Lineup);
+    }
 }
 
 void CTipsInfoManage::strengthen() const {

@@ -22,7 +22,9 @@ bool CAddPotential::init() {
     Node* panel = openModal(sprite("ui/tipsBg.png"), {.priority = kPriority});
     addTitle(panel, text("J_SHIYONG"));
     place(panel, getButton(kCloseButton, [this] { clearLayer(); }, {.priority = kPriority}), {482, 359}, {.z = 1});
-    place(panel, getButton({"ui/buttonGreen1.png"}, [this] { confirm(); }, {.caption = text("P_QUEDING"), .priority = kPriority}),
+    place(panel,
+          getButton({"ui/buttonGreen1.png"}, [this] { confirm(); },
+                    {.caption = text("P_QUEDING"), .priority = kPriority}),
           {266, 62});
     addGoods(panel);
     place(panel, quantitySlider({.minimum = 0,

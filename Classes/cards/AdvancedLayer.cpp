@@ -74,11 +74,17 @@ bool CAdvancedLayer::init() {
     }
     m_cardId = card->cardId;
     addSkill(*skill);
-    place(this, label(text("J_XUYAOYXDJ"), {.size = 22, .box = {250, 40}, .align = Align::Centre, .vertical = VerticalAlign::Centre, .colour = kYellow}), {202, 200}, {.z = 3});
+    place(this,
+          label(text("J_XUYAOYXDJ"), {.size = 22,
+                                      .box = {250, 40},
+                                      .align = Align::Centre,
+                                      .vertical = VerticalAlign::Centre,
+                                      .colour = kYellow}),
+          {202, 200}, {.z = 3});
     addAttributes(*card);
     place(this, sprite("ui/arrowYellow.png"), {353, 360});
     CCButton* advance = getButton(kPlainButton, [this] { requestPromotion(); },
-                                {.caption = text("J_SHENGPING"), .fontSize = 30, .priority = kButtonPriority});
+                                  {.caption = text("J_SHENGPING"), .fontSize = 30, .priority = kButtonPriority});
     place(this, advance, {742, 145}, {.z = 1});
     addCardViews(*card);
     for (int slot = 0; slot < kPromotionMaterials; ++slot) {
@@ -231,7 +237,8 @@ void CAdvancedLayer::playPartiCall() {
 }
 
 void CAdvancedLayer::showBtnCall() {
-    CCButton* confirm = getButton(kPlainButton, backToLineup, {.caption = text("P_QUEDING"), .priority = kButtonPriority});
+    CCButton* confirm =
+        getButton(kPlainButton, backToLineup, {.caption = text("P_QUEDING"), .priority = kButtonPriority});
     place(this, confirm, {480, 60}, {.z = 1001})->run(sequence(fadeIn(0.2F), call([this] { showProCall(); })));
 }
 
@@ -243,7 +250,8 @@ void CAdvancedLayer::showProCall() {
     Node* box = place(this, nineSlice(kGrowthPanel, {205, 325}), {495, 285}, {.z = 6});
     place(box, getLabel(text("J_SHENGPINCHENGG"), 30, kYellow, {150, 45}), {102.5F, 273});
     place(box, getLabel(text("J_ZX") + text("J_SHUXING") + ":", 24, kCream, {150, 45}), {102.5F, 220});
-    addAttributeRows(box, mainAttributeRows(*card), {.captions = {{86, 175}, 22, kCream}, .values = {{150, 175}}, .pitch = 55});
+    addAttributeRows(box, mainAttributeRows(*card),
+                     {.captions = {{86, 175}, 22, kCream}, .values = {{150, 175}}, .pitch = 55});
     animate(box, moveBy(0.3F, {270, 0}));
 }
 

@@ -36,7 +36,8 @@ void exitScreen() {
 }
 
 void selectMaterial(CCButton* sender) {
-    scene().replaceBackpack(packTab(), sender, advance().isCard() ? BackpackMode::AdvanceCard : BackpackMode::AdvanceEquip);
+    scene().replaceBackpack(packTab(), sender,
+                            advance().isCard() ? BackpackMode::AdvanceCard : BackpackMode::AdvanceEquip);
 }
 
 std::pair<Stat, std::string_view> equipKind(AdvanceTarget type) {
@@ -145,7 +146,8 @@ void CCardAdvance::addGains() {
         const Point drop{0, 80 * i};
         const std::string gain = strFormat("+%d", advance().getAdditionData().at(i));
         place(this, sprite(statIcon(stat)), Point{720, 435} - drop, {.z = 1});
-        place(this, fitLine(leftLabel(std::to_string(value), 25, kWhite, kLineBox), 58), Point{885, 417} - drop, {.z = 1});
+        place(this, fitLine(leftLabel(std::to_string(value), 25, kWhite, kLineBox), 58), Point{885, 417} - drop,
+              {.z = 1});
         place(this, leftLabel(gain, 25, kGreen, kLineBox), Point{946, 417} - drop, {.z = 1});
     }
 }
@@ -157,7 +159,9 @@ void CCardAdvance::addMiddle() {
     for (int i = 0; i < m_target.stage; ++i) {
         place(this, sprite("ui/advance2.png"), {345 + 30 * i, 135});
     }
-    place(this, getButton(kPlainButton, [this] { requestStage(); }, {.caption = text("J_ADVANCE"), .priority = kButtonPriority}),
+    place(this,
+          getButton(kPlainButton, [this] { requestStage(); },
+                    {.caption = text("J_ADVANCE"), .priority = kButtonPriority}),
           {480, 70});
     place(this, sprite("ui/advance.png"), {480, 580});
     place(this, sprite(kHalo), {480, 350});
@@ -190,7 +194,10 @@ void CCardAdvance::requestStage() {
     if (!m_coinsEnough) {
         return prompt(format("J_SJTONGQIANBUZU", advance().getExpendMoney()));
     }
-    request(card ? Request::AdvanceCard : Request::AdvanceEquip).u16(advance().getIdx()).u16(m_materialKey).sendAndWait();
+    request(card ? Request::AdvanceCard : Request::AdvanceEquip)
+        .u16(advance().getIdx())
+        .u16(m_materialKey)
+        .sendAndWait();
     advance().setExpendIdx(m_materialKey);
     payCoins(advance().getExpendMoney());
 }
@@ -211,8 +218,10 @@ void CCardAdvance::showAdvanced() {
     place(icon, stage, {79, 67}, {.z = 1, .anchor = anchor::kRight, .scale = 0.4F});
     animate(stage, repeatForever(sequence(fadeOut(1), fadeIn(0.3F))));
     after(0.1F, [this] {
-        place(this, getButton({"ui/buttonGreen1.png"}, exitScreen, {.caption = text("P_QUEDING"), .priority = kButtonPriority}),
-              {485, 69});
+        place(
+            this,
+            getButton({"ui/buttonGreen1.png"}, exitScreen, {.caption = text("P_QUEDING"), .priority = kButtonPriority}),
+            {485, 69});
     });
 }
 

@@ -24,9 +24,9 @@ void CMainScene::loadCardAdvance() {
 void CMainScene::replaceSkillUpGrade(CPackage& reply) {
     clearScreens();
     if (auto* screen = build<CSkillUpgrade>()) {
- screen->receiveData(reply);
- show(screen);
-}
+        screen->receiveData(reply);
+        show(screen);
+    }
 }
 
 void CMainScene::replaceForgeMonster(SoulHint /*hint*/, bool) {

@@ -44,7 +44,8 @@ bool CSkillUpgrade::init() {
 }
 
 SKILLDATA* CSkillUpgrade::getUpgradeSkill() const {
-    return getSkillDataFromPackage(m_skillType == SkillType::Innate ? SkillPack::Base : SkillPack::Backpack, m_skillKey);
+    return getSkillDataFromPackage(m_skillType == SkillType::Innate ? SkillPack::Base : SkillPack::Backpack,
+                                   m_skillKey);
 }
 
 void CSkillUpgrade::receiveData(CPackage& in) {
@@ -60,7 +61,8 @@ void CSkillUpgrade::loadBaseUi() {
     loadSkillUi();
     loadMoney();
     loadSkillMaterial();
-    place(this, getButton(kPlainButton, [this] { confirm(); }, {.caption = text("P_QUEDING"), .priority = kButtonPriority}),
+    place(this,
+          getButton(kPlainButton, [this] { confirm(); }, {.caption = text("P_QUEDING"), .priority = kButtonPriority}),
           {480, 90});
     place(this, getButton({"ui/home.png"}, exitScreen, {.priority = kButtonPriority}), {890, 600});
 }
@@ -95,12 +97,15 @@ void CSkillUpgrade::loadMoney() {
 }
 
 void CSkillUpgrade::loadSkillMaterial() {
-    const auto addSkillMaterial = [this] { scene().replaceBackpack(BackpackTab::Skills, this, BackpackMode::UpgradeSkills); };
+    const auto addSkillMaterial = [this] {
+        scene().replaceBackpack(BackpackTab::Skills, this, BackpackMode::UpgradeSkills);
+    };
     for (std::size_t i = 0; i < m_slots.size(); ++i) {
         removeNode(m_slots[i]);
         CCButton* slot = getButton({"ui/propsBg1.png"}, addSkillMaterial, {.priority = kButtonPriority});
         m_slots[i] = place(this, slot, {255 + 115 * i, 320});
-        animate(place(slot, sprite("ui/add.png"), {}, {.z = 4, .opacity = 0}), repeatForever(sequence(fadeIn(2), fadeOut(2))));
+        animate(place(slot, sprite("ui/add.png"), {}, {.z = 4, .opacity = 0}),
+                repeatForever(sequence(fadeIn(2), fadeOut(2))));
         if (const SKILLDATA* skill = i < m_materials.size() ? material(m_materials[i]) : nullptr) {
             place(slot, getShop(skill->quality, skill->iconFile), {}, {.z = 5, .tag = SlotTag::Material});
         }
@@ -127,7 +132,8 @@ void CSkillUpgrade::expGrooveRise() {
     }
     if (Progress* bar = progress("ui/jingyantiao.png", percentOf(total))) {
         bar->setColour(kGrey);
-        place(m_skillPanel, bar, kBarAt, {.tag = PanelTag::PreviewBar})->run(repeatForever(sequence(fadeOut(1), fadeIn(1))));
+        place(m_skillPanel, bar, kBarAt, {.tag = PanelTag::PreviewBar})
+            ->run(repeatForever(sequence(fadeOut(1), fadeIn(1))));
     }
     const bool levelReached = total >= m_needExp;
     if (levelReached) {

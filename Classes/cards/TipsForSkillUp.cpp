@@ -6,7 +6,8 @@
 namespace tavik {
 
 CTipsForSkillUp* CTipsForSkillUp::instance(CTipsForSkillUpDelegate* delegate) {
-    CTipsForSkillUp* popup = current() ? current() : createCurrent(director().getRunningScene(), kGrowthPopupZ, kWindowCentre);
+    CTipsForSkillUp* popup =
+        current() ? current() : createCurrent(director().getRunningScene(), kGrowthPopupZ, kWindowCentre);
     popup->setDelegate(delegate);
     return popup;
 }

@@ -1,15 +1,16 @@
 #include "cards/TipsForTrain.h"
 
 #include "cards/GrowthUi.h"
-#include "engine/Director.h"
 #include "data/Backpacks.h"
 #include "data/GrowthData.h"
+#include "engine/Director.h"
 #include "widgets/AttributeRows.h"
 
 namespace tavik {
 
 CTipsForTrain* CTipsForTrain::instance(CTipsForTrainDelegate* delegate) {
-    CTipsForTrain* popup = current() ? current() : createCurrent(director().getRunningScene(), kGrowthPopupZ, kWindowCentre);
+    CTipsForTrain* popup =
+        current() ? current() : createCurrent(director().getRunningScene(), kGrowthPopupZ, kWindowCentre);
     popup->setDelegate(delegate);
     popup->loadDynamicUI();
     return popup;
@@ -38,7 +39,9 @@ void CTipsForTrain::loadStaticUI() {
     m_pillValue = place(this, leftLabel("0", 22), {265, -100});
 
     const auto addChoice = [this](BTNSEL_TYPE_TAG choice, const ButtonLook& look, std::string_view key, float x) {
-        place(this, getButton(look, [this, choice] { btnCallBack(choice); }, {.caption = text(key), .priority = kGrowthPopupPriority}),
+        place(this,
+              getButton(look, [this, choice] { btnCallBack(choice); },
+                        {.caption = text(key), .priority = kGrowthPopupPriority}),
               {x, -220}, {.z = 3});
     };
     addChoice(BTNSEL_TYPE_TAG::Confirm, kGreenButton, "P_JIESHOU", 160);

@@ -54,7 +54,9 @@ void CTrainLayer::loadStaticUI() {
     addKinds();
     const auto backCall = [this] { leaveGrowthScreen(m_entrance, BackpackTab::Cards); };
     place(this, getButton(kCloseButton, backCall, {.priority = kButtonPriority}), {860, 560});
-    place(this, getButton(kPlainButton, [this] { trainCall(); }, {.caption = text("J_TRAIN"), .fontSize = 30, .priority = kButtonPriority}),
+    place(this,
+          getButton(kPlainButton, [this] { trainCall(); },
+                    {.caption = text("J_TRAIN"), .fontSize = 30, .priority = kButtonPriority}),
           {648, 118});
 }
 
@@ -139,7 +141,12 @@ void CTrainLayer::trainCall() const {
     if (const auto lacking = shortages(); !lacking.empty()) {
         return prompt(text(lacking.front()));
     }
-    request(Request::TrainCard).u16(m_cardId).u16(m_cardKey).u8(getStyleByType(m_trainType)).u8(getTimesByType(m_trainType)).sendAndWait();
+    request(Request::TrainCard)
+        .u16(m_cardId)
+        .u16(m_cardKey)
+        .u8(getStyleByType(m_trainType))
+        .u8(getTimesByType(m_trainType))
+        .sendAndWait();
 }
 
 void CTrainLayer::trainConfirm() {

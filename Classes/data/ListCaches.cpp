@@ -2,10 +2,10 @@
 
 #include <span>
 
-#include "data/GrowthData.h"
 #include "core/CardRules.h"
 #include "core/NotBuiltYet.h"
 #include "data/AppDataRecive.h"
+#include "data/GrowthData.h"
 #include "data/ItemTables.h"
 #include "net/Package.h"
 
@@ -145,10 +145,10 @@ bool CAppDataRecive::recDayAwardData(CPackage& in) {
 
 void CAppDataRecive::delAllGameCacheData() {
     CCardTrainData::freeInstance();
-CSkillUpData::freeInstance();
-CEquipUpData::freeInstance();
-CardAdvancedUIData::freeInstance();
-notBuiltYet("CForgeMonsterData::freeInstance()");
+    CSkillUpData::freeInstance();
+    CEquipUpData::freeInstance();
+    CardAdvancedUIData::freeInstance();
+    notBuiltYet("CForgeMonsterData::freeInstance()");
     notBuiltYet("CShopPumpCardData, CPumpCardGainData::freeInstance()");
     FriendListData::freeInstance();
     ArenaUIData::freeInstance();

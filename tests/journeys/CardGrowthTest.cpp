@@ -27,7 +27,8 @@ protected:
         enterTown([&] {
             m_key = static_cast<int>(server().number("/places/2/card"));
             const auto makeFox = [&](int key, int foxLevel) {
-                server().patch(strFormat(R"({"cards": {"%d": {"id": %d, "level": %d, "stage": %d}}})", key, kGreenFox, foxLevel, stage));
+                server().patch(strFormat(R"({"cards": {"%d": {"id": %d, "level": %d, "stage": %d}}})", key, kGreenFox,
+                                         foxLevel, stage));
             };
             makeFox(m_key, level);
             makeFox(server().grant(Item::Card, kGreenFox), 3);
@@ -69,7 +70,8 @@ TEST_F(CardGrowth, ACardIsFedToItsCapAndAdvancedWithATwin) {
     picture("growth-level-preview");
     server().takeRequests();
     game().tap("@J_SHENGJI");
-    EXPECT_EQ(server().takeRequests().at(0), hexBytes(strFormat("044F 04C6 %04X 07D0 0002 07D2 0001 07D8 0001 0000", m_key)));
+    EXPECT_EQ(server().takeRequests().at(0),
+              hexBytes(strFormat("044F 04C6 %04X 07D0 0002 07D2 0001 07D8 0001 0000", m_key)));
     game().until(format("J_KAPAISHENGJDAO%JI", 30));
     game().wait(0.7F);
     picture("growth-level-result");

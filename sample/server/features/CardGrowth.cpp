@@ -71,7 +71,8 @@ std::array<int, kPromotionMaterials> promotionMaterials(const Card& card) {
 
 bool mayPromote(const Card& card) {
     const CARDMAPXML& row = cardRow(card.id);
-    return row.nextCardId != 0 && card.level >= getCardLvBuyStage(row.quality, getMaxStage(AdvanceType::Card, row.quality));
+    return row.nextCardId != 0 &&
+           card.level >= getCardLvBuyStage(row.quality, getMaxStage(AdvanceType::Card, row.quality));
 }
 
 // The stages start anew, but the card keeps what they gave it: a promotion never weakens.
