@@ -89,7 +89,8 @@ void Driver::step() {
         watcher({message->bytes().begin(), message->bytes().end()});
     }
     if (director().isAnimating() && !director().hasEnded()) {
-        director().step(interval);
+        const auto runFrame = [interval] { director().step(interval); };
+        m_wrapper ? m_wrapper(runFrame) : runFrame();
     }
 }
 
@@ -199,13 +200,17 @@ void Driver::press(Key key) {
     settle();
 }
 
-void Driver::shot(const std::string& path) {
+Window& Driver::window() {
     if (!m_window) {
         m_window = std::make_unique<Window>(WindowOptions{.offscreen = true});
     }
+    return *m_window;
+}
+
+void Driver::shot(const std::string& path) {
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
-    if (!savePng(m_window->capture(), path)) {
+    if (!savePng(window().capture(), path)) {
         throw DriveError("cannot write " + path);
     }
 }

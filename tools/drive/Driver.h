@@ -69,6 +69,12 @@ public:
     using MessageWatcher = std::function<void(const SampleServer::Bytes&)>;
     void watchMessages(MessageWatcher watcher) { m_watcher = std::move(watcher); }
 
+    // Is called in place of each frame, with the function that runs it: for measuring.
+    using FrameWrapper = std::function<void(const std::function<void()>& runFrame)>;
+    void wrapFrames(FrameWrapper wrapper) { m_wrapper = std::move(wrapper); }
+
+    // The offscreen window, which opens when it is first needed.
+    Window& window();
     // Draws the frame and saves it as a PNG, making the folder if need be.
     void shot(const std::string& path);
 
@@ -83,6 +89,7 @@ private:
     std::unique_ptr<Window> m_window;
     std::unique_ptr<Application> m_application;
     MessageWatcher m_watcher;
+    FrameWrapper m_wrapper;
     // The connection, and the bytes it had sent, when the server was last caught up with.
     std::optional<std::pair<std::uint16_t, std::size_t>> m_synced;
 };

@@ -188,11 +188,16 @@ void Window::present() {
     }
 }
 
+void Window::draw(const DrawList& frame) {
+    m_renderer->draw(frame, viewport().area);
+    glFinish();
+    m_stale = true;
+}
+
 Image Window::capture() {
     const Viewport view = viewport();
     director().buildFrame(m_frame, view.scale);
-    m_renderer->draw(m_frame, view.area);
-    m_stale = true;
+    draw(m_frame);
 
     const std::ptrdiff_t rowBytes = std::ptrdiff_t{4} * view.width;
     Image image{view.width, view.height, std::vector<std::uint8_t>(rowBytes * view.height)};

@@ -40,6 +40,8 @@ public:
     // Launches the application and runs frames until the director ends or the window is closed.
     void run(Application& application);
 
+    // Draws a frame, and waits until it is drawn, without showing it.
+    void draw(const DrawList& frame);
     // Draws the director's current frame and reads it back.
     Image capture();
 
