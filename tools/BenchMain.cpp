@@ -88,10 +88,11 @@ void goHome() {
 // The boss of a late area, against a full line-up.
 void fightOnce() {
     constexpr int kArea = 1003;
-    g_game->server().patch(R"({"stamina": 120, "road": {"tries": null}})");
+    g_game->server().patch(R"({"stamina": 120, "exp": 0, "road": {"tries": null}})");
     player().stamina = 120;
     scene().setFightModele(FightMode::Automatic);
     request(Request::StageList).u32(kArea).sendAndWait();
+    g_game->until("CTollgateListLayer");
     g_game->tap("ui/zhan.png");
     g_game->until("CFightSummary", 600);
 }

@@ -13,21 +13,32 @@ constexpr int kBytesPerPixel = 4;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
+void premultiply(std::uint8_t* pixel, const std::uint8_t* end) {
+    for (; pixel != end; pixel += kBytesPerPixel) {
+        if (const unsigned alpha = pixel[3]; alpha < 255) {
+            pixel[0] = static_cast<std::uint8_t>(pixel[0] * alpha / 255);
+            pixel[1] = static_cast<std::uint8_t>(pixel[1] * alpha / 255);
+            pixel[2] = static_cast<std::uint8_t>(pixel[2] * alpha / 255);
+        }
+    }
+}
+
 }  // namespace
 
 Image decodePicture(const std::string& path) {
-    const Surface loaded(IMG_Load(path.c_str()), SDL_FreeSurface);
-    const Surface argb(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr,
-                       SDL_FreeSurface);
-    if (!argb) {
+    // The decoders start on first use, which must not happen on two threads at once.
+    [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    Surface surface(IMG_Load(path.c_str()), SDL_FreeSurface);
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    if (!surface) {
         logLine("damaged file ", path, ": ", SDL_GetError());
         return {};
     }
-    Image image{argb->w, argb->h, std::vector<std::uint8_t>(std::size_t{kBytesPerPixel} * argb->w * argb->h)};
-    SDL_PremultiplyAlpha(argb->w, argb->h, SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch,
-                         SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch);
-    SDL_ConvertPixels(argb->w, argb->h, SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch, SDL_PIXELFORMAT_RGBA32,
-                      image.pixels.data(), argb->w * kBytesPerPixel);
+    const auto* first = static_cast<const std::uint8_t*>(surface->pixels);
+    Image image{surface->w, surface->h, {first, first + std::ptrdiff_t{surface->pitch} * surface->h}};
+    premultiply(image.pixels.data(), image.pixels.data() + image.pixels.size());
     return image;
 }
 

@@ -1,6 +1,9 @@
 #include "Renderer.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
 #include <utility>
 
 #include "Pictures.h"
@@ -84,6 +87,30 @@ GLint rounded(float pixels) {
     return static_cast<GLint>(std::lround(pixels));
 }
 
+// A screen that opens brings dozens of pictures at once, so they are decoded side by side, the largest first.
+void decodeNewPictures(const DrawList& list) {
+    std::vector<const Texture*> wanted;
+    for (const Quad& quad : list) {
+        const Texture* texture = quad.texture.get();
+        if (texture && !texture->uploaded && !texture->file.empty() && std::ranges::count(wanted, texture) == 0) {
+            wanted.push_back(texture);
+        }
+    }
+    std::ranges::sort(wanted, std::greater(), [](const Texture* t) { return t->size.width * t->size.height; });
+    std::atomic<std::size_t> next = 0;
+    const auto decode = [&] {
+        for (std::size_t i = next++; i < wanted.size(); i = next++) {
+            wanted[i]->image = decodePicture(wanted[i]->file);
+        }
+    };
+    constexpr std::size_t kMostThreads = 4;
+    std::vector<std::jthread> workers;
+    while (workers.size() + 1 < std::min(wanted.size(), kMostThreads)) {
+        workers.emplace_back(decode);
+    }
+    decode();
+}
+
 bool drawnAlike(const Quad& a, const Quad& b) {
     return a.texture == b.texture && a.paint.shader == b.paint.shader && a.clip == b.clip;
 }
@@ -101,6 +128,7 @@ Renderer::Renderer() {
 void Renderer::draw(const DrawList& list, const Rect& area) {
     glDeleteTextures(static_cast<GLsizei>(m_garbage->size()), m_garbage->data());
     m_garbage->clear();
+    decodeNewPictures(list);
 
     glViewport(rounded(area.left()), rounded(area.bottom()), rounded(area.size.width), rounded(area.size.height));
     glDisable(GL_SCISSOR_TEST);
@@ -159,8 +187,7 @@ GLuint Renderer::textureName(const Texture& texture) {
         std::shared_ptr<Garbage> garbage;
     };
     if (!texture.uploaded) {
-        Image image = texture.file.empty() ? std::exchange(texture.image, {}) : decodePicture(texture.file);
-        texture.uploaded = std::make_shared<Uploaded>(upload(std::move(image)), m_garbage);
+        texture.uploaded = std::make_shared<Uploaded>(upload(std::exchange(texture.image, {})), m_garbage);
     }
     return static_cast<Uploaded*>(texture.uploaded.get())->name;
 }
