@@ -34,6 +34,20 @@ constexpr Point kExpFrameAt{240, 145};
 
 enum TipLine { kLevelLine = 1, kLifeLine, kAttackLine, kDefenceLine };
 
+constexpr std::string_view kLevelSound = "shengji.mp3";
+
+// What the reply says of the nth level gained, counted from 1.
+std::optional<std::array<std::string, kDefenceLine>> levelLines(int baseLevel, int nth) {
+    const auto& levels = CCardUpgradeData::instance()->levels;
+    const int listed = std::min(nth, static_cast<int>(levels.size()));
+    if (listed < 1) {
+        return std::nullopt;
+    }
+    const CCardUpgradeInfo& gains = levels.at(listed - 1);
+    return std::array{format("J_KAPAISHENGJDAO%JI", baseLevel + nth), format("J_SHENGMING1", gains.hp),
+                      format("J_GONGJI1", gains.attack), format("J_FANGYI1", gains.defence)};
+}
+
 bool inTutorial() {
     return player().guideStep != 0;
 }
@@ -326,31 +340,44 @@ void CUpgradeLayer::playAni() {
     }
     --s_iLeftLevels;
     ++m_animLevels;
-    place(this, particleBurst("particles/upgrade_advanced.plist"), {230, 355}, {.z = 4});
+    particleEffects();
     s_iTipLine = kLevelLine;  // an earlier screen may have been left in the middle of its lines
     schedule(&CUpgradeLayer::playTipsAni, 0.1F, {.repeat = kDefenceLine - kLevelLine, .delay = 0});
 }
 
 void CUpgradeLayer::playTipsAni() {
-    const auto& levels = CCardUpgradeData::instance()->levels;
-    const int shown = std::min<int>(m_animLevels, static_cast<int>(levels.size()));
-    if (shown < 1) {
+    const auto lines = levelLines(m_baseLevel, m_animLevels);
+    if (!lines) {
         return;
     }
-    const CCardUpgradeInfo& gains = levels.at(shown - 1);
-    const auto say = [](std::string_view key, int value, Colour colour) {
-        CPromptBoxLayer::instance4(format(key, value), s_iTipLine, colour);
-    };
-    switch (s_iTipLine) {
-        case kLevelLine:
-            sound().playEffct("shengji.mp3");
-            say("J_KAPAISHENGJDAO%JI", m_baseLevel + m_animLevels, kWhite);
-            break;
-        case kLifeLine: say("J_SHENGMING1", gains.hp, kGreen); break;
-        case kAttackLine: say("J_GONGJI1", gains.attack, kGreen); break;
-        default: say("J_FANGYI1", gains.defence, kGreen);
+    if (s_iTipLine == kLevelLine) {
+        sound().playEffct(kLevelSound);
     }
+    CPromptBoxLayer::instance4(lines->at(s_iTipLine - 1), s_iTipLine, s_iTipLine == kLevelLine ? kWhite : kGreen);
     s_iTipLine = s_iTipLine % kDefenceLine + 1;
+}
+
+void CUpgradeLayer::particleEffects() {
+    place(this, particleBurst("particles/upgrade_advanced.plist"), {230, 355}, {.z = 4});
+}
+
+void CUpgradeLayer::playAni3() {
+    if (s_iLeftLevels == 0) {
+        m_animLevels = 0;
+        unschedule(&CUpgradeLayer::particleEffects);
+        return unschedule(&CUpgradeLayer::playAni3);
+    }
+    --s_iLeftLevels;
+    ++m_animLevels;
+    playAni2();
+}
+
+void CUpgradeLayer::playAni2() {
+    if (const auto lines = levelLines(m_baseLevel, m_animLevels)) {
+        sound().playEffct(kLevelSound);
+        CPromptBoxLayer::instance2(*lines, kWhite);
+        schedule(&CUpgradeLayer::particleEffects, 0.5F, {.repeat = 100});
+    }
 }
 
 void CUpgradeLayer::close() const {

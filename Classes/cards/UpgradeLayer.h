@@ -57,6 +57,10 @@ private:
     void applyResult();
     void playAni();
     void playTipsAni();
+    void particleEffects();
+    // Another form of the result, with a level's four lines at once. Nothing starts it.
+    void playAni3();
+    void playAni2();
     void close() const;
     void breakGuide(int step);
 
