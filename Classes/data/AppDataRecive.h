@@ -47,6 +47,10 @@ public:
     static void recSkillUpData(CPackage& in);
     static void recEquipUpData(CPackage& in);
 
+    // The caches of DrawCaches.h
+    static void recShopPumpCardData(CPackage& in);
+    static void recPumpCardGainData(CPackage& in);
+
     // Gains
     static void reEveryDayGoodsData(CPackage& in);
     static void recGainItemsData(CPackage& in);

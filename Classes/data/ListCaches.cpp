@@ -5,6 +5,7 @@
 #include "core/CardRules.h"
 #include "core/NotBuiltYet.h"
 #include "data/AppDataRecive.h"
+#include "data/DrawCaches.h"
 #include "data/GrowthData.h"
 #include "data/ItemTables.h"
 #include "net/Package.h"
@@ -149,7 +150,8 @@ void CAppDataRecive::delAllGameCacheData() {
     CEquipUpData::freeInstance();
     CardAdvancedUIData::freeInstance();
     notBuiltYet("CForgeMonsterData::freeInstance()");
-    notBuiltYet("CShopPumpCardData, CPumpCardGainData::freeInstance()");
+    CShopPumpCardData::freeInstance();
+    CPumpCardGainData::freeInstance();
     FriendListData::freeInstance();
     ArenaUIData::freeInstance();
     ArenaTop10Data::freeInstance();

@@ -1,48 +1,60 @@
-#include "core/NotBuiltYet.h"
 #include "core/SceneProcedures.h"
+#include "shop/GoodsList.h"
+#include "shop/Pay.h"
+#include "shop/PayType.h"
+#include "shop/PrestigeShop.h"
+#include "shop/ShopCardHintFrame.h"
+#include "shop/ShopForPumpCard.h"
+#include "shop/ShopForPumpCardAni.h"
+#include "shop/ShopManage.h"
+#include "shop/Store.h"
+#include "shop/StoreBuy.h"
 
 namespace tavik {
 
-void CMainScene::shopManage(ShopTab /*tab*/) {
-    notBuiltYet("switchTo<CShopManage>(tab)");
+void CMainScene::shopManage(ShopTab tab) {
+    switchTo<CShopManage>(tab);
 }
 
 void CMainScene::replaceShopMainUI() {
-    notBuiltYet("popUp<CShopForPumpCard>(kZScreen)");
+    removeNode(getShopForPumpCard());
+    popUp<CShopForPumpCard>(kZScreen);
 }
 
 void CMainScene::playAnimation() {
-    notBuiltYet("popUp<CShopForPumpCardAni>(kZList)");
+    popUp<CShopForPumpCardAni>(kZList);
 }
 
 void CMainScene::replaceStoreUI() {
-    notBuiltYet("popUp<CStore>(kZScreen)");
+    removeNode(getStore());
+    popUp<CStore>(kZScreen);
 }
 
-void CMainScene::replaceStoreBuy(int /*goodsId*/) {
-    notBuiltYet("popUp<CStoreBuy>(kZDialog, goodsId)");
+void CMainScene::replaceStoreBuy(int goodsId) {
+    popUp<CStoreBuy>(kZDialog, goodsId);
 }
 
 void CMainScene::exchangePrestige() {
-    notBuiltYet("popUp<CPrestigeShop>(kZScreen)");
+    removeNode(getPrestigeShop());
+    popUp<CPrestigeShop>(kZScreen);
 }
 
-void CMainScene::replacePay(const CPayDataList& /*offers*/) {
-    notBuiltYet("switchTo<CGoodsList>(offers)");
+void CMainScene::replacePay(const CPayDataList& offers) {
+    switchTo<CGoodsList>(offers);
 }
 
-void CMainScene::replacePay(float /*price*/, int /*amount*/, const std::string& /*description*/,
-                            const std::string& /*orderId*/, PayKind kind) {
+void CMainScene::replacePay(float price, int amount, const std::string& description, const std::string& orderId,
+                            PayKind kind) {
     setPay(nullptr);
     if (kind == PayKind::Standard || kind == PayKind::Qoz) {
-        notBuiltYet("popUp<CPay>(kZScreen, price, amount, description, orderId, kind)");
+        popUp<CPay>(kZScreen, price, amount, description, orderId, kind);
     } else if (kind == PayKind::Velsa) {
-        notBuiltYet("popUp<CPay>(kZScreen, price, amount, kind)");
+        popUp<CPay>(kZScreen, price, amount, kind);
     }
 }
 
-void CMainScene::replacePayType(int /*value*/) {
-    notBuiltYet("popUp<CPayType>(kZScreen, value)");
+void CMainScene::replacePayType(int value) {
+    popUp<CPayType>(kZScreen, value);
 }
 
 }  // namespace tavik

@@ -1,6 +1,6 @@
-#include "core/NotBuiltYet.h"
 #include "core/SceneProcedures.h"
 #include "data/BattleGainData.h"
+#include "shop/Store.h"
 #include "town/AddNewFun.h"
 #include "town/BaseLayer.h"
 #include "town/ExitFrame.h"
@@ -24,7 +24,7 @@ void CMainScene::ResetMenuData() {
     if (CPlayerMessage* panel = shownPlayerPanel()) {
         panel->refresh();
     } else if (getStore()) {
-        notBuiltYet("CStore::updataStone()");
+        CStore::updataStone();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "desktop/SamplePaymentKit.h"
 #include "host/Host.h"
 
 namespace tavik {
@@ -20,7 +21,15 @@ public:
     std::optional<bool> getStartGameState() override { return true; }
     std::optional<bool> getAnnouncementsState() override { return false; }
 
+    bool vqSdkPay(const std::string& /*account*/, const std::string& roleName, const std::string& orderId,
+                  float price) override {
+        m_paymentKit.pay(roleName, orderId, price);
+        return true;
+    }
+    std::optional<std::string> getVqPayOrderId() override { return m_paymentKit.result(); }
+
 private:
+    SamplePaymentKit m_paymentKit;
     int m_platformCode;
     std::string m_signInId;
     std::string m_deviceText;

@@ -34,23 +34,27 @@ void ScriptedHost::resetPaySuccess() {
     calls.emplace_back("resetPaySuccess");
 }
 
-void ScriptedHost::vqSdkPay(const std::string& account, const std::string& roleName, const std::string& orderId,
+bool ScriptedHost::vqSdkPay(const std::string& account, const std::string& roleName, const std::string& orderId,
                             float price) {
     calls.push_back(spaced("vqSdkPay", account, roleName, orderId, price));
+    return hasPayKit;
 }
 
-void ScriptedHost::wuvbPay(int price, const std::string& description, int payType, const std::string& orderId) {
+bool ScriptedHost::wuvbPay(int price, const std::string& description, int payType, const std::string& orderId) {
     calls.push_back(spaced("wuvbPay", price, description, payType, orderId));
+    return hasPayKit;
 }
 
-void ScriptedHost::buyCommodity(int value, float price) {
+bool ScriptedHost::buyCommodity(int value, float price) {
     calls.push_back(spaced("buyCommodity", value, price));
+    return hasPayKit;
 }
 
-void ScriptedHost::gameQozPay(int price, const std::string& description, const std::string& value,
+bool ScriptedHost::gameQozPay(int price, const std::string& description, const std::string& value,
                               const std::string& roleName, const std::string& playerId, const std::string& orderId,
                               const std::string& loginText) {
     calls.push_back(spaced("gameQozPay", price, description, value, roleName, playerId, orderId, loginText));
+    return hasPayKit;
 }
 
 }  // namespace tavik

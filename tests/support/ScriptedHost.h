@@ -17,6 +17,7 @@ public:
     std::optional<std::string> version = "1.0.0";
     std::optional<bool> mayStart = true;
     std::optional<bool> announcing = false;
+    bool hasPayKit = true;
     std::optional<std::string> payPoll = "";
     std::optional<int> gameState = 0;
     std::optional<bool> wuvbPaid = false;
@@ -40,13 +41,13 @@ public:
     void showLogin() override;
     void updateVersion() override;
     void getAnnouncements() override;
-    void vqSdkPay(const std::string& account, const std::string& roleName, const std::string& orderId,
+    bool vqSdkPay(const std::string& account, const std::string& roleName, const std::string& orderId,
                   float price) override;
     void initWuvbPay() override;
-    void wuvbPay(int price, const std::string& description, int payType, const std::string& orderId) override;
+    bool wuvbPay(int price, const std::string& description, int payType, const std::string& orderId) override;
     void resetPaySuccess() override;
-    void buyCommodity(int value, float price) override;
-    void gameQozPay(int price, const std::string& description, const std::string& value, const std::string& roleName,
+    bool buyCommodity(int value, float price) override;
+    bool gameQozPay(int price, const std::string& description, const std::string& value, const std::string& roleName,
                     const std::string& playerId, const std::string& orderId, const std::string& loginText) override;
 };
 

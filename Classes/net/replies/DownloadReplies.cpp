@@ -10,6 +10,8 @@
 #include "login/SelectName.h"
 #include "net/Connecter.h"
 #include "net/Request.h"
+#include "shop/GoodsList.h"
+#include "shop/StoreData.h"
 
 // The login download is a chain: each reply asks for the next part. Screens ask for single parts later on.
 
@@ -104,8 +106,8 @@ void CConnecter::ApTree(CPackage& message) {
     }
 }
 
-void CConnecter::ItemStorePackage(CPackage&) {
-    notBuiltYet("CStoreData::copyPackage(message)");
+void CConnecter::ItemStorePackage(CPackage& message) {
+    CStoreData::Get()->copyPackage(message);
     if (m_loading) {
         request(Request::SkillPack).send();
     } else {
@@ -173,8 +175,8 @@ void CConnecter::ApUpdatePackage(CPackage& message) {
     if (scene().getRecoverVigor()) {
         notBuiltYet("CRecoverVigor::useRenew()");
     }
-    if (scene().getGoodsList()) {
-        notBuiltYet("CGoodsList::refrashUI()");
+    if (CGoodsList* recharge = scene().getGoodsList()) {
+        recharge->refrashUI();
     }
 }
 

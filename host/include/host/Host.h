@@ -36,22 +36,30 @@ public:
     // True while the announcements are shown.
     virtual std::optional<bool> getAnnouncementsState() { return {}; }
 
+    // Each call that starts a payment tells whether a kit has taken it.
+
     // The platform's payment kit. The poll is empty while in progress, "0" when left, "-1" when failed, else paid.
-    virtual void vqSdkPay(const std::string& /*account*/, const std::string& /*roleName*/,
-                          const std::string& /*orderId*/, float /*price*/) {}
+    virtual bool vqSdkPay(const std::string& /*account*/, const std::string& /*roleName*/,
+                          const std::string& /*orderId*/, float /*price*/) {
+        return false;
+    }
     virtual std::optional<std::string> getVqPayOrderId() { return {}; }
 
     // The payment kits of other editions. A game state of 3 or 4 means that the kit is busy.
     virtual std::optional<int> getGameState() { return {}; }
     virtual void initWuvbPay() {}
-    virtual void wuvbPay(int /*price*/, const std::string& /*description*/, int /*payType*/,
-                         const std::string& /*orderId*/) {}
+    virtual bool wuvbPay(int /*price*/, const std::string& /*description*/, int /*payType*/,
+                         const std::string& /*orderId*/) {
+        return false;
+    }
     virtual std::optional<bool> paySuccess() { return {}; }
     virtual void resetPaySuccess() {}
-    virtual void buyCommodity(int /*value*/, float /*price*/) {}
-    virtual void gameQozPay(int /*price*/, const std::string& /*description*/, const std::string& /*value*/,
+    virtual bool buyCommodity(int /*value*/, float /*price*/) { return false; }
+    virtual bool gameQozPay(int /*price*/, const std::string& /*description*/, const std::string& /*value*/,
                             const std::string& /*roleName*/, const std::string& /*playerId*/,
-                            const std::string& /*orderId*/, const std::string& /*loginText*/) {}
+                            const std::string& /*orderId*/, const std::string& /*loginText*/) {
+        return false;
+    }
     // 0 means paid.
     virtual std::optional<int> getQozPaySuccess() { return {}; }
 };

@@ -1,0 +1,172 @@
+#include "core/MainScene.h"
+#include "core/Text.h"
+#include "data/DrawCaches.h"
+#include "data/User.h"
+#include "support/Journey.h"
+#include "support/Town.h"
+#include "support/Wire.h"
+
+namespace tavik {
+namespace {
+
+class Shop : public Journey {
+protected:
+    void open(TownId function, const char* patch = "{}") {
+        enterTown([&] { server().patch(patch); });
+        openFunction(game(), function);
+    }
+
+    void confirm(std::string_view offer, const std::string& pictureName = {}) {
+        game().tap(offer);
+        game().wait(0.5f);
+        if (!pictureName.empty()) {
+            picture(pictureName);
+        }
+        game().tap("@J_ZHAOMU");
+    }
+
+    void takeGains() {
+        game().tap("@P_QUEDING");
+        game().untilGone("CGiftBag");
+    }
+};
+
+TEST_F(Shop, CardsAreDrawnFreeAndPaidSinglyAndByTheTen) {
+    open(TownId::Recruit);
+    const int cards = player().cardCount;
+    confirm("draw3.png", "shop-confirm-free");
+    game().wait(1.1f);
+    picture("shop-banners");
+    game().until("@P_QUEDING");
+    picture("shop-one-card");
+    EXPECT_EQ(CCShopAllData::Get()->getCARDSHOPLIST().at(0).quality, kQualityPurple);
+    game().tap("@P_QUEDING");
+    EXPECT_EQ(player().premium, 10'000u);
+    picture("shop-draws");
+
+    confirm("draw3.png", "shop-confirm-paid");
+    game().tap("@P_QUEDING");
+    EXPECT_TRUE(game().sees("9700"));
+    EXPECT_EQ(CShopPumpCardData::offerAt(2)->goldCounter, 8);
+
+    server().takeRequests();
+    confirm("draw4.png", "shop-confirm-ten");
+    EXPECT_EQ(server().takeRequests().at(0), hexBytes("06A6 04 0A"));
+    game().until("@P_QUEDING");
+    game().wait(0.3f);
+    EXPECT_EQ(stage::findAll("CCardShow").size(), 10u);
+    picture("shop-ten-cards");
+    game().tap("@P_QUEDING");
+
+    confirm("draw5.png", "shop-confirm-friendship");
+    game().tap("@P_QUEDING");
+    EXPECT_TRUE(game().sees("4900"));
+    EXPECT_EQ(player().cardCount, cards + 13);
+    game().tap("ui/home.png");
+    awaitTown(game());
+    EXPECT_TRUE(CCShopAllData::Get()->getCARDSHOPLIST().empty());
+    expectAgreement();
+}
+
+TEST_F(Shop, TheStoreSellsAsManyAsTheMoneyBuys) {
+    open(TownId::Shop, R"({"premium": 70})");
+    picture("shop-store");
+    game().tap("@BOX_GOUMAI#2");
+    EXPECT_TRUE(game().sees("@J_XSBZQXZQT"));
+    game().tap("@BOX_GOUMAI#1");
+    for (int press = 0; press < 4; ++press) {
+        game().tap("ui/plusGreen.png");
+    }
+    picture("shop-quantity");
+    server().takeRequests();
+    game().tap("@P_QUEDING");
+    EXPECT_EQ(server().takeRequests().at(0), hexBytes("06AA 0E75 0003"));
+    takeGains();
+    EXPECT_TRUE(stage::find("10", stage::find("CShopManage")));
+    game().drag({480, 60}, {480, 520});
+    game().wait(1);
+    picture("shop-store-end");
+    expectAgreement();
+}
+
+TEST_F(Shop, PrestigeBuysWhatItsHistoryAllows) {
+    open(TownId::Shop, R"({"prestige": 700, "prestigeEarned": 800})");
+    game().tap("@P_PRESTIGE");
+    EXPECT_FALSE(game().sees("CStore"));
+    picture("shop-prestige");
+    game().tap("@BOX_DUIHUANTISHI#5");
+    EXPECT_TRUE(game().sees("@P_PRESTIGECOINBUZU"));
+    game().tap("@BOX_DUIHUANTISHI#4");
+    EXPECT_TRUE(game().sees(format("P_HISTORYBUZU", 1200)));
+    game().tap("icon/equip/1301.png");
+    game().tap("ui/closeTips1.png");
+
+    server().takeRequests();
+    game().tap("@BOX_DUIHUANTISHI#3");
+    EXPECT_EQ(server().takeRequests().at(0), hexBytes("06AD 02 07D2 0001"));
+    takeGains();
+    EXPECT_TRUE(stage::find("300", stage::find("CShopManage")));
+    expectAgreement();
+}
+
+TEST_F(Shop, OnlyAPaidOrderIsCreditedAndOnlyOnce) {
+    open(TownId::Shop);
+    game().tap("ui/normalpay.png");
+    picture("shop-recharge");
+    game().tap("ui/rmbicon.png#3");
+    picture("shop-payment");
+    game().tap("Cancel");
+    game().untilGone("CPay");
+    EXPECT_EQ(server().number("/premium"), 10'000);
+
+    game().tap("ui/rmbicon.png#3");
+    const std::string orderId = server().text("/vip/orderId");
+    game().tap("Pay");
+    game().untilGone("CPay");
+    takeGains();
+    EXPECT_EQ(player().premium, 10'000u + 4 * 600) << "the first top-up counts fourfold";
+    EXPECT_TRUE(game().sees("4")) << "the header follows the VIP level";
+    picture("shop-recharged");
+
+    scene().replacePay(10, 0, "", orderId, PayKind::Standard);
+    game().tap("Pay");
+    game().untilGone("CPay");
+    game().tap("ui/rmbicon.png#1");
+    game().tap("Pay");
+    game().untilGone("CPay");
+    game().settle();
+    EXPECT_EQ(player().premium, 10'000u + 4 * 600 + 60);
+    EXPECT_EQ(console().find(orderId), std::string::npos);
+    expectAgreement();
+}
+
+TEST_F(Shop, VipGiftsAreClaimedOncePageByPage) {
+    open(TownId::Recharge, R"({"vipLevel": 2, "vip": {"claimed": [1]}})");
+    const auto turn = [&](int distance) {
+        game().drag({400, 150}, {400 - distance, 150});
+        game().wait(0.5f);
+    };
+    game().tap("ui/privilege.png");
+    turn(39);
+    EXPECT_TRUE(game().sees("@PT_NULLITY"));
+    picture("shop-vip");
+    turn(60);
+    server().takeRequests();
+    game().tap(Point{710, 125});
+    EXPECT_EQ(server().takeRequests().at(0), hexBytes("077B 02"));
+    takeGains();
+    EXPECT_EQ(player().vipGiftsClaimed, 0x0300);
+
+    game().tap(Point{710, 125});
+    turn(600);
+    picture("shop-vip-locked");
+    server().takeRequests();
+    game().tap(Point{710, 125});
+    EXPECT_TRUE(server().takeRequests().empty());
+    game().tap("ui/closeTips1.png");
+    awaitTown(game());
+    expectAgreement();
+}
+
+}  // namespace
+}  // namespace tavik
