@@ -146,12 +146,21 @@ void longVisit(benchmark::State& state) {
             drawNow();
         }
     };
+    // Long enough in the town for the renderer to let go of the other screens' pictures.
+    const auto restedMegabytes = [&] {
+        const FrameMeter drawing(state);
+        g_game->wait(35);
+        return residentMegabytes();
+    };
     round();
-    state.counters["resident_mb_before"] = residentMegabytes();
+    const double before = restedMegabytes();
     while (state.KeepRunning()) {
         round();
     }
-    state.counters["resident_mb_after"] = residentMegabytes();
+    const double busy = residentMegabytes();
+    const double after = restedMegabytes();
+    state.counters = {{"resident_mb_before", before}, {"resident_mb_busy", busy}, {"resident_mb_after", after}};
+    state.SetLabel("");
 }
 
 // Every screen as it opens. It starts from the launch, so it is run alone.

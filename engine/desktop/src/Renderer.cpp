@@ -1,5 +1,7 @@
 #include "Renderer.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -117,6 +119,15 @@ bool drawnAlike(const Quad& a, const Quad& b) {
 
 }  // namespace
 
+struct Renderer::Uploaded {
+    Uploaded(GLuint uploaded, std::shared_ptr<Garbage> bin) : name(uploaded), garbage(std::move(bin)) {}
+    ~Uploaded() { garbage->push_back(name); }
+
+    GLuint name;
+    std::shared_ptr<Garbage> garbage;
+    long lastFrame = 0;
+};
+
 Renderer::Renderer() {
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -126,8 +137,8 @@ Renderer::Renderer() {
 }
 
 void Renderer::draw(const DrawList& list, const Rect& area) {
-    glDeleteTextures(static_cast<GLsizei>(m_garbage->size()), m_garbage->data());
-    m_garbage->clear();
+    ++m_frame;
+    freeIdleTextures();
     decodeNewPictures(list);
 
     glViewport(rounded(area.left()), rounded(area.bottom()), rounded(area.size.width), rounded(area.size.height));
@@ -160,7 +171,7 @@ void Renderer::flush(const Quad& like, const Rect& area) {
     glScissor(rounded(clip.left()), rounded(clip.bottom()), rounded(clip.right()) - rounded(clip.left()),
               rounded(clip.top()) - rounded(clip.bottom()));
     glUseProgram(program(like.paint.shader ? like.paint.shader : &kPlainShader));
-    glBindTexture(GL_TEXTURE_2D, textureName(like.texture ? *like.texture : m_white));
+    glBindTexture(GL_TEXTURE_2D, textureName(like.texture ? like.texture : m_white));
 
     const GpuVertex& first = m_vertices.front();
     glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.position);
@@ -178,18 +189,34 @@ GLuint Renderer::program(const Shader* shader) {
     return linked;
 }
 
-GLuint Renderer::textureName(const Texture& texture) {
-    struct Uploaded {
-        Uploaded(GLuint uploaded, std::shared_ptr<Garbage> bin) : name(uploaded), garbage(std::move(bin)) {}
-        ~Uploaded() { garbage->push_back(name); }
-
-        GLuint name;
-        std::shared_ptr<Garbage> garbage;
-    };
-    if (!texture.uploaded) {
-        texture.uploaded = std::make_shared<Uploaded>(upload(std::exchange(texture.image, {})), m_garbage);
+GLuint Renderer::textureName(const TexturePtr& texture) {
+    if (!texture->uploaded) {
+        texture->uploaded = std::make_shared<Uploaded>(upload(std::exchange(texture->image, {})), m_garbage);
+        if (!texture->file.empty()) {
+            m_fromFiles.push_back(texture);
+        }
     }
-    return static_cast<Uploaded*>(texture.uploaded.get())->name;
+    auto& uploaded = *static_cast<Uploaded*>(texture->uploaded.get());
+    uploaded.lastFrame = m_frame;
+    return uploaded.name;
+}
+
+// The caches keep every picture of every screen visited. One that has not been drawn for a while gives its pixels
+// back, and is decoded again if it returns.
+void Renderer::freeIdleTextures() {
+    constexpr long kIdleFrames = 1200;
+    const auto idle = std::erase_if(m_fromFiles, [this](const std::weak_ptr<const Texture>& entry) {
+        const TexturePtr texture = entry.lock();
+        if (texture && m_frame - static_cast<Uploaded*>(texture->uploaded.get())->lastFrame > kIdleFrames) {
+            texture->uploaded.reset();
+        }
+        return !texture || !texture->uploaded;
+    });
+    glDeleteTextures(static_cast<GLsizei>(m_garbage->size()), m_garbage->data());
+    m_garbage->clear();
+    if (idle > 0) {
+        malloc_trim(0);
+    }
 }
 
 }  // namespace tavik

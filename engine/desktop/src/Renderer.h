@@ -24,18 +24,22 @@ private:
         Point uv;
         std::array<GLubyte, 4> colour;
     };
+    struct Uploaded;
     using Garbage = std::vector<GLuint>;
 
     void append(const Quad& quad);
     void flush(const Quad& like, const Rect& area);
     GLuint program(const Shader* shader);
-    GLuint textureName(const Texture& texture);
+    GLuint textureName(const TexturePtr& texture);
+    void freeIdleTextures();
 
     // Textures may die after the renderer has, so they only leave their names here.
     std::shared_ptr<Garbage> m_garbage = std::make_shared<Garbage>();
     std::map<const Shader*, GLuint> m_programs;
     std::vector<GpuVertex> m_vertices;
-    Texture m_white{.image = {1, 1, {255, 255, 255, 255}}};
+    std::vector<std::weak_ptr<const Texture>> m_fromFiles;
+    long m_frame = 0;
+    TexturePtr m_white = std::make_shared<Texture>(Texture{.image = {1, 1, {255, 255, 255, 255}}});
 };
 
 }  // namespace tavik
