@@ -2,13 +2,13 @@
 
 #include "battle/FightSummary.h"
 #include "core/MainScene.h"
-#include "core/NotBuiltYet.h"
 #include "core/SoundController.h"
 #include "core/Ui.h"
 #include "data/BattleGainData.h"
 #include "data/QualityColour.h"
 #include "data/User.h"
 #include "holy/ReceiveHolyMonsterAllData.h"
+#include "holy/RecoverVigor.h"
 #include "net/Request.h"
 #include "widgets/Effects.h"
 #include "widgets/ItemIcon.h"
@@ -218,8 +218,7 @@ void CFightSummary::lootAgainRequest() {
         return prompt(text("LD_FANPAI"));
     }
     if (player().energy == 0) {
-        scene().loadRecoverVigorFrame();
-        return notBuiltYet("CRecoverVigor::userInterface(1805), if it is shown");
+        return offerEnergy(VigorOpener::FightSummary);
     }
     if (player().goodsCount >= kPackSize) {
         return prompt(text("ITEM_PACKAGEFULL"));

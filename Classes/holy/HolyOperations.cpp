@@ -1,41 +1,64 @@
-#include "core/NotBuiltYet.h"
 #include "core/SceneProcedures.h"
+#include "holy/ChangeMonster.h"
+#include "holy/GroundChip.h"
+#include "holy/HolyMonster.h"
+#include "holy/LoatChip.h"
+#include "holy/MonsterAltar.h"
+#include "holy/RecoverVigor.h"
+#include "holy/UpAltarLv.h"
+#include "holy/UseNotFightToken.h"
+#include "net/Package.h"
+#include "widgets/Button.h"
 
 namespace tavik {
 
-void CMainScene::loadHolyUi(bool /*selectFirst*/) {
+void CMainScene::loadHolyUi(bool selectFirst) {
     clearScreens();
-    notBuiltYet("build<CHolyMonster>(), initial(selectFirst), loadUi(), then show(it)");
+    auto* screen = build<CHolyMonster>();
+    screen->initial(selectFirst);
+    screen->loadUi();
+    show(screen);
 }
 
 void CMainScene::loadAltar() {
     clearScreens();
-    notBuiltYet("build<CMonsterAltar>(), loadUi(), then show(it)");
+    auto* screen = build<CMonsterAltar>();
+    screen->loadUi();
+    show(screen);
 }
 
-void CMainScene::loadLoodChipUi(CPackage& /*reply*/) {
+void CMainScene::loadLoodChipUi(CPackage& reply) {
     clearScreens();
-    notBuiltYet("build<CLoatChip>(), receiveData(reply), loadUi(), then showAfterFight(show(it))");
+    auto* screen = build<CLoatChip>();
+    screen->receiveData(reply);
+    screen->loadUi();
+    showAfterFight(show(screen));
 }
 
-void CMainScene::loadAltarUi(CPackage& /*reply*/) {
-    notBuiltYet("build<CUpAltarLv>(), getData(reply), loadNoneStuffUi(), then show(it)");
+void CMainScene::loadAltarUi(CPackage& reply) {
+    auto* panel = build<CUpAltarLv>();
+    panel->getData(reply);
+    panel->loadNoneStuffUi();
+    show(panel);
 }
 
 void CMainScene::loadChangeMonsterUi() {
-    notBuiltYet("popUp<CChangeMonster>(kZScreen)");
+    popUp<CChangeMonster>(kZScreen);
 }
 
 void CMainScene::loadRecoverVigorFrame() {
-    notBuiltYet("popUp<CRecoverVigor>(kZEnergyRecovery)");
+    popUp<CRecoverVigor>(kZEnergyRecovery);
 }
 
-void CMainScene::loadNotFightFrame(TokenKind /*kind*/) {
-    notBuiltYet("popUp<CUseNotFightToken>(kZScreen, kind)");
+void CMainScene::loadNotFightFrame(TokenKind kind) {
+    popUp<CUseNotFightToken>(kZScreen, kind);
 }
 
-void CMainScene::loadGroundChip(CPackage& /*reply*/) {
-    notBuiltYet("build<CGroundChip>(), receiveHolyId(reply.u16()), loadUi(), then show(it)");
+void CMainScene::loadGroundChip(CPackage& reply) {
+    auto* panel = build<CGroundChip>();
+    panel->receiveHolyId(reply.u16());
+    panel->loadUi();
+    show(panel);
 }
 
 }  // namespace tavik

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "core/MainScene.h"
-#include "core/NotBuiltYet.h"
 #include "core/Ui.h"
+#include "holy/HolyMonster.h"
+#include "holy/MonsterAltar.h"
+#include "holy/UseNotFightToken.h"
 #include "net/Request.h"
 #include "town/BaseLayer.h"
 
@@ -62,12 +64,12 @@ void CCReceiveHolyMonsterAllData::receiveHolyMonsterData(CPackage& in) {
     m_monsters = in.list<std::uint8_t>([&in](int) { return readMonster(in); });
 
     if (update == MonsterUpdate::Composed) {
-        if (scene().getHolyMonster()) {
-            notBuiltYet("CHolyMonster::composeHolyUpData()");
+        if (CHolyMonster* screen = scene().getHolyMonster()) {
+            screen->composeHolyUpData();
         }
     } else if (update == MonsterUpdate::Raised) {
-        if (scene().getHolyMonster()) {
-            notBuiltYet("CHolyMonster::upHolyLvUpData()");
+        if (CHolyMonster* screen = scene().getHolyMonster()) {
+            screen->upHolyLvUpData();
         }
         request(Request::Formation).sendAndWait();
     }
@@ -85,8 +87,8 @@ void CCReceiveHolyMonsterAllData::receiveAltarData(CPackage& in) {
         }
         request(Request::Formation).sendAndWait();
     } else if (update == AltarUpdate::MonsterPlaced) {
-        if (scene().getMonsterAltar()) {
-            notBuiltYet("CMonsterAltar::upChangeUi()");
+        if (CMonsterAltar* screen = scene().getMonsterAltar()) {
+            screen->upChangeUi();
         }
         request(Request::Formation).sendAndWait();
     }
@@ -100,19 +102,19 @@ void CCReceiveHolyMonsterAllData::receiveUpHolyTime(CPackage& in) {
             monster.countdown = seconds;
         }
     }
-    if (scene().getHolyMonster()) {
-        notBuiltYet("CHolyMonster::changeUpTime()");
+    if (CHolyMonster* screen = scene().getHolyMonster()) {
+        screen->changeUpTime();
     }
 }
 
 void CCReceiveHolyMonsterAllData::receiveNotFightTime(CPackage& in) {
     prompt(text("SS_SHIYONGCHENGGONG"));
     m_header.truceSeconds = in.u32();
-    if (scene().getHolyMonster()) {
-        notBuiltYet("CHolyMonster::loadNotFightTime(m_header.truceSeconds)");
+    if (CHolyMonster* screen = scene().getHolyMonster()) {
+        screen->loadNotFightTime(m_header.truceSeconds);
     }
-    if (scene().getUseNotFightToken()) {
-        notBuiltYet("CUseNotFightToken::useRenew()");
+    if (CUseNotFightToken* popup = scene().getUseNotFightToken()) {
+        popup->useRenew();
     }
 }
 

@@ -1,9 +1,10 @@
 #include "core/Game.h"
 #include "core/MainScene.h"
-#include "core/NotBuiltYet.h"
 #include "core/Text.h"
 #include "core/Ui.h"
 #include "data/User.h"
+#include "holy/MonsterAltar.h"
+#include "holy/RecoverVigor.h"
 #include "lineup/HelperData.h"
 #include "login/LoginLayer.h"
 #include "login/PilotData.h"
@@ -48,8 +49,8 @@ void showNewFormation() {
     if (scene().getNewFormation()) {
         scene().replaceNewFormation();
     } else if (!scene().getHolyMonster()) {
-        if (scene().getMonsterAltar()) {
-            notBuiltYet("CMonsterAltar::upChangeUi()");
+        if (CMonsterAltar* altar = scene().getMonsterAltar()) {
+            altar->upChangeUi();
         } else if (scene().getIntensifyEquip()) {
             return;
         } else if (scene().getEntourage()) {
@@ -172,8 +173,8 @@ void CConnecter::ApUpdatePackage(CPackage& message) {
     if (m_loading) {
         return request(Request::FragmentPack).send();
     }
-    if (scene().getRecoverVigor()) {
-        notBuiltYet("CRecoverVigor::useRenew()");
+    if (CRecoverVigor* popup = scene().getRecoverVigor()) {
+        popup->useRenew();
     }
     if (CGoodsList* recharge = scene().getGoodsList()) {
         recharge->refrashUI();

@@ -9,6 +9,8 @@
 #include "data/WorldChatData.h"
 #include "engine/Log.h"
 #include "events/GiftBag.h"
+#include "holy/RecoverVigor.h"
+#include "holy/UseNotFightToken.h"
 #include "net/Connecter.h"
 #include "net/Request.h"
 #include "stages/TollgateListLayer.h"
@@ -212,11 +214,11 @@ void CConnecter::getVitData(CPackage& message) {
         player().energy = value;
     }
 
-    if (scene().getUseNotFightToken()) {
-        notBuiltYet("CUseNotFightToken::refrashMsg(), if its type is TokenKind::Vitality");
+    if (CUseNotFightToken* popup = scene().getUseNotFightToken(); popup && popup->getType() == TokenKind::Vitality) {
+        popup->refrashMsg();
     }
-    if (scene().getRecoverVigor()) {
-        notBuiltYet("CRecoverVigor::useRenew()");
+    if (CRecoverVigor* popup = scene().getRecoverVigor()) {
+        popup->useRenew();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "core/MainScene.h"
-#include "core/NotBuiltYet.h"
 #include "data/User.h"
+#include "holy/ChangeMonster.h"
+#include "holy/MonsterAltar.h"
 #include "holy/ReceiveHolyMonsterAllData.h"
 #include "net/Connecter.h"
 #include "net/Request.h"
@@ -17,8 +18,11 @@ bool awaitsOpeningFight() {
 
 void CConnecter::onAltar(CPackage& message) {
     holyData().receiveAltarData(message);
-    if (scene().getChangeMonster()) {
-        notBuiltYet("CChangeMonster::exitThis(), then CMonsterAltar::upChangeUi() if the altar is shown");
+    if (CChangeMonster* list = scene().getChangeMonster()) {
+        list->exitThis();
+        if (CMonsterAltar* altar = scene().getMonsterAltar()) {
+            altar->upChangeUi();
+        }
     }
     if (m_loading) {
         request(Request::HolyMonsters).u8(0).send();
@@ -45,8 +49,8 @@ void CConnecter::onPlunderTargets(CPackage& message) {
 }
 
 void CConnecter::onLastAltarSlotBought(CPackage& message) {
-    if (message.flag()) {
-        notBuiltYet("CMonsterAltar::upEndAltar(), if shown");
+    if (CMonsterAltar* altar = scene().getMonsterAltar(); altar && message.flag()) {
+        altar->upEndAltar();
     }
 }
 

@@ -10,11 +10,13 @@ namespace {
 void restore(Call& call, const PROPSMAPXML& goods, int count) {
     Role& role = call.role();
     const bool stamina = static_cast<GoodsKind>(goods.kind) == GoodsKind::Stamina;
+    int amount = goods.effectValue * count;
     if (goods.effectValue == (stamina ? kMaxStamina : kMaxEnergy)) {
         int& usesLeft = stamina ? role.staminaUsesLeft : role.energyUsesLeft;
         usesLeft = std::max(0, usesLeft - count);
+        amount = std::max(0, goods.effectValue - (stamina ? role.stamina : role.energy));  // these only fill the bar
     }
-    (stamina ? addStamina : addEnergy)(role, goods.effectValue * count);
+    (stamina ? addStamina : addEnergy)(role, amount);
     call.reply(Reply::Vitality).u8(goods.kind).u8(stamina ? role.stamina : role.energy);
 }
 

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/TimeManager.h"
+#include "engine/Sprite.h"
+#include "holy/HolyCarousel.h"
+
+namespace tavik {
+
+class CCButton;
+struct HOLYMONSTERDATA;
+
+/// The six holy monsters, each with the chips that compose and raise it.
+class CHolyMonster : public CHolyCarousel, public CTimeManagerDelegate {
+public:
+    CHolyMonster();
+
+    bool init() override;
+    /// Selects the first monster, or else the one whose chip was last tapped.
+    void initial(bool selectFirst);
+    void loadUi();
+
+    // What the replies tell
+    void composeHolyUpData();
+    void upHolyLvUpData();
+    void changeUpTime();
+    void loadNotFightTime(std::uint32_t seconds);
+
+private:
+    void loadInfo();
+    void loadTruceRow();
+    void loadButtons();
+    void showNoTruce();
+
+    void drawPage(Node* page, int index) override;
+    void callHolyDataUp(bool turned) override;
+    void renewSlotPlace();
+    void renewFigures();
+    void expDataRenew(const HOLYMONSTERDATA& monster);
+    void monsterRenew(const HOLYMONSTERDATA& monster);
+    void upLvRenewState(const HOLYMONSTERDATA& monster);
+    void upLvReply();
+    void deductChip();
+    void showResult(std::string_view titleKey, const std::string& headline);
+    void updataTime();
+
+    void groundOrUp();
+    void upHolyMonster(int index);
+    void lootChipRequest(int chipId);
+    void describeHolyMonsterData();
+
+    void guidanceJudge();
+    void breakGuide();
+
+    /// A copy; a blank one when the list is too short.
+    HOLYMONSTERDATA selected() const;
+
+    Ref<Progress> m_expBar;
+    Ref<Label> m_exp;
+    Ref<Label> m_name;
+    Ref<Label> m_level;
+    Ref<Label> m_composed;
+    Ref<Label> m_chipTotal;
+    Ref<Label> m_mainCaption;
+    Ref<Label> m_noTruce;
+    Ref<CTimeManager> m_countdown;
+    Ref<CTimeManager> m_truceClock;
+    Ref<Node> m_marker;
+    Ref<CCButton> m_mainButton;
+    Ref<CCButton> m_summonButton;
+    Weak<CCButton> m_guidedChip;
+    std::vector<Ref<CCButton>> m_monsterButtons;
+    int m_levelBefore = std::numeric_limits<int>::max();
+    bool m_replyHandled = true;
+};
+
+}  // namespace tavik

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "holy/HolyCarousel.h"
+
+namespace tavik {
+
+/// The five slots of the altar, one at a time.
+class CMonsterAltar : public CHolyCarousel {
+public:
+    static CMonsterAltar* create() { return createNode<CMonsterAltar>(); }
+
+    CMonsterAltar();
+
+    bool init() override;
+    void loadUi();
+
+    /// The slots have changed.
+    void upChangeUi();
+    /// The last slot has been bought.
+    void upEndAltar();
+
+    void ccTouchMoved(const Touch& touch) override;
+    void ccTouchEnded(const Touch& touch) override;
+
+private:
+    void loadInfo();
+    void loadButtons();
+
+    void drawPage(Node* page, int index) override;
+    void callHolyDataUp(bool turned) override;
+    void renewOtherData();
+
+    void changeHolyMonster();
+    void altarEnd();
+    void describeHolyMonsterData();
+    void breakGuide();
+
+    Ref<Progress> m_expBar;
+    Ref<Label> m_exp;
+    Ref<Label> m_altarLevel;
+    Ref<Label> m_summoned;
+    Ref<Label> m_name;
+    Ref<Label> m_level;
+    Ref<Label> m_effect;
+    Ref<Label> m_changeCaption;
+    Ref<Node> m_changeButton;
+    Ref<Node> m_shortcut;
+    Ref<Node> m_currentDot;
+    bool m_guided = false;
+};
+
+}  // namespace tavik

@@ -1,0 +1,212 @@
+#include "core/MainScene.h"
+#include "data/User.h"
+#include "holy/ReceiveHolyMonsterAllData.h"
+#include "net/Package.h"
+#include "support/Journey.h"
+#include "support/Town.h"
+
+namespace tavik {
+namespace {
+
+class Holy : public Journey {
+protected:
+    static constexpr Point kMainButton{850, 80};
+    static constexpr Point kAltar{480, 320};
+
+    void openMonsters() {
+        openFunction(game(), TownId::Altar, "synthesis.png");
+        game().until("CHolyMonster");
+    }
+
+    void swipeToNext() {
+        game().drag({680, 300}, {280, 300});
+        game().wait(0.6f);
+    }
+
+    void waitForRite(int seconds) {
+        server().advanceClock(seconds);
+        game().until("@SS_WANCHENG", seconds + 3.0f);
+    }
+
+    void look(const std::string& name) {
+        game().wait(0.7f);
+        picture(name);
+    }
+
+    void closePopup(std::string_view popup) {
+        game().tap("ui/closeTips1.png");
+        game().untilGone(popup);
+    }
+
+    void plunderFirstTarget() {
+        scene().setFightSpeed(FightSpeed::Treble);
+        game().tap("@SS_QIANGDUO#1");
+        look("holy-plunder-confirm");
+        game().tap("@Q_CHALLENGE");
+        game().until("CFightSummary", 300);
+        game().wait(1);
+        game().tap({540, 200});
+        game().until("@P_QUEDING");
+        look("holy-plunder-result");
+    }
+};
+
+TEST_F(Holy, AMonsterIsComposedAndRaisedFromItsChips) {
+    enterTown();
+    openMonsters();
+    look("holy-monsters");
+    game().tap("@SS_XIANGQING");
+    look("holy-details");
+    game().tap(kMainButton);
+    game().untilGone("CHolyDetails");
+    EXPECT_EQ(holyData().monsterAt(0)->countdown, 0);
+
+    game().tap("icon/holymonsters/5001.png");
+    game().tap(kMainButton);
+    EXPECT_TRUE(game().sees("@SS_MEIYOUSP"));
+    look("holy-missing-chip");
+
+    game().tap("icon/holymonsters/5005.png");
+    swipeToNext();
+    EXPECT_TRUE(game().sees("Dawn Lion"));
+    game().tap(kMainButton);
+    look("holy-countdown");
+    waitForRite(20);
+    game().tap(kMainButton);
+    game().until("Dawn Lion has awakened!");
+    look("holy-composed");
+    closePopup("CFlipFrame");
+
+    game().tap(kMainButton);
+    waitForRite(40);
+    game().tap(kMainButton);
+    game().until("Dawn Lion has reached level 2!");
+    EXPECT_TRUE(game().sees("71")) << "27 kinds of three chips, less two rites of five";
+    EXPECT_EQ(server().number("/holy/monsters/2/level"), 2);
+    expectAgreement();
+}
+
+TEST_F(Holy, TheAltarIsRaisedAndBlessesTheLineup) {
+    enterTown();
+    openFunction(game(), TownId::Altar, "updatemine.png");
+    look("holy-altar-upgrade");
+    game().tap("@J_SHENGJI");
+    game().untilGone("CUpAltarLv");
+    EXPECT_EQ(holyData().getOnlyData().altarLevel, 4);
+
+    const std::uint32_t power = player().totalPower;
+    openFunction(game(), TownId::Altar, "into.png");
+    look("holy-altar-empty");
+    game().tap(kAltar);
+    game().tap("icon/holymonsters/5001.png");
+    EXPECT_TRUE(game().sees("@SS_WEIHECHENG"));
+    game().tap("icon/holymonsters/5006.png");
+    game().tap("@SS_TIHUAN");
+    game().untilGone("CChangeMonster");
+    EXPECT_TRUE(game().sees("ui/5006.png"));
+    EXPECT_GT(player().totalPower, power);
+    game().wait(2);
+    look("holy-altar");
+    game().tap("@SS_XIANGQING");
+    look("holy-altar-details");
+    game().tap(kAltar);
+    game().untilGone("CHolyDetails");
+
+    swipeToNext();
+    game().tap(kAltar);
+    game().tap("icon/holymonsters/5005.png");
+    look("holy-change");
+    game().tap("@SS_TIHUAN");
+    game().untilGone("CChangeMonster");
+    EXPECT_EQ(server().number("/holy/slots/1"), 5005);
+    swipeToNext();
+    game().tap(kAltar);
+    EXPECT_FALSE(game().sees("CChangeMonster"));
+    look("holy-altar-locked");
+
+    game().tap("+1");
+    game().wait(2);
+    look("holy-altar-offer");
+    game().tap("@SS_KAIQI");
+    EXPECT_TRUE(game().sees("ui/dianjizhaohuan.png"));
+    expectAgreement();
+}
+
+TEST_F(Holy, APlunderTakesEnergyAndEndsTheTruce) {
+    enterTown([&] { server().patch(R"({"energy": 0})"); });
+    openMonsters();
+    game().tap("ui/mianzhan.png");
+    look("holy-truce");
+    game().tap("@J_SHIYONG");
+    closePopup("CUseNotFightToken");
+    EXPECT_TRUE(game().sees("00:59:*") || game().sees("01:00:00"));
+
+    game().tap("icon/holymonsters/5003.png");
+    game().tap("icon/goods/5035.png");
+    game().until("@J_SHUAXIN");
+    look("holy-targets");
+    game().tap("@SS_QIANGDUO#1");
+    look("holy-energy");
+    game().tap("@J_SHIYONG");
+    closePopup("CRecoverVigor");
+    EXPECT_TRUE(game().sees("1/10"));
+
+    plunderFirstTarget();
+    game().tap("@P_QUEDING");
+    game().until("CLoatChip");
+    EXPECT_TRUE(game().sees("0/10"));
+    game().tap("ui/closeTips1.png");
+    EXPECT_TRUE(game().sees("Deep Whale"));
+    EXPECT_TRUE(game().sees("@LD_NOTOPEN"));
+    EXPECT_EQ(server().number("/plunders/truceEnd"), 0);
+    EXPECT_EQ(server().number("/plunders/recent/0/chipId"), 5035);
+    expectAgreement();
+}
+
+TEST_F(Holy, TheGuideLeadsFromAPlunderedChipToTheAltar) {
+    enterTown([&] { server().patch(R"({"guideState": 82, "chips": null, "holy": {"monsters": [{"level": 0}]}})"); });
+    openMonsters();
+    EXPECT_EQ(player().guideState, GuideState::HolyOpened);
+    game().tap("icon/goods/5063.png");
+    plunderFirstTarget();
+    game().tap("@P_QUEDING");
+    game().until("CHolyMonster");
+    game().tap(kMainButton);
+    waitForRite(3);
+    game().tap(kMainButton);
+    game().tap("@P_QUEDING");
+    game().untilGone("CFlipFrame");
+    game().tap("@SS_ZHAOHUAN");
+    game().tap(kAltar);
+    game().tap("icon/holymonsters/5006.png");
+    game().tap("@SS_TIHUAN");
+    EXPECT_TRUE(game().sees("ui/5006.png"));
+    EXPECT_EQ(player().guideState, GuideState::HolyDone);
+    EXPECT_EQ(server().number("/guideState"), 86);
+    expectAgreement();
+}
+
+TEST_F(Holy, TheTownRefillsStamina) {
+    enterTown([&] { server().patch(R"({"stamina": 119})"); });
+    awaitTown(game());
+    game().tap("ui/addpower.png");
+    look("holy-refill");
+    game().tap("@J_SHIYONG");
+    game().tap("@J_SHIYONG");
+    EXPECT_TRUE(game().sees("@D_GOOSD_NOUSETILI"));
+    game().tap("@BOX_GOUMAI");
+    EXPECT_FALSE(game().sees("CUseNotFightToken"));
+    EXPECT_TRUE(game().sees("CStoreBuy*"));
+    expectAgreement();
+}
+
+TEST_F(Holy, TheGroundChipPanelOpensAndCloses) {
+    enterTown();
+    scene().loadGroundChip(CPackage().u16(5005).rewind());
+    look("holy-ground-chip");
+    game().tap("@P_QUEDING");
+    game().untilGone("CGroundChip");
+}
+
+}  // namespace
+}  // namespace tavik
