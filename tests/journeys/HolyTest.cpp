@@ -196,7 +196,7 @@ TEST_F(Holy, TheTownRefillsStamina) {
     EXPECT_TRUE(game().sees("@D_GOOSD_NOUSETILI"));
     game().tap("@BOX_GOUMAI");
     EXPECT_FALSE(game().sees("CUseNotFightToken"));
-    EXPECT_TRUE(game().sees("CStoreBuy*"));
+    game().until("CStoreBuy");
     expectAgreement();
 }
 
