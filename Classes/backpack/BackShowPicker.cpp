@@ -9,7 +9,6 @@
 #include "cards/CardAdvance.h"
 #include "cards/SkillUpgrade.h"
 #include "core/MainScene.h"
-#include "core/NotBuiltYet.h"
 #include "core/Ui.h"
 #include "data/Backpacks.h"
 #include "data/CardManager.h"
@@ -18,6 +17,7 @@
 #include "lineup/HelperUi.h"
 #include "lineup/NewFormation.h"
 #include "net/Request.h"
+#include "events/PilotManager.h"
 
 namespace tavik {
 namespace {
@@ -125,11 +125,6 @@ int& editedSlot(FORMATION_PLAYER& place, BackpackMode mode) {
         case BackpackMode::FirstSkill: return place.skillKeys[0];
         default: return place.skillKeys[1];
     }
-}
-
-void guideTo(CCButton* /*button*/, int pilotId, int step) {
-    scene().loadPilotUi(pilotId, step, true);
-    notBuiltYet("CPilotManager::setButtonPriority(button)");
 }
 
 }  // namespace

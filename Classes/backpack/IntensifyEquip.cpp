@@ -5,7 +5,6 @@
 
 #include "backpack/PageText.h"
 #include "core/MainScene.h"
-#include "core/NotBuiltYet.h"
 #include "core/SoundController.h"
 #include "data/Backpacks.h"
 #include "data/QualityColour.h"
@@ -14,6 +13,7 @@
 #include "widgets/AttributeRows.h"
 #include "widgets/Effects.h"
 #include "widgets/ItemIcon.h"
+#include "events/PilotManager.h"
 
 namespace tavik {
 namespace {
@@ -148,7 +148,7 @@ void CIntensifyEquip::valueChanged(float value) {
     if (target == m_highest && player().guideStep == kLesson) {
         loadControlSlider();
         ++player().guideStep;
-        guideTo(m_strengthen, kStrengthen);
+        guideTo(m_strengthen, kLesson, kStrengthen);
     }
 }
 
@@ -166,7 +166,7 @@ void CIntensifyEquip::confirm() {
     m_paid = static_cast<std::uint32_t>(std::min<std::int64_t>(m_rule._costSum(m_level, m_target), player().coins));
     player().coins -= m_paid;
     if (player().guideStep != 0) {
-        guideTo(m_home, kGoHome);
+        guideTo(m_home, kLesson, kGoHome);
         m_strengthen->setButtonPriority(kBelowTutorial);
     }
 }
@@ -201,11 +201,6 @@ void CIntensifyEquip::exit() {
     } else {
         scene().replaceBackpack(BackpackTab::Equipment);
     }
-}
-
-void CIntensifyEquip::guideTo(CCButton* /*button*/, int step) {
-    scene().loadPilotUi(kLesson, step, true);
-    notBuiltYet("CPilotManager::setButtonPriority(button)");
 }
 
 }  // namespace tavik

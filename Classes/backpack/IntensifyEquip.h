@@ -45,7 +45,6 @@ private:
     void renewUi();
     void confirm();
     void exit();
-    void guideTo(CCButton* button, int step);
 
     int m_key;
     Strengthening m_rule;

@@ -1,12 +1,12 @@
 #include "town/BaseLayer.h"
 
 #include "core/MainScene.h"
-#include "core/NotBuiltYet.h"
 #include "core/SoundController.h"
 #include "core/Ui.h"
 #include "data/User.h"
 #include "engine/Audio.h"
 #include "login/GameNotice.h"
+#include "events/XuMiBeadPilot.h"
 
 namespace tavik {
 namespace {
@@ -40,7 +40,7 @@ void CBaseLayer::demonstration(int step) {
         case kBeadOpening: return scene().replaceXuMiBeadPilot();
         case kBeadEnding:
             scene().replaceXuMiBeadPilot();
-            return notBuiltYet("CXuMiBeadPilot::end(0) on scene().getXuMiBeadPilot()");
+            return scene().getXuMiBeadPilot()->end();
         default: return;
     }
 }

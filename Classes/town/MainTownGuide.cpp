@@ -1,12 +1,12 @@
 #include <optional>
 
 #include "core/MainScene.h"
-#include "core/NotBuiltYet.h"
 #include "data/Backpacks.h"
 #include "data/CardManager.h"
 #include "holy/ReceiveHolyMonsterAllData.h"
 #include "net/Request.h"
 #include "town/MainTownLayer.h"
+#include "events/PilotManager.h"
 
 namespace tavik {
 namespace {
@@ -94,11 +94,6 @@ void showPilot(int pilot, int step, bool swallow) {
     scene().loadPilotUi(pilot, step, swallow);
 }
 
-/// Lifts one button above the overlay that swallows every other touch.
-void leaveClickable(CCButton* /*button*/) {
-    notBuiltYet("CPilotManager::setButtonPriority(button) on scene().getPilotManager(), if there is one");
-}
-
 }  // namespace
 
 void CMainTownLayer::_newFunction() {
@@ -138,14 +133,14 @@ void CMainTownLayer::_breakGuide() {
     _guidanceJudge();
     showPilot(player().guideStep, 0, true);
     if (const std::optional<TownId> target = targetOf(player().guideStep)) {
-        leaveClickable(buttonOf(*target));
+        raiseForGuide(buttonOf(*target));
     }
 }
 
 void CMainTownLayer::guideToFriends() {
     player().guideState = GuideState::FriendsOpened;
     showPilot(kFriendsPilot, 0, true);
-    leaveClickable(buttonOf(TownId::Friends));
+    raiseForGuide(buttonOf(TownId::Friends));
 }
 
 void CMainTownLayer::guideToAltar() {
@@ -154,13 +149,13 @@ void CMainTownLayer::guideToAltar() {
         return request(Request::GuideState).u8(GuideState::HolyDone).u8(0).send();
     }
     showPilot(kAltarPilot, 0, true);
-    leaveClickable(buttonOf(TownId::Altar));
+    raiseForGuide(buttonOf(TownId::Altar));
 }
 
 void CMainTownLayer::guideToSummoning() {
     if (player().guideState == GuideState::FriendsDone && hasJustOpened(TownId::Altar)) {
         buttonOf(TownId::Altar)->setButtonPriority(kTownButtonPriority);
-        leaveClickable(m_summonButton);
+        raiseForGuide(m_summonButton);
     }
 }
 

@@ -14,6 +14,8 @@
 #include "net/Connecter.h"
 #include "net/Request.h"
 #include "stages/TollgateListLayer.h"
+#include "data/TaskAllData.h"
+#include "events/TaskManage.h"
 
 namespace tavik {
 namespace {
@@ -62,11 +64,11 @@ void renewTreasureBoxes() {
 }
 
 void countDailyTask() {
-    if (scene().getTaskAllData()) {
-        notBuiltYet("CTaskAllData::getEveryDayOtherMask(): add 1 to the tasks done today");
+    if (CTaskAllData* data = scene().getTaskAllData()) {
+        ++data->getEveryDayOtherMask().doneToday;
     }
-    if (scene().getTaskManage()) {
-        notBuiltYet("CTaskManage::setButtonType(1)");
+    if (CTaskManage* screen = scene().getTaskManage()) {
+        screen->setButtonType(TaskTab::Daily);
     }
 }
 

@@ -1,18 +1,25 @@
-#include "core/NotBuiltYet.h"
+#include "core/MainScene.h"
+#include "data/TaskAllData.h"
 #include "net/Connecter.h"
 
 namespace tavik {
 
-void CConnecter::onDailyTasks(CPackage&) {
-    notBuiltYet("CTaskAllData::receiveEveryDataTask(message), if the scene holds that data");
+void CConnecter::onDailyTasks(CPackage& message) {
+    if (const auto data = scene().shareTaskAllData()) {
+        data->receiveEveryDataTask(message);
+    }
 }
 
-void CConnecter::onTaskChanged(CPackage&) {
-    notBuiltYet("CTaskAllData::receiveRenewData(message), if the scene holds that data");
+void CConnecter::onTaskChanged(CPackage& message) {
+    if (const auto data = scene().shareTaskAllData()) {
+        data->receiveRenewData(message);
+    }
 }
 
-void CConnecter::onMainTasks(CPackage&) {
-    notBuiltYet("CTaskAllData::receiveMainTask(message), if the scene holds that data");
+void CConnecter::onMainTasks(CPackage& message) {
+    if (const auto data = scene().shareTaskAllData()) {
+        data->receiveMainTask(message);
+    }
 }
 
 }  // namespace tavik
