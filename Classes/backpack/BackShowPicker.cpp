@@ -13,11 +13,11 @@
 #include "data/Backpacks.h"
 #include "data/CardManager.h"
 #include "engine/Log.h"
+#include "events/PilotManager.h"
 #include "lineup/Entourage.h"
 #include "lineup/HelperUi.h"
 #include "lineup/NewFormation.h"
 #include "net/Request.h"
-#include "events/PilotManager.h"
 
 namespace tavik {
 namespace {

@@ -9,11 +9,11 @@
 #include "data/Backpacks.h"
 #include "data/QualityColour.h"
 #include "engine/Slider.h"
+#include "events/PilotManager.h"
 #include "net/Request.h"
 #include "widgets/AttributeRows.h"
 #include "widgets/Effects.h"
 #include "widgets/ItemIcon.h"
-#include "events/PilotManager.h"
 
 namespace tavik {
 namespace {

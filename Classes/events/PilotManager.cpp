@@ -8,7 +8,9 @@
 namespace tavik {
 namespace {
 
-bool isGiven(Point point) { return point.x > 0 && point.y > 0; }
+bool isGiven(Point point) {
+    return point.x > 0 && point.y > 0;
+}
 
 struct ArrowPose {
     float rotation = 0;
@@ -41,9 +43,13 @@ bool CPilotManager::init() {
     return true;
 }
 
-const NEWPILOTDATA* CPilotManager::step() const { return m_script->findStep(m_pilotId, m_stepIndex); }
+const NEWPILOTDATA* CPilotManager::step() const {
+    return m_script->findStep(m_pilotId, m_stepIndex);
+}
 
-std::string CPilotManager::describe() const { return strFormat("%d/%d", m_pilotId, m_stepIndex); }
+std::string CPilotManager::describe() const {
+    return strFormat("%d/%d", m_pilotId, m_stepIndex);
+}
 
 void CPilotManager::loadUi() {
     const NEWPILOTDATA* shown = step();

@@ -7,7 +7,9 @@
 
 namespace tavik {
 
-void CMainScene::replaceTaskManage() { switchTo<CTaskManage>(); }
+void CMainScene::replaceTaskManage() {
+    switchTo<CTaskManage>();
+}
 
 void CMainScene::taskData() {
     if (!getTaskAllData()) {
@@ -15,7 +17,9 @@ void CMainScene::taskData() {
     }
 }
 
-void CMainScene::replaceXuMiBeadPilot() { switchTo<CXuMiBeadPilot>(); }
+void CMainScene::replaceXuMiBeadPilot() {
+    switchTo<CXuMiBeadPilot>();
+}
 
 void CMainScene::loadPilotUi(int pilotId, int step, bool swallow) {
     closePilotUi();

@@ -54,7 +54,7 @@ void CTaskTableview::_loadOtherUi() {
     constexpr float kY = -233;
     m_dailyBar = place(this, make<Node>(), kWindowCentre, {.z = 1, .visible = false});
     const auto addText = [this](const std::string& line, Colour colour, float x) {
-        return place(m_dailyBar, getLabel(line, 24, colour, {150, 35}, Align::Left), {x, kY});
+        return place(m_dailyBar, fitText(getLabel(line, 24, colour, {150, 35}, Align::Left)), {x, kY});
     };
     addText(text("TASK_JR") + text("TASK_TARGET"), kYellow, -330);
     m_todayCounter = addText("", kWhite, -210);
@@ -117,7 +117,8 @@ int CTaskTableview::rowCount() const {
 void CTaskTableview::fillRow(Node* cell, int index) {
     if (const MAINTASK* main = taskAt(m_data->getMainTaskMap(), index); main && m_tab == TaskTab::Main) {
         addMainRow(cell, *main);
-    } else if (const EVERYMASK* daily = taskAt(m_data->getEveryDataMaskMap(), index); daily && m_tab == TaskTab::Daily) {
+    } else if (const EVERYMASK* daily = taskAt(m_data->getEveryDataMaskMap(), index);
+               daily && m_tab == TaskTab::Daily) {
         addDailyRow(cell, *daily);
     }
 }
@@ -209,6 +210,8 @@ void CTaskTableview::_addStar(int taskId) {
     }
 }
 
-void CTaskTableview::_previewAward(int taskId) { addChild(createNode<CTaskPeepAward>(m_tab, taskId), 10); }
+void CTaskTableview::_previewAward(int taskId) {
+    addChild(createNode<CTaskPeepAward>(m_tab, taskId), 10);
+}
 
 }  // namespace tavik

@@ -23,7 +23,9 @@ constexpr std::string_view kMap = "ui/mijingtu.png";
 constexpr std::string_view kNight = "scene/200.jpg";
 constexpr std::string_view kSky = "ui/secretBG.jpg";
 
-Label* speech(std::string_view textKey) { return getLabel(text(textKey), 24, kCream, {330, 140}, Align::Left); }
+Label* speech(std::string_view textKey) {
+    return getLabel(text(textKey), 24, kCream, {330, 140}, Align::Left);
+}
 
 // It drops in, bobs, and swells until it is gone, in 3.5 s.
 Action beadFlight() {
@@ -38,7 +40,9 @@ Action beadFlight() {
 
 }  // namespace
 
-CXuMiBeadPilot::CXuMiBeadPilot() { CBattleGainData::Get()->freeBattleGainData(); }
+CXuMiBeadPilot::CXuMiBeadPilot() {
+    CBattleGainData::Get()->freeBattleGainData();
+}
 
 bool CXuMiBeadPilot::init() {
     Layer::init();
@@ -86,7 +90,8 @@ void CXuMiBeadPilot::end() {
     removeAllChildren();
     animate(place(this, sprite(kSky), {795, 320}), moveTo(8, {180, 320}));
     m_speech = place(this, plainLayer());
-    place(m_speech, sprite(strFormat("role/rolebody%d.png", player().roleId)), {190, 230}, {.scale = 0.8f, .opacity = 0});
+    place(m_speech, sprite(strFormat("role/rolebody%d.png", player().roleId)), {190, 230},
+          {.scale = 0.8f, .opacity = 0});
     place(m_speech, sprite("guide/msgbox.png"), {550, 320}, {.opacity = 0});
     place(m_speech, speech("OPENXUMITALK2"), {560, 312}, {.opacity = 0});
     scheduleOnce(&CXuMiBeadPilot::after4s, 1);

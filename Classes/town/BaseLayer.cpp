@@ -5,8 +5,8 @@
 #include "core/Ui.h"
 #include "data/User.h"
 #include "engine/Audio.h"
-#include "login/GameNotice.h"
 #include "events/XuMiBeadPilot.h"
+#include "login/GameNotice.h"
 
 namespace tavik {
 namespace {
@@ -38,9 +38,7 @@ void CBaseLayer::demonstration(int step) {
         case kFirstFight: return scene().replaceFight(FightMode::Replay);
         case kSecondTalk: return scene().replaceTalk(2, 0, 0);
         case kBeadOpening: return scene().replaceXuMiBeadPilot();
-        case kBeadEnding:
-            scene().replaceXuMiBeadPilot();
-            return scene().getXuMiBeadPilot()->end();
+        case kBeadEnding: scene().replaceXuMiBeadPilot(); return scene().getXuMiBeadPilot()->end();
         default: return;
     }
 }

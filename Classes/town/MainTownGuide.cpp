@@ -3,10 +3,10 @@
 #include "core/MainScene.h"
 #include "data/Backpacks.h"
 #include "data/CardManager.h"
+#include "events/PilotManager.h"
 #include "holy/ReceiveHolyMonsterAllData.h"
 #include "net/Request.h"
 #include "town/MainTownLayer.h"
-#include "events/PilotManager.h"
 
 namespace tavik {
 namespace {

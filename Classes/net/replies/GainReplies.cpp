@@ -5,17 +5,17 @@
 #include "data/AddArticle.h"
 #include "data/BattleGainData.h"
 #include "data/RewardData.h"
+#include "data/TaskAllData.h"
 #include "data/User.h"
 #include "data/WorldChatData.h"
 #include "engine/Log.h"
 #include "events/GiftBag.h"
+#include "events/TaskManage.h"
 #include "holy/RecoverVigor.h"
 #include "holy/UseNotFightToken.h"
 #include "net/Connecter.h"
 #include "net/Request.h"
 #include "stages/TollgateListLayer.h"
-#include "data/TaskAllData.h"
-#include "events/TaskManage.h"
 
 namespace tavik {
 namespace {

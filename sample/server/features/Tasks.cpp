@@ -33,10 +33,10 @@ constexpr Goal kMainTasks[] = {
 };
 
 constexpr Goal kDailyTasks[] = {
-    {101, "Win 3 fights", EventKind::StageWon, 3, 3},   {102, "Recruit a hero", EventKind::CardDrawn, 1, 2},
+    {101, "Win 3 fights", EventKind::StageWon, 3, 3},     {102, "Recruit a hero", EventKind::CardDrawn, 1, 2},
     {103, "Level a hero", EventKind::CardLevelled, 1, 2}, {104, "Forge gear", EventKind::EquipStrengthened, 1, 2},
-    {105, "Use 2 items", EventKind::GoodsUsed, 2, 2},   {106, "Buy an item", EventKind::ItemBought, 1, 2},
-    {107, "Say hello", EventKind::ChatSent, 1, 1},      {108, "Win 6 fights", EventKind::StageWon, 6, 5},
+    {105, "Use 2 items", EventKind::GoodsUsed, 2, 2},     {106, "Buy an item", EventKind::ItemBought, 1, 2},
+    {107, "Say hello", EventKind::ChatSent, 1, 1},        {108, "Win 6 fights", EventKind::StageWon, 6, 5},
 };
 
 constexpr std::size_t kOffered = 5;
