@@ -1,6 +1,11 @@
 #include "core/NotBuiltYet.h"
 #include "core/SceneProcedures.h"
+#include "lineup/CardMapACG.h"
+#include "lineup/CardMapPopup.h"
 #include "lineup/Entourage.h"
+#include "lineup/HandBookManage.h"
+#include "lineup/NewCardMapData.h"
+#include "lineup/NewCardMapUi.h"
 #include "lineup/HelperData.h"
 #include "lineup/HelperUi.h"
 #include "lineup/NewFormation.h"
@@ -28,30 +33,30 @@ void CMainScene::replaceHelperUi(int cardKey, HelperEntrance entrance) {
 
 void CMainScene::loadHandBookManage() {
     if (getHandBookManage()) {
-        notBuiltYet("CHandBookManage::upDataUi()");
+        getHandBookManage()->upDataUi();
     } else {
-        notBuiltYet("switchTo<CHandBookManage>()");
+        switchTo<CHandBookManage>();
     }
 }
 
-void CMainScene::replaceNewCardMap(int /*kind*/) {
-    notBuiltYet("popUp<CNewCardMapUi>(kZList, kind)");
+void CMainScene::replaceNewCardMap(int kind) {
+    popUp<CNewCardMapUi>(kZList, kind);
 }
 
-void CMainScene::replaceMapPopup(int /*cardId*/) {
-    notBuiltYet("popUp<CCardMapPopup>(kZCardInfo, cardId)");
+void CMainScene::replaceMapPopup(int cardId) {
+    popUp<CCardMapPopup>(kZCardInfo, cardId);
 }
 
-void CMainScene::replaceMapPopup(int /*cardId*/, int /*handbookEntry*/) {
-    notBuiltYet("popUp<CCardMapPopup>(kZCardInfo, cardId, handbookEntry)");
+void CMainScene::replaceMapPopup(int cardId, int handbookEntry) {
+    popUp<CCardMapPopup>(kZCardInfo, cardId, handbookEntry);
 }
 
-void CMainScene::replaceMapPopup(CCardShow& /*card*/) {
-    notBuiltYet("popUp<CCardMapPopup>(kZScreen, card)");
+void CMainScene::replaceMapPopup(CCardShow& card) {
+    popUp<CCardMapPopup>(kZScreen, card);
 }
 
-void CMainScene::replaceCardMapACG(int /*cardId*/) {
-    notBuiltYet("popUp<CCardMapACG>(kZCardObtained, cardId)");
+void CMainScene::replaceCardMapACG(int cardId) {
+    popUp<CCardMapACG>(kZCardObtained, cardId);
 }
 
 void CMainScene::loadHelperData() {
@@ -62,7 +67,7 @@ void CMainScene::loadHelperData() {
 
 void CMainScene::loadCardMapData() {
     if (!getNewCardMapData()) {
-        notBuiltYet("setNewCardMapData(std::make_shared<CNewCardMapData>())");
+        setNewCardMapData(std::make_shared<CNewCardMapData>());
     }
 }
 

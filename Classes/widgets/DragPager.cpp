@@ -43,6 +43,13 @@ void CDragPager::showPage(int page) {
     }
 }
 
+void CDragPager::glideToPage(int page, float seconds) {
+    m_drag.setPage(page);
+    if (m_view) {
+        m_view->setContentOffsetInDuration(pageOffset(), seconds);
+    }
+}
+
 bool CDragPager::ccTouchBegan(const Touch& touch) {
     if (m_options.area.contains(touch.location)) {
         m_drag.press();

@@ -52,6 +52,7 @@ public:
     int page() const { return m_drag.page(); }
     // Jumps there.
     void showPage(int page);
+    void glideToPage(int page, float seconds);
     // For a list that was built anew.
     void setView(ScrollView* view) { m_view = view; }
     // True from the end of a drag until the page has settled. A button ignores its click meanwhile.

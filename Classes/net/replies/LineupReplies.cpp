@@ -1,10 +1,13 @@
 #include <utility>
 
 #include "core/MainScene.h"
-#include "core/NotBuiltYet.h"
 #include "data/AppDataRecive.h"
 #include "data/Backpacks.h"
+#include "cards/SoulPack.h"
+#include "lineup/CardMapPopup.h"
 #include "lineup/HelperData.h"
+#include "lineup/NewCardMapData.h"
+#include "lineup/NewCardMapUi.h"
 #include "net/Connecter.h"
 #include "net/ReplyFlags.h"
 #include "net/Request.h"
@@ -46,12 +49,30 @@ void CConnecter::onCardUpdates(CPackage& message) {
     }
 }
 
-void CConnecter::CardMapPackage(CPackage&) {
-    notBuiltYet("CConnecter::CardMapPackage");
+void CConnecter::CardMapPackage(CPackage& message) {
+    scene().loadCardMapData();
+    scene().shareNewCardMapData()->receiveUiData(message);
 }
 
-void CConnecter::CardComposite(CPackage&) {
-    notBuiltYet("CConnecter::CardComposite");
+void CConnecter::CardComposite(CPackage& message) {
+    const int soulId = message.u16();
+    const std::uint32_t soulsLeft = message.u32();
+    const int key = message.u16();
+    setSoulCount(soulId, soulsLeft);
+    CARDDATA card = readCard(message);
+    card.key = key;
+    inputDataToCardPackage(card, key, true);
+
+    CCardMapPopup* popup = scene().getCardMapPopup();
+    if (HANDBOOK* entry = popup ? popup->handbook() : nullptr) {
+        entry->owned = soulsLeft;
+        popup->setButtonInvalid();
+        scene().replaceCardMapACG(entry->cardId);
+        popup->updataPatchNum();
+    }
+    if (CNewCardMapUi* pages = scene().getNewCardMapUi()) {
+        pages->upDataSoulNumber();
+    }
 }
 
 }  // namespace tavik

@@ -1,0 +1,83 @@
+#include "cards/CardSeparatePopup.h"
+
+#include "backpack/PageText.h"
+#include "core/MainScene.h"
+#include "core/Ui.h"
+#include "widgets/ItemIcon.h"
+#include "widgets/Modal.h"
+
+namespace tavik {
+namespace {
+
+constexpr int kPriority = -10000;
+constexpr int kMostInOneRow = 3;
+constexpr int kMostOnSmallPanel = 6;
+constexpr int kMostShown = 11;
+// Goods ids from the first show their count, and from the second the mark of a soul.
+constexpr int kFirstCountedId = 2000;
+constexpr int kFirstMarkedId = 3000;
+
+void createCell(Node* background, const ARTICLEDATA& goods, Point at) {
+    place(background, sprite(getBoxNameBytag(goods.quality)), at);
+    Sprite* icon = place(background, sprite(goods.iconFile), at);
+    place(background, fitLine(getLabel(goods.name, 22, kWhite, {160, 45}), 160), at - Point{5, 72});
+    if (goods.goodsId >= kFirstMarkedId) {
+        place(icon, sprite("ui/hunpo.png"), {18, 17});
+    } else if (goods.goodsId >= kFirstCountedId) {
+        place(icon, getLabel(std::to_string(goods.count), 22, kWhite, {160, 45}), {6, -1});
+    }
+}
+
+}  // namespace
+
+bool CCardSeparatePopup::init() {
+    Layer::init();
+    scheduleOnce(&CCardSeparatePopup::loadStaticUI, 2);
+    claimTouches(kPriority);
+    return true;
+}
+
+std::vector<Point> CCardSeparatePopup::layOut(int count, Size background) {
+    const int width = static_cast<int>(background.width);
+    const int height = static_cast<int>(background.height);
+    std::vector<Point> places;
+    const auto addRow = [&](int length, int y) {
+        for (int column = 1; column <= length; ++column) {
+            const int x = width / (length + 1) * column;
+            places.push_back({static_cast<float>(x), static_cast<float>(y)});
+        }
+    };
+    if (count <= kMostInOneRow) {
+        addRow(count, height / 2);
+    } else if (count <= kMostShown) {
+        const bool small = count <= kMostOnSmallPanel;
+        addRow(count - count / 2, 2 * (height / 3 + (small ? 15 : 0)));
+        addRow(count / 2, height / 3 + (small ? 40 : 0));
+    }
+    return places;
+}
+
+void CCardSeparatePopup::loadStaticUI() {
+    const int count = static_cast<int>(m_items.size());
+    const bool small = count <= kMostOnSmallPanel;
+    Sprite* picture = sprite(small ? "ui/tipsBg.png" : "ui/uiback.png");
+    Node* background = place(this, picture ? picture : emptySprite(), small ? Point{480, 292} : kWindowCentre);
+    if (small) {
+        addTitle(background, text("P_PZ_HD"));
+    }
+    place(background, getButton(kGreenButton, [this] { ClosebtnCall(); }, {.caption = text("P_QUEDING"), .fontSize = 30, .priority = kPriority}),
+          small ? Point{266, 65} : Point{408, 69});
+
+    const std::vector<Point> places = layOut(count, sizeOf(background));
+    for (std::size_t index = 0; index < places.size(); ++index) {
+        createCell(background, m_items[index], places[index]);
+    }
+    popIn(background);
+}
+
+void CCardSeparatePopup::ClosebtnCall() {
+    removeFromParent();
+    scene().setCardSeparatePopup(nullptr);
+}
+
+}  // namespace tavik

@@ -1,0 +1,228 @@
+#include "core/MainScene.h"
+#include "core/Text.h"
+#include "data/Backpacks.h"
+#include "support/Journey.h"
+#include "support/Town.h"
+#include "support/Wire.h"
+
+namespace tavik {
+namespace {
+
+using Item = SampleServer::Item;
+
+constexpr Point kFirstSpareCard{70, 545};
+constexpr Point kSecondSpareCard{180, 545};
+constexpr Point kFirstSoul{778, 545};
+constexpr Point kTrainingStar{480, 210};
+
+class SoulsJourney : public Journey {
+protected:
+    // A player of level 16 who has only the hero, the fox and these things.
+    void enterWith(const std::vector<int>& cardIds, const std::vector<std::pair<int, int>>& goods, const std::string& patch = "{}") {
+        start();
+        server().prepareRole();
+        server().patch(R"({"level": 16, "tutorialStep": 0, "guideState": 86})");
+        for (const int id : cardIds) {
+            server().grant(Item::Card, id);
+        }
+        for (const auto& [id, count] : goods) {
+            server().grant(Item::Goods, id, count);
+        }
+        server().patch(patch);
+        logIn();
+    }
+
+    void openHandbook(std::string_view tab) {
+        openFunction(game(), TownId::Handbook);
+        game().tap(tab);
+        game().wait(0.4f);
+    }
+
+    void turnPage() {
+        game().drag({700, 400}, {400, 400});
+        game().wait(0.5f);
+    }
+
+    void expectRefusal(Point at, std::string_view words) {
+        server().takeRequests();
+        game().tap(at);
+        game().until(words, 1);
+        EXPECT_TRUE(server().takeRequests().empty());
+        game().untilGone(words);
+    }
+};
+
+TEST_F(SoulsJourney, CardsAndSoulsRefineATrackAndRaiseTheLineup) {
+    enterWith({2223, 3222}, {{4222, 2}});
+    const std::uint32_t lifeBefore = getProByType(6000, Stat::Life);
+    awaitTown(game());
+    CUser::Get()->setGuideCount(10);
+    openFunction(game(), TownId::SoulRefining);
+    picture("souls-first-visit");
+    EXPECT_TRUE(game().sees("@GUIDE_EXPLAIN_1") && game().sees("24 Lv to open"));
+    EXPECT_EQ(stage::findAll("@J_LIANHUN").size(), 1U);
+
+    game().tap("@J_LIANHUN");
+    EXPECT_FALSE(game().sees("@P_QUEDING") || game().sees("Ember Fox"));
+    game().tap(kFirstSpareCard);
+    game().tap("@P_FANGQ");
+    EXPECT_FALSE(game().sees("@GUIDE_EXPLAIN_1"));
+    game().tap("@J_LIANHUN");
+    EXPECT_TRUE(game().sees("Soul 0/20")) << "giving up forgets the picks";
+
+    // The third tap on the souls and the second on the card find nothing left.
+    for (const Point at : {kFirstSoul, kSecondSpareCard, kFirstSoul, kFirstSoul, kSecondSpareCard}) {
+        game().tap(at);
+    }
+    picture("souls-picked");
+    EXPECT_TRUE(game().sees("Soul 11/30") && game().sees("LV 1") && game().sees("HP+53") && game().sees("Next level+105"));
+    server().takeRequests();
+    game().tap("@P_QUEDING");
+    EXPECT_EQ(server().takeRequests().at(0), hexBytes("05DE 03 02 107E 107E 02 01 08AF 1772 01 00"));
+    game().until("@J_SHENGJCG", 5);
+    EXPECT_TRUE(game().sees("Soul 11/30"));
+    game().tap("ui/closeTips1.png");
+    EXPECT_EQ(getProByType(6000, Stat::Life), lifeBefore + 53);
+    expectAgreement();
+}
+
+TEST_F(SoulsJourney, ATrackStopsAtThePlayersLevel) {
+    enterWith({2224, 2224}, {{4222, 5}}, R"({"refining": {"tracks": [{"level": 15, "points": 169}, {}, {}]}})");
+    openFunction(game(), TownId::SoulRefining);
+    game().tap("@J_LIANHUN");
+    game().tap(kFirstSoul);
+    expectRefusal(kFirstSoul, "@J_DDAOZDDJ");
+    expectRefusal(kFirstSpareCard, "@J_DDAOZDDJ");
+    game().tap("@P_QUEDING");
+    EXPECT_TRUE(game().sees("Lv 16"));
+    EXPECT_EQ(server().number("/souls/4222/count"), 4);
+    game().tap("ui/closeTips1.png");
+    expectAgreement();
+}
+
+TEST_F(SoulsJourney, AVeteranBrowsesWithoutPickingByAccident) {
+    enterTown();
+    openFunction(game(), TownId::SoulRefining);
+    picture("souls-overview");
+    game().tap("@J_LIANHUN");
+    game().drag({70, 95}, {70, 400});
+    game().wait(1);
+    picture("souls-refinery");
+    EXPECT_FALSE(game().sees("@P_QUEDING"));
+    game().tap("@P_FANGQ");
+    game().tap("ui/closeTips1.png");
+
+    openHandbook("@P_PZ_JN");
+    picture("handbook-pages");
+    EXPECT_TRUE(game().sees("1/2"));
+    turnPage();
+    EXPECT_TRUE(game().sees("2/2") && game().sees("Dawn Peacock"));
+    EXPECT_FALSE(game().sees("CCardMapPopup"));
+    game().tap("@P_PZ_FJ");
+    game().wait(0.4f);
+    turnPage();
+    picture("handbook-resolve");
+    game().tap("ui/home.png");
+    EXPECT_EQ(scene().getNewCardMapData(), nullptr);
+
+    scene().replaceMapPopup(1224);
+    game().wait(0.1f);
+    picture("handbook-offered-card");
+    EXPECT_FALSE(game().sees("@LK_HECHENG"));
+    game().tap("ui/closeTips1.png");
+    expectAgreement();
+}
+
+TEST_F(SoulsJourney, ACombinedCardTakesAnEmptyPlaceAndLightsItsFate) {
+    enterWith({}, {{3222, 40}});
+    const std::uint32_t powerBefore = player().totalPower;
+    openHandbook("@P_PZ_CQ");
+    picture("handbook-hidden");
+    EXPECT_TRUE(game().sees("????"));
+    game().tap("@P_PZ_YX");
+    game().wait(0.4f);
+    game().tap(stage::touchPoint(*game().until("icon/card/3222.png")));
+    picture("handbook-card");
+    for (const char* left : {"20/20", "0/20"}) {
+        game().tap("@LK_HECHENG");
+        game().wait(0.7f);
+        picture("handbook-combining");
+        game().until("@P_QUEDING");
+        game().wait(0.2f);
+        picture("handbook-combined");
+        game().tap("@P_QUEDING");
+        EXPECT_NE(stage::find(left, game().until("CCardMapPopup")), nullptr);
+    }
+    picture("handbook-card-spent");
+    server().takeRequests();
+    game().tap({685, 115});
+    EXPECT_TRUE(server().takeRequests().empty()) << "the grey button";
+    game().tap("ui/closeTips1.png");
+    EXPECT_FALSE(game().sees("40/20"));
+    game().tap("ui/home.png");
+
+    openFunction(game(), TownId::Lineup);
+    game().tap("ui/lyq1.png");
+    game().tap({257, 114});
+    game().tap(stage::touchPoint(*stage::find("icon/card/3222.png", game().until("CBackShow"))));
+    game().tap("@P_QUEDING");
+    game().tap("ui/home.png");
+    EXPECT_EQ(activateAllot(6000), "1013,1014");
+    EXPECT_GT(player().totalPower, powerBefore);
+    expectAgreement();
+}
+
+TEST_F(SoulsJourney, AFullPackRefusesToCombine) {
+    enterWith(std::vector<int>(kPackSize - 2, 1211), {{1211, 10}});
+    openFunction(game(), TownId::Handbook);
+    game().tap(stage::touchPoint(*game().until("icon/card/1211.png")));
+    expectRefusal({685, 115}, "@CARD_PACKAGEFULL");
+}
+
+TEST_F(SoulsJourney, ResolvingTheLastCardOfAPageTurnsBack) {
+    enterWith({1211, 2222, 2222, 2222, 1222, 3222, 4233}, {}, R"({"cards": {"6008": {"level": 15}, "6003": {"helperOf": 6006}}})");
+    openHandbook("@P_PZ_FJ");
+    EXPECT_EQ(stage::findAll("CCardShow").size(), 4U) << "neither a common card, a helper nor the line-up";
+    const auto resolve = [this](Point button) {
+        game().tap(button);
+        game().until("@P_PZ_HD");
+        game().wait(0.5f);
+    };
+    turnPage();
+    resolve({343, 340});
+    picture("handbook-resolved");
+    EXPECT_TRUE(game().sees("Lotus Swan Soul") && game().sees("Moon Cake"));
+    game().tap("@P_QUEDING");
+    EXPECT_EQ(server().number("/souls/4233/count"), 15);
+    EXPECT_EQ(stage::findAll("CCardShow").size(), 4U);
+
+    resolve({343, 65});
+    game().tap("@P_QUEDING");
+    EXPECT_EQ(getCardDataFromPackage(6003)->status, CardStatus::Idle) << "the helper of a resolved card";
+    expectAgreement();
+}
+
+TEST_F(SoulsJourney, TheStarTreeTakesItsCoinsOnceForEachTraining) {
+    enterWith({}, {}, R"({"coins": 2500, "starTree": {"earned": 8}})");
+    const std::uint32_t attackBefore = getCardDataFromPackage(6000)->attack;
+    openFunction(game(), TownId::Pavilion, "practice.png");
+    picture("star-tree");
+    game().tap(kTrainingStar);
+    game().wait(0.3f);
+    picture("star-tree-training");
+    EXPECT_TRUE(game().sees("Trained: ATK+12") && game().sees("5/8") && game().sees("1500"));
+    game().wait(1.2f);
+    game().tap(kTrainingStar);
+    game().wait(3);
+    expectRefusal(kTrainingStar, "@TOWER_17");
+
+    server().push(hexBytes("0467 177A 1770 00 00000002 00000008 000000FA 00000003 000003E8 00000002"));
+    game().until("+25", 5);
+    EXPECT_EQ(player().coins, 500U);
+    game().tap("ui/home.png");
+    EXPECT_EQ(getCardDataFromPackage(6000)->attack, attackBefore + 12);
+    expectAgreement();
+}
+
+}  // namespace
+}  // namespace tavik
