@@ -65,7 +65,9 @@ void CCardSeparatePopup::loadStaticUI() {
     if (small) {
         addTitle(background, text("P_PZ_HD"));
     }
-    place(background, getButton(kGreenButton, [this] { ClosebtnCall(); }, {.caption = text("P_QUEDING"), .fontSize = 30, .priority = kPriority}),
+    place(background,
+          getButton(kGreenButton, [this] { ClosebtnCall(); },
+                    {.caption = text("P_QUEDING"), .fontSize = 30, .priority = kPriority}),
           small ? Point{266, 65} : Point{408, 69});
 
     const std::vector<Point> places = layOut(count, sizeOf(background));

@@ -8,7 +8,11 @@ namespace tavik {
 std::vector<CForgePicker::Item> CForgeGoodsList::getData() const {
     std::vector<Item> items;
     for (const ARTICLEDATA* souls : CUser::Get()->getSoulPackMap().records()) {
-        items.push_back({{SoulSource::Goods, souls->goodsId, souls->key}, souls->name, souls->iconFile, souls->quality, souls->count});
+        items.push_back({{SoulSource::Goods, souls->goodsId, souls->key},
+                         souls->name,
+                         souls->iconFile,
+                         souls->quality,
+                         souls->count});
     }
     return items;
 }

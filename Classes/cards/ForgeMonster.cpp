@@ -50,7 +50,9 @@ void CForgeMonster::loadStaticUI() {
     m_levelLabel = place(this, getLabel("", 22, kWhite, {120, 50}), {480, 460}, {.z = 100});
 
     const auto back = [] { scene().replaceForgeMonster(SoulHint::None); };
-    m_backButton = place(this, getButton(kRedButton, back, {.caption = text("P_FANGQ"), .priority = kSoulButtonPriority}), {480, 65}, {.z = 100});
+    m_backButton =
+        place(this, getButton(kRedButton, back, {.caption = text("P_FANGQ"), .priority = kSoulButtonPriority}),
+              {480, 65}, {.z = 100});
     place(this, sprite("ui/hunCK.png"), {480, 253}, {.z = 3});
     m_fillMarker = place(this, sprite("ui/hunCX.png"), {480, 150}, {.z = 2, .visible = false});
 }
@@ -133,7 +135,10 @@ void CForgeMonster::setPosForBtn(bool backOnly) {
         removeNode(m_confirmButton);
         m_confirmButton = nullptr;
     } else if (!m_confirmButton) {
-        m_confirmButton = place(this, getButton(kGreenButton, [this] { refine(); }, {.caption = text("P_QUEDING"), .priority = kSoulButtonPriority}), {580, 65}, {.z = 100});
+        m_confirmButton = place(this,
+                                getButton(kGreenButton, [this] { refine(); },
+                                          {.caption = text("P_QUEDING"), .priority = kSoulButtonPriority}),
+                                {580, 65}, {.z = 100});
     }
 }
 

@@ -33,7 +33,8 @@ void CForgeMonsterLayer::loadStaticUI() {
     }
     place(this, nineSlice("ui/tipBgForSure.jpg", {960, 640}), kWindowCentre);
     Sprite* panel = place(this, sprite("ui/uiback.png"), kWindowCentre);
-    place(panel, getButton(kCloseButton, [this] { returnbasemenu(); }, {.priority = kSoulButtonPriority}), {795, 509}, {.z = 1});
+    place(panel, getButton(kCloseButton, [this] { returnbasemenu(); }, {.priority = kSoulButtonPriority}), {795, 509},
+          {.z = 1});
     for (int track = 0; track < kSoulTrackCount; ++track) {
         place(this, sprite("ui/lh_bg.png"), {columnOf(track), 265}, {.z = 100});
     }
@@ -66,13 +67,16 @@ void CForgeMonsterLayer::addTrack(int track, const CForgeMonsterInfo& info) {
     place(this, soulIcon(track, !info.isOpen), {x - 3, 540});
     place(this, getCCSprite(look.picture, {}, !info.isOpen), {x, 265}, {.scale = 0.58f});
     if (!info.isOpen) {
-        return addLine(std::to_string(info.openLevel) + text("J_JKAIQ"), 250, {298 + 262 * static_cast<float>(track), 480});
+        return addLine(std::to_string(info.openLevel) + text("J_JKAIQ"), 250,
+                       {298 + 262 * static_cast<float>(track), 480});
     }
     addLine(soulPointsText({track, info.level, info.soulPoint}), 150, {x + 17, 505});
     addLine(text(look.descriptionKey), 250, {x + 55, 480});
     Sprite* badge = place(this, sprite("ui/lvBg.png"), {x, 430});
     place(badge, getLabel(strFormat("Lv %d", info.level), 22, kWhite, {120, 50}), {63, 5});
-    place(this, getButton(kGreenButton, [this, track] { btnCall(track); }, {.caption = text("J_LIANHUN"), .priority = kSoulButtonPriority}),
+    place(this,
+          getButton(kGreenButton, [this, track] { btnCall(track); },
+                    {.caption = text("J_LIANHUN"), .priority = kSoulButtonPriority}),
           {x, kRefineButtonY}, {.z = 101});
 }
 

@@ -33,9 +33,13 @@ void CForgePicker::ccTouchEnded(const Touch& touch) {
 void CForgePicker::loadDynamicUI() {
     m_items = getData();
     std::ranges::reverse(m_items);
-    m_tableView = place(this, listView({.view = {248, 595}, .cell = {250, 150}, .order = FillOrder::TopDown,
-                                        .count = [this] { return rowCount(); },
-                                        .fill = [this](TableCell* cell, int row) { addToCell(cell, row); }}), m_listAt);
+    m_tableView = place(this,
+                        listView({.view = {248, 595},
+                                  .cell = {250, 150},
+                                  .order = FillOrder::TopDown,
+                                  .count = [this] { return rowCount(); },
+                                  .fill = [this](TableCell* cell, int row) { addToCell(cell, row); }}),
+                        m_listAt);
     m_tableView->setFlagTouchMove(rowCount() <= kRowsInView);
 }
 
@@ -57,7 +61,8 @@ void CForgePicker::addSlot(Node* cell, int index, float x) {
     const Item& item = m_items[index];
     const bool selected = isSelected(item);
     if (Sprite* icon = getCCSprite(item.iconFile, {}, selected)) {
-        CCButton* button = getButton(icon, [this, index] { pick(index); }, {.priority = kSoulButtonPriority, .disabled = selected});
+        CCButton* button =
+            getButton(icon, [this, index] { pick(index); }, {.priority = kSoulButtonPriority, .disabled = selected});
         place(cell, button, {x, 90});
         place(button, getCCSprite(getBoxNameBytag(item.quality), {}, selected), {}, {.z = -1});
         decorate(button, item);

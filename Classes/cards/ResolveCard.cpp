@@ -46,9 +46,16 @@ void CResolveCard::onExit() {
 void CResolveCard::loadBaseUi() {
     getCardIdxByPack();
     const auto pages = [this] { return pageCount(); };
-    m_tableView = place(this, listView({.view = kPage, .cell = kPage, .direction = Direction::Horizontal, .order = FillOrder::TopDown,
-                                        .count = pages, .fill = [this](TableCell* cell, int page) { loadResolveCardUi(cell, page); }}));
-    m_pager = place(this, dragPager(m_tableView, {.area = {0, 20, 960, 520}, .pageWidth = kPage.width, .priority = kPagerPriority, .pageCount = pages}));
+    m_tableView = place(this, listView({.view = kPage,
+                                        .cell = kPage,
+                                        .direction = Direction::Horizontal,
+                                        .order = FillOrder::TopDown,
+                                        .count = pages,
+                                        .fill = [this](TableCell* cell, int page) { loadResolveCardUi(cell, page); }}));
+    m_pager = place(this, dragPager(m_tableView, {.area = {0, 20, 960, 520},
+                                                  .pageWidth = kPage.width,
+                                                  .priority = kPagerPriority,
+                                                  .pageCount = pages}));
 }
 
 void CResolveCard::getCardIdxByPack() {
@@ -86,7 +93,10 @@ void CResolveCard::loadCard(Node* panel, const CARDDATA& card) {
     addLine(format("FRIEND_DJ", card.level), 200);
     addLine(text("J_HUODE") + getExpFont(card.level), 140);
     setColorBySort(addLine(text(strFormat("CARDMAP_%d", card.quality)), 80), card.quality);
-    place(panel, getButton(kGreenButton, [this, key = card.key] { requestResolve(key); }, {.caption = text("P_PZ_FJ"), .priority = kButtonPriority}), {310, 45});
+    place(panel,
+          getButton(kGreenButton, [this, key = card.key] { requestResolve(key); },
+                    {.caption = text("P_PZ_FJ"), .priority = kButtonPriority}),
+          {310, 45});
 }
 
 // The card goes at once: the reply has no way to refuse.

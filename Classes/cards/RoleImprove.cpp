@@ -97,7 +97,8 @@ void CRoleImprove::_loadStarsAndPath() {
     place(m_background, sprite("ui/starpath.png"), fromCentre({0, -117}), {.z = 2, .scale = 0.8f});
     m_bigStar = place(m_background, sprite("ui/blackstar.png"), fromCentre(kNext), {.z = 2, .scale = kBigScale});
     m_smallStar = place(m_background, sprite(kLitStar), fromCentre(kTrained), {.z = 2, .scale = kSmallScale});
-    place(m_background, getButton(nullptr, [this] { _train(); }, {.priority = kPriority, .size = Size{96, 96}}), fromCentre(kNext), {.z = 2});
+    place(m_background, getButton(nullptr, [this] { _train(); }, {.priority = kPriority, .size = Size{96, 96}}),
+          fromCentre(kNext), {.z = 2});
 }
 
 void CRoleImprove::refrashUI(IMPROVEDATA record) {
@@ -145,10 +146,12 @@ void CRoleImprove::_playStarsAnimation() {
     prompt(text("TREE_IMPROVE") + gainText(m_improveData->gainCode));
     for (int star = 0; star < kFlyingStars; ++star) {
         animate(place(m_background, sprite(kStageStar), {150, 528}, {.z = 3, .scale = 0.4f, .visible = false}),
-                sequence(delay(0.1f * static_cast<float>(star)), showSelf(), moveTo(0.2f, fromCentre({0, -100})), removeSelf()));
+                sequence(delay(0.1f * static_cast<float>(star)), showSelf(), moveTo(0.2f, fromCentre({0, -100})),
+                         removeSelf()));
     }
     const Action flash = sequence(scaleTo(0, 0.5f), scaleTo(0.2f, 1.5f));
-    animate(place(m_background, sprite(kLitStar), fromCentre(kNext), {.z = 4, .scale = 0.5f}), sequence(repeat(flash, 4), removeSelf()));
+    animate(place(m_background, sprite(kLitStar), fromCentre(kNext), {.z = 4, .scale = 0.5f}),
+            sequence(repeat(flash, 4), removeSelf()));
     after(0.9f, [this] { moveStarsAlongPath(); });
 }
 
@@ -156,8 +159,9 @@ void CRoleImprove::moveStarsAlongPath() {
     constexpr float kSeconds = 0.3f;
     animate(place(m_background, sprite(kLitStar), fromCentre(kNext), {.z = 2, .scale = kSmallScale}),
             sequence(moveTo(kSeconds, fromCentre(kTrained)), removeSelf()));
-    animate(m_smallStar, sequence(spawn(moveTo(kSeconds, fromCentre(kGone)), scaleTo(kSeconds, 0.4928f), fadeOut(kSeconds)),
-                                  placeAt(fromCentre(kTrained)), scaleTo(0, kSmallScale), fadeIn(0)));
+    animate(m_smallStar,
+            sequence(spawn(moveTo(kSeconds, fromCentre(kGone)), scaleTo(kSeconds, 0.4928f), fadeOut(kSeconds)),
+                     placeAt(fromCentre(kTrained)), scaleTo(0, kSmallScale), fadeIn(0)));
     animate(m_bigStar, sequence(placeAt(fromCentre(kComing)), scaleTo(0, kSmallScale),
                                 spawn(moveTo(kSeconds, fromCentre(kNext)), scaleTo(kSeconds, kBigScale))));
 }

@@ -9,7 +9,8 @@ namespace tavik {
 
 /// The first stack of these souls, or null.
 inline ARTICLEDATA* getSoulDataById(int goodsId) {
-    return CUser::Get()->getSoulPackMap().findIf([goodsId](const ARTICLEDATA& souls) { return souls.goodsId == goodsId; });
+    return CUser::Get()->getSoulPackMap().findIf(
+        [goodsId](const ARTICLEDATA& souls) { return souls.goodsId == goodsId; });
 }
 
 /// The stack goes when nothing is left.

@@ -22,9 +22,11 @@ struct SoulTrackLook {
 };
 
 inline constexpr std::array<SoulTrackLook, kSoulTrackCount> kSoulTrackLooks{{
-    {"ui/hun_min.png", "ui/lh_min_bg.jpg", "ui/hunC_min.png", "particles/particle_min.plist", "J_HPSM_M", "J_SHENGMINZ"},
+    {"ui/hun_min.png", "ui/lh_min_bg.jpg", "ui/hunC_min.png", "particles/particle_min.plist", "J_HPSM_M",
+     "J_SHENGMINZ"},
     {"ui/hun_di.png", "ui/lh_di_bg.jpg", "ui/hunC_di.png", "particles/particle_di.plist", "J_HPSM_D", "J_FANGYIZ"},
-    {"ui/hun_tian.png", "ui/lh_tian_bg.jpg", "ui/hunC_tian.png", "particles/particle_tian.plist", "J_HPSM_T", "J_GONGJZ"},
+    {"ui/hun_tian.png", "ui/lh_tian_bg.jpg", "ui/hunC_tian.png", "particles/particle_tian.plist", "J_HPSM_T",
+     "J_GONGJZ"},
 }};
 
 /// The track's icon between its two ornaments.

@@ -1,9 +1,10 @@
 #include "data/ListCaches.h"
 
+#include "cards/ForgeMonsterData.h"
+
 #include <span>
 
 #include "core/CardRules.h"
-#include "core/NotBuiltYet.h"
 #include "data/AppDataRecive.h"
 #include "data/DrawCaches.h"
 #include "data/GrowthData.h"
@@ -149,7 +150,7 @@ void CAppDataRecive::delAllGameCacheData() {
     CSkillUpData::freeInstance();
     CEquipUpData::freeInstance();
     CardAdvancedUIData::freeInstance();
-    notBuiltYet("CForgeMonsterData::freeInstance()");
+    CForgeMonsterData::freeInstance();
     CShopPumpCardData::freeInstance();
     CPumpCardGainData::freeInstance();
     FriendListData::freeInstance();

@@ -35,13 +35,17 @@ void CCardMapACG::showCard(Node* aura) {
         CardFace face = faceOf(*card);
         face.picture = card->iconName;
         face.stage = 0;
-        animate(place(this, cardView(face), kWindowCentre, {.scale = 0.1f}), sequence(scaleBy(0.2f, 12), scaleBy(0.1f, 0.83f)));
+        animate(place(this, cardView(face), kWindowCentre, {.scale = 0.1f}),
+                sequence(scaleBy(0.2f, 12), scaleBy(0.1f, 0.83f)));
     }
     scheduleOnce(&CCardMapACG::outBtn, 0.3f);
 }
 
 void CCardMapACG::outBtn() {
-    place(this, getButton({kGreenButton.normal}, [this] { exitthis(); }, {.caption = text("P_QUEDING"), .priority = kConfirmPriority}), {485, 69});
+    place(this,
+          getButton({kGreenButton.normal}, [this] { exitthis(); },
+                    {.caption = text("P_QUEDING"), .priority = kConfirmPriority}),
+          {485, 69});
 }
 
 void CCardMapACG::exitthis() {

@@ -70,7 +70,8 @@ void addFigure(Node* background, std::string_view picture, int value, float x) {
 
 CCardMapPopup::CCardMapPopup(int cardId) : m_cardId(cardId), m_touchPriority(kOfferPriority) {}
 
-CCardMapPopup::CCardMapPopup(int cardId, int /*handbookEntry*/) : m_cardId(cardId), m_touchPriority(kHandbookPriority) {}
+CCardMapPopup::CCardMapPopup(int cardId, int /*handbookEntry*/)
+    : m_cardId(cardId), m_touchPriority(kHandbookPriority) {}
 
 bool CCardMapPopup::init() {
     Layer::init();
@@ -90,7 +91,8 @@ HANDBOOK* CCardMapPopup::handbook() const {
 
 void CCardMapPopup::loadStaticUI(const CARDMAPXML& card) {
     Node* background = openModal(nineSlice("ui/uiback.png"), {.priority = m_touchPriority, .pop = false});
-    m_closeButton = place(background, getButton(kCloseButton, [this] { clearLayer(); }, {.priority = m_touchPriority}), {797, 510}, {.z = 2});
+    m_closeButton = place(background, getButton(kCloseButton, [this] { clearLayer(); }, {.priority = m_touchPriority}),
+                          {797, 510}, {.z = 2});
     CardFace face = faceOf(card);
     face.stage = 0;
     place(background, cardView(face), {183, 302});
@@ -105,11 +107,14 @@ void CCardMapPopup::loadStaticUI(const CARDMAPXML& card) {
 }
 
 void CCardMapPopup::addCombining(const HANDBOOK& entry) {
-    m_combineButton = getButton({.normal = kGreenAshButton.normal, .disabled = kGreenAshButton.disabled}, [this] { combiningBtnCall(); },
-                                {.caption = text("LK_HECHENG"), .priority = m_touchPriority, .disabled = !entry.canCombine()});
+    m_combineButton = getButton(
+        {.normal = kGreenAshButton.normal, .disabled = kGreenAshButton.disabled}, [this] { combiningBtnCall(); },
+        {.caption = text("LK_HECHENG"), .priority = m_touchPriority, .disabled = !entry.canCombine()});
     place(frame(), m_combineButton.get(), kCombineAt, {.z = 2});
     place(frame(), getLabel(text("P_PZ_HP") + ":", 22, kYellow, {90, 41}), {390, 53});
-    m_countLabel = place(addPanel(frame(), {100, 41}, {460, 59}), getLabel(entry.countText(), 22, entry.canCombine() ? kGreen : kWhite, {120, 41}), {47, 12}, {.z = 1});
+    m_countLabel =
+        place(addPanel(frame(), {100, 41}, {460, 59}),
+              getLabel(entry.countText(), 22, entry.canCombine() ? kGreen : kWhite, {120, 41}), {47, 12}, {.z = 1});
 }
 
 void CCardMapPopup::clearLayer() {

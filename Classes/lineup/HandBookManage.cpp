@@ -42,8 +42,9 @@ void CHandBookManage::loadBaseUi() {
 }
 
 void CHandBookManage::addTab(int tab) {
-    CCButton* button = getButton(tab == kResolveTab ? kResolveTabLook : kQualityTabLook, [this, tab] { changeSoul(tab); },
-                                 {.caption = text(kTabKeys.at(tab)), .priority = kTabPriority});
+    CCButton* button =
+        getButton(tab == kResolveTab ? kResolveTabLook : kQualityTabLook, [this, tab] { changeSoul(tab); },
+                  {.caption = text(kTabKeys.at(tab)), .priority = kTabPriority});
     setColorBySort(button->caption(), qualityOf(tab));
     place(this, button, {100 + 130 * static_cast<float>(tab), 593}, {.tag = tab});
 }

@@ -4,10 +4,10 @@
 #include "lineup/CardMapPopup.h"
 #include "lineup/Entourage.h"
 #include "lineup/HandBookManage.h"
-#include "lineup/NewCardMapData.h"
-#include "lineup/NewCardMapUi.h"
 #include "lineup/HelperData.h"
 #include "lineup/HelperUi.h"
+#include "lineup/NewCardMapData.h"
+#include "lineup/NewCardMapUi.h"
 #include "lineup/NewFormation.h"
 
 namespace tavik {

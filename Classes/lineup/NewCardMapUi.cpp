@@ -56,10 +56,19 @@ void CNewCardMapUi::loadBaseUi() {
     place(this, nineSlice("ui/propertyBg.png", {950, 555}), {480, 280});
     m_pageLabel = place(this, getLabel("", 22, kYellow, {160, 40}), {40, 18}, {.z = 1});
     const auto pages = [this] { return m_pageCount; };
-    m_tableView = place(this, listView({.view = kPage, .cell = kPage, .direction = Direction::Horizontal, .order = FillOrder::TopDown,
-                                        .count = pages, .fill = [this](TableCell* cell, int page) { loadHandBook(page, cell); }}), {20, 15});
-    m_pager = place(this, dragPager(m_tableView, {.area = {25, 20, 905, 520}, .pageWidth = kPage.width, .priority = kPagerPriority,
-                                                  .pageCount = pages, .turned = [this] { changePageFont(); }}));
+    m_tableView = place(this,
+                        listView({.view = kPage,
+                                  .cell = kPage,
+                                  .direction = Direction::Horizontal,
+                                  .order = FillOrder::TopDown,
+                                  .count = pages,
+                                  .fill = [this](TableCell* cell, int page) { loadHandBook(page, cell); }}),
+                        {20, 15});
+    m_pager = place(this, dragPager(m_tableView, {.area = {25, 20, 905, 520},
+                                                  .pageWidth = kPage.width,
+                                                  .priority = kPagerPriority,
+                                                  .pageCount = pages,
+                                                  .turned = [this] { changePageFont(); }}));
     changePageFont();
 }
 
@@ -83,18 +92,23 @@ void CNewCardMapUi::addEntry(Node* cell, int index, Point anchor) {
     constexpr Size kBox{200, 80};
     const HANDBOOK& entry = m_mapData->getCardMapAllData().at(index);
     if (entry.status == HANDBOOK::kNotOpen) {
-        return addFace(cell, anchor, sprite("ui/question.png"), getLabel("????", 22, kWhite, kBox), getLabel(text("LD_NOTOPEN"), 22, kRed, kBox));
+        return addFace(cell, anchor, sprite("ui/question.png"), getLabel("????", 22, kWhite, kBox),
+                       getLabel(text("LD_NOTOPEN"), 22, kRed, kBox));
     }
     const CARDMAPXML* card = getCardByXml(entry.cardId);
     if (!card) {
         return;
     }
-    addFace(cell, anchor, getCCSprite(getWay(ItemKind::Card) + card->pictureName, {}, !entry.canCombine()), getLabel(card->name, 20, kWhite, kBox),
+    addFace(cell, anchor, getCCSprite(getWay(ItemKind::Card) + card->pictureName, {}, !entry.canCombine()),
+            getLabel(card->name, 20, kWhite, kBox),
             getLabel(entry.countText(), 22, entry.canCombine() ? kGreen : kWhite, kBox));
     if (const std::string vocation = getVocational(card->vocation); !vocation.empty()) {
         place(cell, frameSprite(vocation), anchor + Point{0, 112}, {.z = kZEntry});
     }
-    place(cell, getButton(nullptr, [this, index] { checkHandbook(index); }, {.priority = kEntryPriority, .size = Size{160, 215}}), anchor + Point{0, 10});
+    place(cell,
+          getButton(nullptr, [this, index] { checkHandbook(index); },
+                    {.priority = kEntryPriority, .size = Size{160, 215}}),
+          anchor + Point{0, 10});
 }
 
 void CNewCardMapUi::checkHandbook(int index) {

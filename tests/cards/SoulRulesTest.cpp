@@ -36,7 +36,8 @@ TEST(SoulRules, TheListTakesNoMoreThanItsRequestCarries) {
 
 TEST(SoulRules, WhatResolvesAndWhatItGives) {
     using enum ResolveYield;
-    for (const auto& [level, yield] : {std::pair{14, None}, {15, Small}, {29, Small}, {30, Medium}, {39, Medium}, {40, Large}}) {
+    for (const auto& [level, yield] :
+         {std::pair{14, None}, {15, Small}, {29, Small}, {30, Medium}, {39, Medium}, {40, Large}}) {
         EXPECT_EQ(resolveYieldOf(level), yield) << level;
     }
     EXPECT_TRUE(canResolve(5999, 2) && canResolve(7001, 2));
@@ -45,7 +46,8 @@ TEST(SoulRules, WhatResolvesAndWhatItGives) {
 
 TEST(CardSeparatePopup, GoodsLieInUpToTwoRows) {
     EXPECT_EQ(CCardSeparatePopup::layOut(2, {538, 414}), (std::vector<Point>{{179, 207}, {358, 207}}));
-    EXPECT_EQ(CCardSeparatePopup::layOut(5, {538, 414}), (std::vector<Point>{{134, 306}, {268, 306}, {402, 306}, {179, 178}, {358, 178}}));
+    EXPECT_EQ(CCardSeparatePopup::layOut(5, {538, 414}),
+              (std::vector<Point>{{134, 306}, {268, 306}, {402, 306}, {179, 178}, {358, 178}}));
     EXPECT_EQ(CCardSeparatePopup::layOut(11, {830, 540}).at(6), (Point{138, 180}));
     EXPECT_TRUE(CCardSeparatePopup::layOut(12, {830, 540}).empty());
 }

@@ -18,7 +18,8 @@ constexpr Point kTrainingStar{480, 210};
 class SoulsJourney : public Journey {
 protected:
     // A player of level 16 who has only the hero, the fox and these things.
-    void enterWith(const std::vector<int>& cardIds, const std::vector<std::pair<int, int>>& goods, const std::string& patch = "{}") {
+    void enterWith(const std::vector<int>& cardIds, const std::vector<std::pair<int, int>>& goods,
+                   const std::string& patch = "{}") {
         start();
         server().prepareRole();
         server().patch(R"({"level": 16, "tutorialStep": 0, "guideState": 86})");
@@ -75,7 +76,8 @@ TEST_F(SoulsJourney, CardsAndSoulsRefineATrackAndRaiseTheLineup) {
         game().tap(at);
     }
     picture("souls-picked");
-    EXPECT_TRUE(game().sees("Soul 11/30") && game().sees("LV 1") && game().sees("HP+53") && game().sees("Next level+105"));
+    EXPECT_TRUE(game().sees("Soul 11/30") && game().sees("LV 1") && game().sees("HP+53") &&
+                game().sees("Next level+105"));
     server().takeRequests();
     game().tap("@P_QUEDING");
     EXPECT_EQ(server().takeRequests().at(0), hexBytes("05DE 03 02 107E 107E 02 01 08AF 1772 01 00"));
@@ -180,7 +182,8 @@ TEST_F(SoulsJourney, AFullPackRefusesToCombine) {
 }
 
 TEST_F(SoulsJourney, ResolvingTheLastCardOfAPageTurnsBack) {
-    enterWith({1211, 2222, 2222, 2222, 1222, 3222, 4233}, {}, R"({"cards": {"6008": {"level": 15}, "6003": {"helperOf": 6006}}})");
+    enterWith({1211, 2222, 2222, 2222, 1222, 3222, 4233}, {},
+              R"({"cards": {"6008": {"level": 15}, "6003": {"helperOf": 6006}}})");
     openHandbook("@P_PZ_FJ");
     EXPECT_EQ(stage::findAll("CCardShow").size(), 4U) << "neither a common card, a helper nor the line-up";
     const auto resolve = [this](Point button) {

@@ -1,9 +1,9 @@
 #include <utility>
 
+#include "cards/SoulPack.h"
 #include "core/MainScene.h"
 #include "data/AppDataRecive.h"
 #include "data/Backpacks.h"
-#include "cards/SoulPack.h"
 #include "lineup/CardMapPopup.h"
 #include "lineup/HelperData.h"
 #include "lineup/NewCardMapData.h"

@@ -71,7 +71,8 @@ std::vector<Item> yieldOf(const Card& card) {
         items.push_back(Item::goods(card.id, soulsNeeded(card.id) * (card.stage + 1) / 2));
     }
     if (const ResolveYield yield = resolveYieldOf(card.level); yield != ResolveYield::None) {
-        items.push_back(Item::goods(kExperienceFoods.at(static_cast<std::size_t>(yield) - 1), cardRow(card.id).quality));
+        items.push_back(
+            Item::goods(kExperienceFoods.at(static_cast<std::size_t>(yield) - 1), cardRow(card.id).quality));
     }
     return items;
 }
