@@ -1,0 +1,95 @@
+#include "data/User.h"
+#include "support/Journey.h"
+#include "support/Town.h"
+
+namespace tavik {
+namespace {
+
+class Tasks : public Journey {
+protected:
+    void openDaily(const std::string& patch) {
+        enterTown([&] { server().patch(patch); });
+        openFunction(game(), TownId::Tasks);
+        game().tap("@TASK_RC");
+    }
+
+    void ask(std::string_view button, const std::string& name) {
+        game().tap(button);
+        game().wait(0.5f);
+        picture("tasks-" + name);
+    }
+
+    void closeGift() {
+        game().until("CGiftBag");
+        game().tap("@P_QUEDING");
+        game().untilGone("CGiftBag");
+    }
+};
+
+TEST_F(Tasks, AMainTaskIsPreviewedAndClaimedOnce) {
+    enterTown();
+    const auto coins = player().coins;
+    openFunction(game(), TownId::Tasks);
+    ask("icon/task/2.png", "preview");
+    EXPECT_EQ(stage::findAll("0/3").size(), 3u) << "two rows and the preview";
+    game().tap("@PAY_ACCEPT");
+    EXPECT_EQ(player().coins, coins) << "the preview takes every touch";
+    game().tap("ui/closeTips1.png");
+    game().untilGone("CTaskPeepAward");
+    picture("tasks-main");
+
+    game().tap("@PAY_ACCEPT#1");
+    closeGift();
+    EXPECT_EQ(player().coins, coins + 1000);
+    EXPECT_FALSE(game().sees("Win your first fight"));
+    game().tap("@TASK_FX");
+    EXPECT_TRUE(game().sees("@P_GONGNENGWEIKAIFANG"));
+    expectAgreement();
+}
+
+TEST_F(Tasks, ADailyTaskIsStarredTakenFinishedAndClaimed) {
+    openDaily(R"({"premium": 35, "tasks": {"doneToday": 4, "daily": {"101": {"stars": 1}, "102": {"stars": 3}}}})");
+    game().tap("ui/Explain1.png#2");
+    EXPECT_TRUE(game().sees("@TASK_MXTS"));
+    ask("ui/Explain1.png#1", "stars");
+    game().tap("@P_MANXING");
+    picture("tasks-daily");
+
+    game().tap("ui/tick.png#1");
+    EXPECT_FALSE(game().sees("ui/tick.png"));
+    picture("tasks-running");
+    ask("@P_FANGQ", "give-up");
+    game().tap("@P_FANGQ");
+    game().tap("ui/tick.png#1");
+    ask("15", "finish");
+    game().tap("Get Done");
+    EXPECT_EQ(player().premium, 0u);
+
+    const auto coins = player().coins;
+    game().tap("@PAY_ACCEPT");
+    closeGift();
+    EXPECT_EQ(player().coins, coins + 3 * 1500);
+    EXPECT_TRUE(game().sees("5/5"));
+    EXPECT_FALSE(game().sees("ui/tick.png")) << "the day's limit is reached";
+    game().tap("ui/Explain1.png#2");
+    EXPECT_TRUE(game().sees("@TASK_YDDSX"));
+    expectAgreement();
+}
+
+TEST_F(Tasks, ARefreshIsFreeTwiceAndThenNeedsGems) {
+    openDaily(R"({"premium": 9, "tasks": {"refreshes": 1}})");
+    ask("@J_SHUAXIN", "free-refresh");
+    game().tap("@P_QUEDING");
+    EXPECT_TRUE(game().sees("2/2"));
+
+    ask("@J_SHUAXIN", "refresh");
+    server().takeRequests();
+    game().tap("@J_SHUAXIN");
+    EXPECT_TRUE(game().sees("@J_XSBZQXZQT"));
+    EXPECT_TRUE(game().sees("CRefreshOrFinish"));
+    EXPECT_TRUE(server().takeRequests().empty());
+    expectAgreement();
+}
+
+}  // namespace
+}  // namespace tavik
