@@ -54,7 +54,7 @@ void CTaskTableview::_loadOtherUi() {
     constexpr float kY = -233;
     m_dailyBar = place(this, make<Node>(), kWindowCentre, {.z = 1, .visible = false});
     const auto addText = [this](const std::string& line, Colour colour, float x) {
-        return place(m_dailyBar, fitText(getLabel(line, 24, colour, {150, 35}, Align::Left)), {x, kY});
+        return place(m_dailyBar, fitText(getLabel(line, 24, colour, {150, 35})), {x, kY});
     };
     addText(text("TASK_JR") + text("TASK_TARGET"), kYellow, -330);
     m_todayCounter = addText("", kWhite, -210);

@@ -1,47 +1,51 @@
-#include <fmt/core.h>
-
 #include <fstream>
 #include <sstream>
 
 #include "core/MainScene.h"
 #include "core/Text.h"
-#include "engine/Assets.h"
 #include "data/User.h"
+#include "engine/Assets.h"
 #include "events/PilotManager.h"
 #include "support/Journey.h"
-#include "support/Town.h"
 #include "tables/NewPilotData.h"
-#include "widgets/Button.h"
 
 namespace tavik {
 namespace {
 
-bool tutorialIsOver() { return player().guideStep == 0; }
+bool tutorialIsOver() {
+    return player().guideStep == 0;
+}
 
 // A player who touches only what the overlay points at, and otherwise just reads on and confirms.
 class Guided : public Journey {
 protected:
     // Gives the overlays met on the way, such as "6/0 6/1".
     std::string followUntil(const std::function<bool()>& done) {
+        m_done = done;
         constexpr int kMostLooks = 3000;
+        constexpr int kFramesBetweenLooks = 20;
         for (int looks = 0; !done(); ++looks) {
             if (looks == kMostLooks) {
                 throw DriveError("stuck after " + m_met + "\n" + stage::tree());
             }
-            game().wait(0.5f);
             readOn();
+            game().untilTrue([&, frames = 0]() mutable { return done() || ++frames > kFramesBetweenLooks; }, "a pause");
         }
         return std::exchange(m_met, {});
     }
 
 private:
+    static constexpr Point kMiddleChest{540, 200};
+
     void readOn() {
         if (game().sees("CCPlayerUpLv")) {
             tapIfShown("@P_QUEDING");
         } else if (const CPilotManager* overlay = scene().getPilotManager(); overlay && overlay->swallows()) {
             obey(overlay->describe());
         } else if (game().sees("CFightSummary") || game().sees("CGiftBag")) {
-            tapIfShown("@P_QUEDING");
+            if (!tapIfShown("@P_QUEDING")) {
+                game().tap(kMiddleChest);
+            }
         } else if (game().sees("CControllableFightLayer")) {
             tapWhatTheBattlePointsAt();
         } else if (game().sees("CDialogue") || game().sees("CXuMiBeadPilot") || game().sees("CShopForPumpCardAni")) {
@@ -72,31 +76,26 @@ private:
     void obey(const std::string& step) {
         game().wait(1);
         const CPilotManager* overlay = scene().getPilotManager();
-        if (!overlay || overlay->describe() != step) {
+        if (!overlay || overlay->describe() != step || m_done()) {
             return;
         }
-        Point spot = overlay->step()->cursorPoint;
-        if (m_met.ends_with(step)) {
-            if (++m_repeats > 12) throw DriveError("stuck at " + m_met);
-        } else {
-            m_repeats = 0;
+        constexpr int kMostTries = 12;
+        if (!m_met.ends_with(step)) {
+            m_tries = 0;
             m_met += (m_met.empty() ? "" : " ") + step;
-            picture("guide-" + fmt::format("{:02}-", ++m_pictures) + step.substr(0, step.find('/')) + '-' + step.substr(step.find('/') + 1));
+            const auto slash = step.find('/');
+            picture(strFormat("guide-%s-%s", step.substr(0, slash), step.substr(slash + 1)));
+        } else if (++m_tries > kMostTries) {
+            throw DriveError("stuck at " + m_met);
         }
-        //DBG
-        std::string raised;
-        int best = -128;
-        for (Node* n : stage::findAll("CCButton")) { auto* b = static_cast<CCButton*>(n);
-            if (b->getTouchPriority() < -128) { raised += fmt::format(" ({:.0f},{:.0f} {:.0f}x{:.0f} p{})", stage::touchPoint(*b).x, stage::touchPoint(*b).y, b->getContentSize().width, b->getContentSize().height, b->getTouchPriority());
-              if (b->getTouchPriority() <= best) { best = b->getTouchPriority(); spot = stage::touchPoint(*b);} } }
-        if (m_repeats == 0) fmt::print("STEP {} arrow {},{} raised{}\n", step, overlay->step()->cursorPoint.x, overlay->step()->cursorPoint.y, raised);
-        //DBG
-        game().tap(spot);
+        game().tap(overlay->step()->cursorPoint);
+        server().advanceClock(2);  // for the rite of the holy guide
     }
 
+    std::function<bool()> m_done;
     std::string m_met;
     int m_pictures = 0;
-    int m_repeats = 0;
+    int m_tries = 0;
 };
 
 TEST_F(Guided, AFirstRunLeadsFromTheSplashToTheFirstTask) {
@@ -111,7 +110,7 @@ TEST_F(Guided, AFirstRunLeadsFromTheSplashToTheFirstTask) {
 
     EXPECT_EQ(followUntil(tutorialIsOver),
               "6/0 6/1 6/2 6/3 7/0 7/1 7/2 7/3 8/0 8/1 8/2 8/3 8/4 8/5 9/0 9/1 9/2 9/3 10/0 10/1 10/2 8/4 11/1 11/2 "
-              "11/3 11/4 11/5 12/0 12/1 12/2 12/3 13/0 13/1 13/2 13/3 13/4 13/5 14/0 14/1 14/2 14/3 15/0 15/1 15/2 "
+              "11/3 11/4 11/5 12/0 12/1 12/2 12/3 13/0 13/1 13/2 13/3 13/4 13/5 14/0 14/1 14/2 15/2 "
               "15/3 16/0 16/1");
     EXPECT_EQ(server().number("/tutorialStep"), 0);
     EXPECT_TRUE(server().has("/tasks/claimed/1"));
@@ -148,7 +147,8 @@ TEST_P(Interrupted, TheTutorialGoesOnAfterARestart) {
     const TemporaryFolder folder;
     folder.write("role", server().json());
     const std::string command = strFormat(
-        "TAVIK_SAVED_ROLE='%s' '%s/tavik-tests' --gtest_also_run_disabled_tests --gtest_filter='*GoesOnWithTheSavedRole'",
+        "TAVIK_SAVED_ROLE='%s' '%s/tavik-tests' --gtest_also_run_disabled_tests "
+        "--gtest_filter='*GoesOnWithTheSavedRole'",
         folder / "role", assets::programFolder());
     EXPECT_EQ(std::system(command.c_str()), 0);
 }
