@@ -1,5 +1,6 @@
 #include "core/NotBuiltYet.h"
 #include "core/SceneProcedures.h"
+#include "shop/BoxListData.h"
 
 namespace tavik {
 
@@ -37,7 +38,7 @@ void CMainScene::loadShopBuyFrame(const BOXSHOPDATA& /*offer*/, float /*maxAmoun
 
 void CMainScene::boxStoreData() {
     if (!getBoxListData()) {
-        notBuiltYet("setBoxListData(std::make_shared<CBoxListData>())");
+        setBoxListData(std::make_shared<CBoxListData>());
     }
 }
 

@@ -280,6 +280,7 @@ TEST_F(Town, TheWaysToImproveArePagedAndLeadOn) {
     // Counting the goods switches no screen, so the data of the screen below must stay.
     scene().boxStoreData();
     const CBoxListData* boxes = scene().getBoxListData();
+    ASSERT_NE(boxes, nullptr);
     game().tap("@P_GOTO#2");
     EXPECT_TRUE(game().sees("CImprove"));
     EXPECT_EQ(scene().getBoxListData(), boxes);

@@ -1,41 +1,58 @@
 #include "core/MainScene.h"
 #include "core/NotBuiltYet.h"
 #include "net/Connecter.h"
+#include "net/Package.h"
+#include "shop/BoxListData.h"
 
 namespace tavik {
 
-void CConnecter::onBoxBoard(CPackage&) {
+void CConnecter::onBoxBoard(CPackage& message) {
     scene().boxStoreData();
-    notBuiltYet("CBoxListData::receiveBoxListData(message)");
+    scene().shareBoxListData()->receiveBoxListData(message);
 }
 
-void CConnecter::onBoxOpened(CPackage&) {
-    notBuiltYet("CBoxListData::setType(message.u8()), if the scene holds that data");
-    notBuiltYet("CBoxSystem::cartoon(), if shown");
+void CConnecter::onBoxOpened(CPackage& message) {
+    if (const auto data = scene().shareBoxListData()) {
+        data->setType(message.read<BoxResult>());
+        notBuiltYet("CBoxSystem::cartoon(), if shown");
+    }
 }
 
-void CConnecter::onBoxExchangeMade(CPackage&) {
-    notBuiltYet("CBoxListData::getExhcangeList() less 1, then receiveExchangeUpData(message), if held");
+void CConnecter::onBoxExchangeMade(CPackage& message) {
+    if (const auto data = scene().shareBoxListData()) {
+        --data->getExhcangeList();
+        data->receiveExchangeUpData(message);
+    }
 }
 
-void CConnecter::onBoxMerchant(CPackage&) {
-    notBuiltYet("CBoxListData::receiveBoxShopData(message), if the scene holds that data");
+void CConnecter::onBoxMerchant(CPackage& message) {
+    if (const auto data = scene().shareBoxListData()) {
+        data->receiveBoxShopData(message);
+    }
 }
 
-void CConnecter::onBoxExchange(CPackage&) {
-    notBuiltYet("CBoxListData::receiveExchange(message), if the scene holds that data");
+void CConnecter::onBoxExchange(CPackage& message) {
+    if (const auto data = scene().shareBoxListData()) {
+        data->receiveExchange(message);
+    }
 }
 
-void CConnecter::onBoxPointsOffers(CPackage&) {
-    notBuiltYet("CBoxListData::receiveExchangeKey(message), if the scene holds that data");
+void CConnecter::onBoxPointsOffers(CPackage& message) {
+    if (const auto data = scene().shareBoxListData()) {
+        data->receiveExchangeKey(message);
+    }
 }
 
-void CConnecter::onTodaysBoxShop(CPackage&) {
-    notBuiltYet("CBoxListData::receiveTodatShopData(message), if the scene holds that data");
+void CConnecter::onTodaysBoxShop(CPackage& message) {
+    if (const auto data = scene().shareBoxListData()) {
+        data->receiveTodatShopData(message);
+    }
 }
 
-void CConnecter::onTodaysBoxExchanges(CPackage&) {
-    notBuiltYet("CBoxListData::receiveTodayExchangeData(message), if the scene holds that data");
+void CConnecter::onTodaysBoxExchanges(CPackage& message) {
+    if (const auto data = scene().shareBoxListData()) {
+        data->receiveTodayExchangeData(message);
+    }
 }
 
 }  // namespace tavik

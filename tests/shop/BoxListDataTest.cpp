@@ -1,0 +1,44 @@
+#include "shop/BoxListData.h"
+
+#include "core/MainScene.h"
+#include "data/User.h"
+#include "support/ConnectedGame.h"
+
+namespace tavik {
+namespace {
+
+class BoxData : public ConnectedGame {
+protected:
+    void SetUp() override {
+        ConnectedGame::SetUp();
+        scene().boxStoreData();
+    }
+    static CBoxListData& data() { return *scene().getBoxListData(); }
+};
+
+TEST_F(BoxData, APaidRefreshIsChargedOnce) {
+    player().coins = 70000;
+    data().getRenewBoxState() = true;
+    receive(reply(Reply::BoxBoard).u32(9).u16(0).u16(0).u8(3).text("box3.png", 12).u8(0).u8(0));
+    EXPECT_EQ(player().coins, 40000U);
+    EXPECT_FALSE(data().getRenewBoxState());
+    EXPECT_EQ(data().getIntegral(), 9);
+    ASSERT_EQ(data().getBoxList().size(), 1U);
+    EXPECT_EQ(data().getBoxList()[0].picture, "box3.png");
+}
+
+TEST_F(BoxData, AnExchangeTakesItsCostAndGivesItsReward) {
+    player().coins = 500;
+    player().premium = 1;
+    data().getExhcangeList() = 2;
+    auto made = reply(Reply::BoxExchangeMade);
+    made.u8(ItemKind::Coins).u16(0).u16(0).u32(200).u8(0);
+    made.u8(ItemKind::Premium).u16(0).text("%n%s", 20).u8(3).text("rmb.png", 12).u32(7).u8(0);
+    receive(made);
+    EXPECT_EQ(player().coins, 300U);
+    EXPECT_EQ(player().premium, 8U);
+    EXPECT_EQ(data().getExhcangeList(), 1);
+}
+
+}  // namespace
+}  // namespace tavik
