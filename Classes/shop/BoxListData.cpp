@@ -10,6 +10,7 @@
 #include "data/Backpacks.h"
 #include "data/ItemTables.h"
 #include "net/Request.h"
+#include "shop/BoxSystem.h"
 
 namespace tavik {
 namespace {
@@ -36,7 +37,7 @@ void deployPath(EXCHANGEDATA& record) {
     }
     ItemLook look = itemLook(record.itemKind, record.itemId);
     record.icon = std::move(look.iconFile);
-    record.name = std::move(look.name);
+    record.name = record.itemKind == ItemKind::Coins ? text("P_TONGQIAN") : std::move(look.name);
     record.quality = look.quality;
 }
 
@@ -106,8 +107,9 @@ void CBoxListData::receiveBoxListData(CPackage& in) {
         return scene().rePlaceBoxSystem();
     }
     spend(player().coins, kBoxRenewCost);
-    if (scene().getBoxSystem()) {
-        notBuiltYet("CBoxSystem::setRewboxState(true), then renewFrameAction()");
+    if (CBoxSystem* board = scene().getBoxSystem()) {
+        board->setRewboxState(true);
+        board->renewFrameAction();
     }
 }
 

@@ -1,11 +1,14 @@
 #include "core/NotBuiltYet.h"
 #include "core/SceneProcedures.h"
+#include "shop/BoxFight.h"
 #include "shop/BoxListData.h"
+#include "shop/BoxNoneStuff.h"
+#include "shop/BoxSystem.h"
 
 namespace tavik {
 
 void CMainScene::rePlaceBoxSystem() {
-    notBuiltYet("showAfterFight(switchTo<CBoxSystem>())");
+    showAfterFight(switchTo<CBoxSystem>(shareBoxListData()));
 }
 
 void CMainScene::loadBoxMerchant() {
@@ -17,11 +20,11 @@ void CMainScene::loadBoxExchangeShop() {
 }
 
 void CMainScene::loadBoxNotOne() {
-    notBuiltYet("popUp<CBoxNoneStuff>(kZScreen)");
+    popUp<CBoxNoneStuff>(kZScreen);
 }
 
 void CMainScene::loadBoxFightRequestUi() {
-    notBuiltYet("popUp<CBoxFight>(kZScreen)");
+    popUp<CBoxFight>(kZScreen);
 }
 
 void CMainScene::loadBoxKeyChangeUi() {

@@ -3,6 +3,7 @@
 #include "net/Connecter.h"
 #include "net/Package.h"
 #include "shop/BoxListData.h"
+#include "shop/BoxSystem.h"
 
 namespace tavik {
 
@@ -14,7 +15,9 @@ void CConnecter::onBoxBoard(CPackage& message) {
 void CConnecter::onBoxOpened(CPackage& message) {
     if (const auto data = scene().shareBoxListData()) {
         data->setType(message.read<BoxResult>());
-        notBuiltYet("CBoxSystem::cartoon(), if shown");
+        if (CBoxSystem* board = scene().getBoxSystem()) {
+            board->cartoon();
+        }
     }
 }
 

@@ -15,6 +15,7 @@
 #include "holy/UseNotFightToken.h"
 #include "net/Connecter.h"
 #include "net/Request.h"
+#include "shop/BoxSystem.h"
 #include "stages/TollgateListLayer.h"
 
 namespace tavik {
@@ -51,12 +52,15 @@ void renewLuckyDial(GainSource source) {
 }
 
 void renewTreasureBoxes() {
-    if (scene().getBoxSystem()) {
-        notBuiltYet("CBoxSystem::buyKeyRenewData()");
+    if (CBoxSystem* board = scene().getBoxSystem()) {
+        board->buyKeyRenewData();
+        if (CBoxListData* data = scene().getBoxListData(); data && data->getGoodsType() == BoxContext::Reward) {
+            board->callFunction();
+        }
     }
     if (scene().getBoxListData()) {
         notBuiltYet(
-            "by CBoxListData::getGoodsType(), skipping absent screens. 1: CBoxSystem::callFunction; "
+            "by CBoxListData::getGoodsType(), skipping absent screens. "
             "2: CBoxShopBuyFrame::changeGoodsDataNum and ExitThis, then CBoxMerchant::renewUi; "
             "5: the same two, then CBoxShopOrExchangeList::loadTableView; "
             "6: CMinuteExchange::upDataForUi and CBoxSystem::reNewIntegral");

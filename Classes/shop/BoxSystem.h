@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/Ui.h"
+#include "shop/BoxListData.h"
+
+namespace tavik {
+
+enum class TodayList { Exchanges = 1, Shop = 2 };
+
+/// The board of treasure boxes, with the player's keys and points.
+class CBoxSystem : public Layer {
+public:
+    explicit CBoxSystem(std::shared_ptr<CBoxListData> data);
+    ~CBoxSystem() override;
+    bool init() override;
+
+    /// Plays the opening of the tapped box, then starts what it held.
+    void cartoon();
+    /// Gives the board back to the player after an opening.
+    void callFunction();
+    void buyKeyRenewData();
+    void reNewIntegral();
+    void setRewboxState(bool renewed) { m_renewed = renewed; }
+    void renewFrameAction();
+    void setBoxLayerPriority(int priority);
+    void deleteRetain(TodayList list);
+    /// The panel on which `screen`, the merchant or the exchange shop, lays out its offers.
+    Node* loadMerchant(Node* screen);
+    /// How much of an exchange's cost the player owns.
+    static std::uint32_t isExchangeShop(ItemKind kind, int itemId, int slotKey);
+
+private:
+    void loadUi();
+    void loadAllBox(bool drop);
+    void buyAndExchangeBut(bool slideIn);
+    Node* addTodayButton(TodayList list, float x, bool slideIn);
+    void openBox(int index);
+    Action openingSequence();
+    void loadLight();
+    void deleteLight();
+    void loadAgainDetermine();
+    void requestBoxRenew();
+    void deleteRenewFrame();
+    void comeOnStage(Node* screen);
+    void playerMusic();
+    void exitBoxScene();
+
+    std::shared_ptr<CBoxListData> m_data;
+    int m_selected = -1;
+    bool m_renewed = false;
+    Weak<Node> m_exchangeButton;
+    Weak<Node> m_buyButton;
+};
+
+}  // namespace tavik
