@@ -2,7 +2,9 @@
 #include "core/SceneProcedures.h"
 #include "shop/BoxFight.h"
 #include "shop/BoxListData.h"
+#include "shop/BoxMerchant.h"
 #include "shop/BoxNoneStuff.h"
+#include "shop/BoxShopBuyFrame.h"
 #include "shop/BoxSystem.h"
 
 namespace tavik {
@@ -12,7 +14,7 @@ void CMainScene::rePlaceBoxSystem() {
 }
 
 void CMainScene::loadBoxMerchant() {
-    notBuiltYet("popUp<CBoxMerchant>(kZScreen)");
+    popUp<CBoxMerchant>(kZScreen);
 }
 
 void CMainScene::loadBoxExchangeShop() {
@@ -35,8 +37,10 @@ void CMainScene::loadBoxTodayList() {
     notBuiltYet("popUp<CBoxShopOrExchangeList>(kZScreen)");
 }
 
-void CMainScene::loadShopBuyFrame(const BOXSHOPDATA& /*offer*/, float /*maxAmount*/) {
-    notBuiltYet("build<CBoxShopBuyFrame>(), buyGoodsFream(offer, maxAmount), then show(it)");
+void CMainScene::loadShopBuyFrame(const BOXSHOPDATA& offer, float maxAmount) {
+    auto* frame = build<CBoxShopBuyFrame>();
+    frame->buyGoodsFream(offer, maxAmount);
+    show(frame);
 }
 
 void CMainScene::boxStoreData() {

@@ -15,6 +15,8 @@
 #include "holy/UseNotFightToken.h"
 #include "net/Connecter.h"
 #include "net/Request.h"
+#include "shop/BoxMerchant.h"
+#include "shop/BoxShopBuyFrame.h"
 #include "shop/BoxSystem.h"
 #include "stages/TollgateListLayer.h"
 
@@ -51,19 +53,36 @@ void renewLuckyDial(GainSource source) {
     }
 }
 
-void renewTreasureBoxes() {
-    if (CBoxSystem* board = scene().getBoxSystem()) {
-        board->buyKeyRenewData();
-        if (CBoxListData* data = scene().getBoxListData(); data && data->getGoodsType() == BoxContext::Reward) {
-            board->callFunction();
-        }
+void closeBoxPurchase() {
+    if (CBoxShopBuyFrame* frame = scene().getBoxShopBuyFrame()) {
+        frame->changeGoodsDataNum();
+        frame->ExitThis();
     }
-    if (scene().getBoxListData()) {
-        notBuiltYet(
-            "by CBoxListData::getGoodsType(), skipping absent screens. "
-            "2: CBoxShopBuyFrame::changeGoodsDataNum and ExitThis, then CBoxMerchant::renewUi; "
-            "5: the same two, then CBoxShopOrExchangeList::loadTableView; "
-            "6: CMinuteExchange::upDataForUi and CBoxSystem::reNewIntegral");
+}
+
+void renewTreasureBoxes() {
+    CBoxSystem* board = scene().getBoxSystem();
+    CBoxListData* data = scene().getBoxListData();
+    if (!board || !data) {
+        return;
+    }
+    board->buyKeyRenewData();
+    switch (data->getGoodsType()) {
+        case BoxContext::Reward: return board->callFunction();
+        case BoxContext::Merchant:
+            closeBoxPurchase();
+            if (CBoxMerchant* merchant = scene().getBoxMerchant()) {
+                merchant->renewUi();
+            }
+            return;
+        case BoxContext::TodaysShop:
+            closeBoxPurchase();
+            notBuiltYet("CBoxShopOrExchangeList::loadTableView(), if shown");
+            return;
+        case BoxContext::PointsExchange:
+            notBuiltYet("CMinuteExchange::upDataForUi(), if shown");
+            return board->reNewIntegral();
+        default: return;
     }
 }
 
