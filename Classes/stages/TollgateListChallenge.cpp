@@ -101,7 +101,8 @@ void CTollgateListLayer::addDrops(const TOLLCONFIG& config) {
         if (Node* icon = getShop(drop.quality, iconFolder(drop) + drop.iconName, isGoods, drop.goodsKind)) {
             m_dropIcons.push_back({place(panel, icon, {columns[i], 69.5}, {.z = 1}), drop});
         }
-        place(panel, getLabel(drop.name, 20, kCream, kFigureBox), {columns[i], 110}, {.z = 1});
+        // One line only: a second would lie on the icon.
+        place(panel, fitText(getLabel(drop.name, 20, kCream, {140, 26})), {columns[i], 132}, {.z = 1});
     }
 }
 
