@@ -8,10 +8,10 @@
 #include "backpack/PropsTips.h"
 #include "backpack/TipsInfoManage.h"
 #include "core/MainScene.h"
-#include "core/NotBuiltYet.h"
 #include "core/SoundController.h"
 #include "engine/Lasting.h"
 #include "widgets/ItemIcon.h"
+#include "stages/TowerLayer.h"
 
 namespace tavik {
 namespace {
@@ -191,8 +191,8 @@ void CGiftBag::deleteThis() {
     if (sound().effectsOn()) {
         sound().releaseEffectSound(kSound);
     }
-    if (scene().getTowerLayer()) {
-        notBuiltYet("CTowerLayer::updateData()");
+    if (CTowerLayer* floors = scene().getTowerLayer()) {
+        floors->updateData();
     }
 }
 

@@ -1,4 +1,3 @@
-#include "core/NotBuiltYet.h"
 #include "core/SceneProcedures.h"
 #include "stages/Dialogue.h"
 #include "stages/GameAreas.h"
@@ -6,6 +5,10 @@
 #include "stages/NextTollgate.h"
 #include "stages/PackageMsg.h"
 #include "stages/TollgateListLayer.h"
+#include "stages/ShinTower.h"
+#include "stages/TowerBuffUI.h"
+#include "stages/TowerLayer.h"
+#include "stages/TowerMainLayer.h"
 
 namespace tavik {
 
@@ -39,21 +42,26 @@ void CMainScene::nextTollgateFrame() {
 }
 
 void CMainScene::replaceTowerMainLayer() {
-    notBuiltYet("switchTo<CTowerMainLayer>()");
+    switchTo<CTowerMainLayer>();
     loadOwedImproveFrame();
 }
 
 void CMainScene::replaceTower() {
-    notBuiltYet("switchTo<CTowerLayer>()");
+    switchTo<CTowerLayer>();
 }
 
 void CMainScene::replaceTowerBuffUI() {
-    notBuiltYet("popUp<CTowerBuffUI>(kZScreen)");
+    popUp<CTowerBuffUI>(kZScreen);
 }
 
-void CMainScene::replaceTowerRanking(CPackage& /*reply*/) {
-    notBuiltYet("CCShinTower::change(), if shown");
-    notBuiltYet("build<CCShinTower>(), receiveData(reply), loadUi(), then show(it)");
+void CMainScene::replaceTowerRanking(CPackage& reply) {
+    if (CCShinTower* shown = getShinTower()) {
+        shown->change();
+    }
+    CCShinTower* board = build<CCShinTower>();
+    board->receiveData(reply);
+    board->loadUi();
+    show(board);
 }
 
 }  // namespace tavik

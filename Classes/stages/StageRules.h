@@ -35,6 +35,9 @@ std::int64_t priceOfTry(int triesDone, int dailyLimit);
 /// The index of the first area's stage to which a step of the tutorial leads.
 std::optional<int> guidedStageIndex(int guideStep);
 
+/// What a floor of the tower asks for before it shows its opponents.
+enum class TowerStep : std::uint8_t { Continue = 0, ClaimAward = 1 };
+
 /// In tower stars.
 int towerBuffCost(int percent);
 

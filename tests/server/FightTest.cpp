@@ -53,7 +53,7 @@ protected:
 };
 
 TEST_F(ServerFight, PaysAWinOnceAndOnlyWhatTheEnemyCouldDrop) {
-    server.patch(R"({"level": 30})");
+    server.patch(R"({"level": 30, "openedArea": 1001})");
     const CFightCardTeamData team = challenge(100101);
     EXPECT_EQ(team.copperPool, 350u);
 

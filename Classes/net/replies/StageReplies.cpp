@@ -1,7 +1,6 @@
 #include <utility>
 
 #include "core/MainScene.h"
-#include "core/NotBuiltYet.h"
 #include "data/TollgateData.h"
 #include "data/TowerData.h"
 #include "data/User.h"
@@ -10,6 +9,8 @@
 #include "net/Request.h"
 #include "stages/StageRules.h"
 #include "tables/DialogConfig.h"
+#include "stages/TowerBuffUI.h"
+#include "stages/TowerLayer.h"
 
 namespace tavik {
 
@@ -59,11 +60,11 @@ void CConnecter::TowerBuffPackage(CPackage& message) {
 
 void CConnecter::TowerAddBuffPackage(CPackage& message) {
     CTowerData::Get()->updateAddition(message);
-    if (scene().getTowerBuffUI()) {
-        notBuiltYet("CTowerBuffUI::updateUI()");
+    if (CTowerBuffUI* offer = scene().getTowerBuffUI()) {
+        offer->updateUI();
     }
-    if (scene().getTowerLayer()) {
-        notBuiltYet("CTowerLayer::updateUI()");
+    if (CTowerLayer* floors = scene().getTowerLayer()) {
+        floors->updateUI();
     }
 }
 

@@ -1,0 +1,293 @@
+// The story's road and the tower, from the town.
+
+#include "core/MainScene.h"
+#include "data/TollgateData.h"
+#include "data/TowerData.h"
+#include "data/User.h"
+#include "engine/Director.h"
+#include "stages/StageRules.h"
+#include "support/Journey.h"
+#include "support/Town.h"
+#include "support/Wire.h"
+
+namespace tavik {
+namespace {
+
+constexpr auto kLoneWeakHero = R"({"places": [{}, {"card": 6000}, {}, {}, {}, {}], "cards": {"6000": {"level": 1}}})";
+constexpr auto kChallenge = "ui/zhan.png";
+
+TEST(StageRules, ATryBeyondTheLimitCostsFiveAndThenDoubles) {
+    EXPECT_EQ(priceOfTry(2, 3), 0);
+    EXPECT_EQ(priceOfTry(3, 3), 5);
+    EXPECT_EQ(priceOfTry(5, 3), 20);
+    EXPECT_GT(priceOfTry(255, 0), std::int64_t{UINT32_MAX});
+}
+
+class Road : public Journey {
+protected:
+    void open(TownId place, const std::function<void()>& setUp = {}) {
+        enterTown(setUp);
+        scene().setFightModele(FightMode::Automatic);
+        scene().setFightSpeed(FightSpeed::Treble);
+        openFunction(game(), place);
+    }
+
+    void enterArea(int area) {
+        game().tap(strFormat("scene/areaName%d.png", area));
+        game().until("CTollgateListLayer");
+        game().wait(0.5f);
+    }
+
+    void listen() {
+        game().until("CDialogue");
+        while (game().sees("CDialogue")) {
+            game().tap(kWindowCentre);
+        }
+    }
+
+    void confirmResult() {
+        game().until("CFightSummary", 300);
+        game().tap("@P_QUEDING");
+    }
+
+    void closeGift() {
+        game().until("CGiftBag");
+        game().wait(1);
+        game().tap("@P_QUEDING");
+        game().untilGone("CGiftBag");
+    }
+
+    void look(const std::string& name) {
+        game().wait(0.6f);
+        picture(name);
+    }
+
+    int timesSent(const char* bytes) { return static_cast<int>(std::ranges::count(server().takeRequests(), hexBytes(bytes))); }
+};
+
+TEST_F(Road, ABossWinOpensTheNextAreaAndFinishesItsTask) {
+    open(TownId::Fight, [&] {
+        server().patch(R"({"openedArea": 1000, "road": {"task": 2, "stars": {"100005": null, "100101": null,
+            "100102": null, "100103": null, "100104": null, "100105": null}}})");
+    });
+    game().tap("scene/areaName1001.png");
+    EXPECT_TRUE(game().sees("@KAIQISHIBAI"));
+    enterArea(1000);
+    EXPECT_FALSE(game().sees("@W_JINGYING"));
+    look("stages-boss");
+
+    const Point challenge = stage::touchPoint(*game().until(kChallenge));
+    game().tap(challenge);
+    game().tap(challenge);
+    game().until("CDialogue");
+    EXPECT_EQ(timesSent("0718 000186A5"), 1);
+    look("stages-talk-foe");
+    game().tap(kWindowCentre);
+    look("stages-talk-player");
+    listen();
+    confirmResult();
+    listen();
+    game().until("CNextTollgate");
+    look("stages-next");
+    EXPECT_FALSE(game().sees("CMapTask"));
+    EXPECT_EQ(server().number("/road/tries/100005"), 1);
+
+    game().tap("@P_GOTO");
+    look("stages-talk-guide");
+    listen();
+    game().until("CMapTask");
+    look("stages-task");
+    game().tap("@PAY_ACCEPT");
+    closeGift();
+    EXPECT_EQ(server().number("/openedArea"), 1001);
+    EXPECT_EQ(player().openedArea, 1001u);
+    EXPECT_EQ(server().number("/road/task"), 3);
+
+    game().tap("ui/home.png");
+    enterArea(1001);
+    EXPECT_TRUE(game().sees("(0/1)"));
+    game().tap("@P_GOTO");
+    EXPECT_FALSE(game().sees("CMapTask"));
+    expectAgreement();
+}
+
+TEST_F(Road, TheMapOpensItsNextAreaAndLeadsThroughDoors) {
+    open(TownId::Fight, [&] { server().patch(R"({"openedArea": 1000, "nextArea": 1001})"); });
+    game().wait(2);
+    picture("stages-map");
+    game().tap("scene/areaName1001.png");
+    EXPECT_EQ(timesSent("0771 000003E9"), 0);
+    listen();
+    EXPECT_EQ(server().number("/openedArea"), 1001);
+    game().tap("ui/home.png");
+
+    const auto takeEastDoor = [&] {
+        game().drag({900, 60}, {100, 60});
+        game().wait(2);
+        game().tap(Point{855, 330});
+    };
+    takeEastDoor();
+    EXPECT_TRUE(game().sees("scene/areaName1003.png"));
+    EXPECT_TRUE(game().sees("scene/ectype3.png"));
+    takeEastDoor();
+    EXPECT_TRUE(game().sees("@NEW_AREA"));
+    picture("stages-map-east");
+}
+
+TEST_F(Road, AwardsAreClaimedOnceAndDropsShowTheirTips) {
+    open(TownId::Fight);
+    enterArea(1001);
+    game().drag({800, 200}, {300, 200});
+    game().wait(2);
+    picture("stages-awards");
+    for (int award = 0; award < 2; ++award) {
+        game().tap("@J_LINGQU");
+        closeGift();
+    }
+    EXPECT_FALSE(game().sees("@J_LINGQU"));
+    game().tap("ui/home.png");
+    game().drag({900, 60}, {100, 60});
+    game().wait(2);
+    enterArea(1002);
+    game().tap("@W_JINGYING");
+    look("stages-elite");
+    EXPECT_TRUE(game().sees("tollgate/2002.png"));
+    game().tap(Point{690, 365});
+    game().wait(1);
+    EXPECT_TRUE(game().sees("CTipsForProps") || game().sees("CTipsInfoManage") || game().sees("CCardMapPopup"));
+    expectAgreement();
+}
+
+TEST_F(Road, APaidTryNeedsRoomGemsAndStamina) {
+    open(TownId::Fight, [&] {
+        server().patch(R"({"stamina": 4, "premium": 10, "road": {"tries": {"100005": 6}}})");
+        server().grant(SampleServer::Item::Card, 1222, kPackSize - server().count("/cards"));
+    });
+    enterArea(1000);
+    const auto challenge = [&] {
+        game().tap("10Gems");
+        look("stages-pack-full");
+        game().tap("@P_CONTINUE");
+    };
+    player().premium = 9;
+    challenge();
+    EXPECT_TRUE(game().sees("@J_XSBZQXZQT"));
+    game().untilGone("CPackageMsg");
+    player().premium = 10;
+    challenge();
+    look("stages-stamina");
+    game().tap("@J_SHIYONG");
+    game().tap("ui/closeTips1.png");
+    game().untilGone("CUnGotoFight");
+    EXPECT_TRUE(game().sees("24/120"));
+    challenge();
+    game().until("CControllableFightLayer");
+    EXPECT_EQ(server().number("/premium"), 0);
+    EXPECT_EQ(server().number("/stamina"), 19);
+}
+
+TEST_F(Road, ALostFightOpensNothing) {
+    open(TownId::Fight, [&] { server().patch(kLoneWeakHero); });
+    scene().setWorldMap(1);
+    scene().replaceAreaMap();
+    game().drag({900, 60}, {100, 60});
+    game().wait(2);
+    enterArea(1004);
+    game().tap(kChallenge);
+    confirmResult();
+    game().until("CTollgateListLayer");
+    EXPECT_EQ(CTollgateData::Get()->GetOpenIdx(), 4);
+    EXPECT_FALSE(server().has("/road/stars/100405"));
+    expectAgreement();
+}
+
+TEST_F(Road, AConnectionLostInMidFightEndsAtTheReconnectPanel) {
+    open(TownId::Fight);
+    enterArea(1001);
+    game().tap(kChallenge);
+    game().until("CControllableFightLayer");
+    game().wait(4);
+    server().drop();
+    game().until("CNetMsgPanel", 300);
+    game().wait(1);
+    game().tap("@R_Connect");
+    game().untilGone("CControllableFightLayer");
+    EXPECT_EQ(director().getTimeScale(), 1);
+    EXPECT_FALSE(server().has("/road/tries/100105"));
+}
+
+class Tower : public Road {
+protected:
+    void enter() {
+        game().until("CTowerMainLayer");
+        game().tap(Point{480, 400});
+    }
+};
+
+TEST_F(Tower, AWinBringsAnAwardABuffAndTheClimb) {
+    open(TownId::Tower, [&] { server().patch(R"({"tower": {"entriesUsed": 3, "climb": {"floor": 4, "stars": 10}}})"); });
+    enter();
+    game().tap("@Q_CHALLENGE#2");
+    confirmResult();
+    closeGift();
+    game().until("CTowerBuffUI");
+    look("tower-buffs");
+    EXPECT_EQ(server().number("/tower/climb/stars"), 16);
+    game().tap(Point{479, 210});
+    EXPECT_EQ(timesSent("0AF6 00 01 0008"), 1);
+    game().until("@Q_CHALLENGE");
+    look("tower-floor");
+    EXPECT_TRUE(game().sees("5F"));
+    EXPECT_TRUE(game().sees("+8%"));
+    EXPECT_TRUE(game().sees("1 of 6"));
+    EXPECT_EQ(server().number("/tower/climb/stars"), 1);
+    EXPECT_FALSE(CTowerData::Get()->climbed);
+    game().tap("ui/home.png");
+    EXPECT_TRUE(game().sees("ui/chuangtazhong.png"));
+    expectAgreement();
+}
+
+TEST_F(Tower, ALossEndsTheLastClimbOfTheDay) {
+    open(TownId::Tower, [&] {
+        server().patch(kLoneWeakHero);
+        server().patch(R"({"tower": {"entriesUsed": 2}})");
+    });
+    look("tower-entrance");
+    enter();
+    game().tap("ui/plusGreen.png");
+    game().tap("@Q_CHALLENGE#3");
+    confirmResult();
+    EXPECT_TRUE(game().sees("3/3"));
+    scene().replaceTowerMainLayer();  // without the advice that follows a defeat
+    enter();
+    EXPECT_TRUE(game().sees("@W_HDMAXC"));
+}
+
+TEST_F(Tower, TheBoardChangesTabs) {
+    open(TownId::Tower);
+    game().tap("ranking.png");
+    game().tap("@PT_6POSITION");
+    look("tower-board");
+    EXPECT_EQ(stage::findAll("CCShinTower").size(), 1u);
+    EXPECT_TRUE(game().sees("Tester"));
+    game().tap("ui/closeTips1.png");
+    EXPECT_FALSE(game().sees("CCShinTower"));
+}
+
+TEST_F(Tower, OddRepliesNeitherLeaveTheIconFolderNorTrapThePlayer) {
+    open(TownId::Tower);
+    game().until("CTowerMainLayer");
+    const auto offerTooDear = [&] {
+        server().push(hexBytes("0AF5 00 0000 01 0003 02 0008 03 000F"));
+        game().until("CTowerBuffUI");
+        game().tap(Point{50, 50});
+        EXPECT_FALSE(game().sees("CTowerBuffUI"));
+    };
+    offerTooDear();
+    server().push(hexBytes("0AF3 0000 0000 0000 00 0001 0101 '../a.png'12 0102 'a/b.png'12 0103 '7001.png'12 00 00 00"));
+    game().until("icon/card/7001.png");
+    EXPECT_EQ(stage::findAll("icon/card/*").size(), 1u);
+}
+
+}  // namespace
+}  // namespace tavik
