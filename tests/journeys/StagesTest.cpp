@@ -1,6 +1,7 @@
 // The story's road and the tower, from the town.
 
 #include "core/MainScene.h"
+#include "core/Text.h"
 #include "data/TollgateData.h"
 #include "data/TowerData.h"
 #include "data/User.h"
@@ -210,13 +211,13 @@ TEST_F(Road, AConnectionLostInMidFightEndsAtTheReconnectPanel) {
     server().drop();
     game().until("CNetMsgPanel", 300);
     game().wait(1);
-    game().tap("@R_Connect");
+    game().tap("@NET_EXIT");
     game().untilGone("CControllableFightLayer");
     EXPECT_EQ(director().getTimeScale(), 1);
     EXPECT_FALSE(server().has("/road/tries/100105"));
 }
 
-class Tower : public Road {
+class TowerClimb : public Road {
 protected:
     void enter() {
         game().until("CTowerMainLayer");
@@ -224,7 +225,7 @@ protected:
     }
 };
 
-TEST_F(Tower, AWinBringsAnAwardABuffAndTheClimb) {
+TEST_F(TowerClimb, AWinBringsAnAwardABuffAndTheClimb) {
     open(TownId::Tower, [&] { server().patch(R"({"tower": {"entriesUsed": 3, "climb": {"floor": 4, "stars": 10}}})"); });
     enter();
     game().tap("@Q_CHALLENGE#2");
@@ -239,7 +240,7 @@ TEST_F(Tower, AWinBringsAnAwardABuffAndTheClimb) {
     look("tower-floor");
     EXPECT_TRUE(game().sees("5F"));
     EXPECT_TRUE(game().sees("+8%"));
-    EXPECT_TRUE(game().sees("1 of 6"));
+    EXPECT_TRUE(game().sees("1 (won 6)"));
     EXPECT_EQ(server().number("/tower/climb/stars"), 1);
     EXPECT_FALSE(CTowerData::Get()->climbed);
     game().tap("ui/home.png");
@@ -247,7 +248,7 @@ TEST_F(Tower, AWinBringsAnAwardABuffAndTheClimb) {
     expectAgreement();
 }
 
-TEST_F(Tower, ALossEndsTheLastClimbOfTheDay) {
+TEST_F(TowerClimb, ALossEndsTheLastClimbOfTheDay) {
     open(TownId::Tower, [&] {
         server().patch(kLoneWeakHero);
         server().patch(R"({"tower": {"entriesUsed": 2}})");
@@ -263,18 +264,19 @@ TEST_F(Tower, ALossEndsTheLastClimbOfTheDay) {
     EXPECT_TRUE(game().sees("@W_HDMAXC"));
 }
 
-TEST_F(Tower, TheBoardChangesTabs) {
+TEST_F(TowerClimb, TheBoardChangesTabs) {
     open(TownId::Tower);
     game().tap("ranking.png");
     game().tap("@PT_6POSITION");
     look("tower-board");
     EXPECT_EQ(stage::findAll("CCShinTower").size(), 1u);
     EXPECT_TRUE(game().sees("Tester"));
+    EXPECT_TRUE(game().sees("role/11.png"));
     game().tap("ui/closeTips1.png");
     EXPECT_FALSE(game().sees("CCShinTower"));
 }
 
-TEST_F(Tower, OddRepliesNeitherLeaveTheIconFolderNorTrapThePlayer) {
+TEST_F(TowerClimb, OddRepliesNeitherLeaveTheIconFolderNorTrapThePlayer) {
     open(TownId::Tower);
     game().until("CTowerMainLayer");
     const auto offerTooDear = [&] {

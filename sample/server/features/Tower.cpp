@@ -14,6 +14,8 @@ constexpr int kEntriesPerDay = 3;
 constexpr int kFloorsPerOffer = 2;
 constexpr int kFloorsPerAward = 4;
 constexpr int kOpponents = 3;
+// No dialogue may have this id, or the client could tell it before the fight.
+constexpr std::uint32_t kTowerFightId = 900000;
 constexpr int kTowerScene = 20;
 constexpr std::array kBuffPercents{3, 8, 15};
 
@@ -159,7 +161,7 @@ void challenge(Call& call) {
     const Climb& climb = requireClimb(call);
     const int code = call.in.u8();
     require(code >= 1 && code <= kOpponents, "There is no such opponent.");
-    FightSetup setup{FightType::Tower, static_cast<std::uint32_t>(climb.floor), kTowerScene, teamOf(call.role()),
+    FightSetup setup{FightType::Tower, kTowerFightId, kTowerScene, teamOf(call.role()),
                      teamOf(foesOf(climb.floor, code))};
     setup.own.raise(climb.bonuses);
     startFight(call, setup, [code](Role& role, const FightReport& report) {
