@@ -10,8 +10,8 @@
 #include "core/MainScene.h"
 #include "core/SoundController.h"
 #include "engine/Lasting.h"
-#include "widgets/ItemIcon.h"
 #include "stages/TowerLayer.h"
+#include "widgets/ItemIcon.h"
 
 namespace tavik {
 namespace {

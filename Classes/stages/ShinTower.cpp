@@ -51,7 +51,10 @@ void CCShinTower::loadUi() {
     for (int tab = kFirstTab; tab <= kLastTab; ++tab) {
         const ButtonOptions options{
             .caption = text(strFormat("PT_%dPOSITION", tab)), .priority = kPriority, .disabled = tab == m_shownTab};
-        place(panel, getButton(kTab, [tab] { requestRanking(tab); }, options), {130 * tab - 400, 490});
+        place(panel,
+              getButton(
+                  kTab, [tab] { requestRanking(tab); }, options),
+              {130 * tab - 400, 490});
     }
     place(panel, flipped(sprite("ui/next.png")), {42, 260});
     place(panel, sprite("ui/next.png"), {792, 260});
@@ -61,13 +64,15 @@ void CCShinTower::loadUi() {
 void CCShinTower::addList(Node* panel) {
     const int count = static_cast<int>(m_rows.size());
     const bool scrolls = count > kMostRowsInView;
-    CListView* list =
-        listView({.view = {scrolls ? 735 : kCell.width * static_cast<float>(count), kCell.height},
-                  .cell = kCell,
-                  .direction = Direction::Horizontal,
-                  .priority = kPriority,
-                  .count = [count] { return count; },
-                  .fill = [this](TableCell* cell, int index) { place(cell, loadElement(m_rows[index]), {-45, -45}); }});
+    CListView* list = listView({.view = {scrolls ? 735 : kCell.width * static_cast<float>(count), kCell.height},
+                                .cell = kCell,
+                                .direction = Direction::Horizontal,
+                                .priority = kPriority,
+                                .count = [count] { return count; },
+                                .fill =
+                                    [this](TableCell* cell, int index) {
+                                        place(cell, loadElement(m_rows[index]), {-45, -45});
+                                    }});
     list->setBounceable(scrolls);
     place(panel, list, {50, 40}, {.z = 6});
 }
@@ -88,7 +93,10 @@ Node* CCShinTower::loadElement(const ELEMENTDATA& row) {
     place(card, sprite("tollgate/star2.png"), {100, 165}, {.scale = 0.5f});
     addFigure(std::to_string(row.stars), {230, 145});
     const ButtonOptions formation{.caption = text("FRIEND_ZR"), .priority = kPriority};
-    place(card, getButton(kGreenAshButton, [id = row.playerId] { battleArray(id); }, formation), {130, 90});
+    place(card,
+          getButton(
+              kGreenAshButton, [id = row.playerId] { battleArray(id); }, formation),
+          {130, 90});
     return card;
 }
 

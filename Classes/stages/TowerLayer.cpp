@@ -23,7 +23,8 @@ void requestStep(TowerStep step) {
 
 /// The name comes from the server, so it must not lead out of the folder.
 Sprite* portrait(const std::string& name) {
-    const bool plain = !name.empty() && name.find_first_of("/\\") == std::string::npos && name.find("..") == std::string::npos;
+    const bool plain =
+        !name.empty() && name.find_first_of("/\\") == std::string::npos && name.find("..") == std::string::npos;
     return plain ? sprite("icon/card/" + name) : nullptr;
 }
 
@@ -152,7 +153,9 @@ void CTowerLayer::createContent(int index) {
     addTowerText(box, format("TOWER_13", index + 1), {240, 10});
     addTowerText(box, format("TOWER_14", opponent.shownValue), {300, 42}, kYellow, 26);
     const ButtonOptions challenge{.caption = text("Q_CHALLENGE"), .priority = kPriority};
-    popUp(getButton(kGreenButton, [this, code = opponent.code] { fight(code); }, challenge), 150);
+    popUp(getButton(
+              kGreenButton, [this, code = opponent.code] { fight(code); }, challenge),
+          150);
 }
 
 void CTowerLayer::fight(int opponentCode) {
@@ -184,7 +187,8 @@ void CTowerLayer::updateCloud() {
     if (m_cloudCounter < kMostClouds) {
         const std::string_view picture = anyCloud();
         const bool behind = sharedRandom().below(2) == 1;
-        m_timerClouds.push_back({addCloud(behind ? m_tower : m_front, picture, -100), behind ? kFastCloud : kSlowCloud});
+        m_timerClouds.push_back(
+            {addCloud(behind ? m_tower : m_front, picture, -100), behind ? kFastCloud : kSlowCloud});
         ++m_cloudCounter;
     }
 }

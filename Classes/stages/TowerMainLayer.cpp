@@ -30,7 +30,8 @@ void CTowerMainLayer::loadStaticUI() {
     place(this, getButton({"ui/home.png"}, [this] { close(); }, {.priority = kPriority}), {886, 600}, {.z = 3});
     addCell();
     addTower();
-    place(this, getButton({"ranking.png"}, [this] { rank(); }, {.priority = kPriority, .atlas = kTownIconAtlas}), {890, 75});
+    place(this, getButton({"ranking.png"}, [this] { rank(); }, {.priority = kPriority, .atlas = kTownIconAtlas}),
+          {890, 75});
     showHint();
 }
 
@@ -70,7 +71,8 @@ void CTowerMainLayer::showHint() {
     constexpr Point kOffScreen{-1700, -3070};
     if (CUser::Get()->getGuideCount() == kHintDue) {
         CUser::Get()->setGuideCount(kHintDue + 1);
-        feebleGuide(this, kWindowCentre, 90, this, {.textKey = "FEEBLEGUIDE_18", .npcAt = kOffScreen, .boxAt = {490, 505}});
+        feebleGuide(this, kWindowCentre, 90, this,
+                    {.textKey = "FEEBLEGUIDE_18", .npcAt = kOffScreen, .boxAt = {490, 505}});
     }
 }
 

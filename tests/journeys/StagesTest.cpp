@@ -63,7 +63,9 @@ protected:
         picture(name);
     }
 
-    int timesSent(const char* bytes) { return static_cast<int>(std::ranges::count(server().takeRequests(), hexBytes(bytes))); }
+    int timesSent(const char* bytes) {
+        return static_cast<int>(std::ranges::count(server().takeRequests(), hexBytes(bytes)));
+    }
 };
 
 TEST_F(Road, ABossWinOpensTheNextAreaAndFinishesItsTask) {
@@ -187,6 +189,21 @@ TEST_F(Road, APaidTryNeedsRoomGemsAndStamina) {
     EXPECT_EQ(server().number("/stamina"), 19);
 }
 
+TEST_F(Road, TheLastStaminaGoodsFreeTheirSlotAndLeadToTheStore) {
+    open(TownId::Fight, [&] {
+        server().patch(R"({"stamina": 0, "goods": null})");
+        server().grant(SampleServer::Item::Goods, 3701);
+    });
+    enterArea(1000);
+    game().tap(kChallenge);
+    game().tap("@J_SHIYONG");
+    EXPECT_EQ(player().goodsCount, 0);
+    expectAgreement();
+    game().tap("@BOX_GOUMAI");
+    game().until("CStore");
+    EXPECT_FALSE(game().sees("CUnGotoFight"));
+}
+
 TEST_F(Road, ALostFightOpensNothing) {
     open(TownId::Fight, [&] { server().patch(kLoneWeakHero); });
     scene().setWorldMap(1);
@@ -226,7 +243,8 @@ protected:
 };
 
 TEST_F(TowerClimb, AWinBringsAnAwardABuffAndTheClimb) {
-    open(TownId::Tower, [&] { server().patch(R"({"tower": {"entriesUsed": 3, "climb": {"floor": 4, "stars": 10}}})"); });
+    open(TownId::Tower,
+         [&] { server().patch(R"({"tower": {"entriesUsed": 3, "climb": {"floor": 4, "stars": 10}}})"); });
     enter();
     game().tap("@Q_CHALLENGE#2");
     confirmResult();
@@ -286,7 +304,8 @@ TEST_F(TowerClimb, OddRepliesNeitherLeaveTheIconFolderNorTrapThePlayer) {
         EXPECT_FALSE(game().sees("CTowerBuffUI"));
     };
     offerTooDear();
-    server().push(hexBytes("0AF3 0000 0000 0000 00 0001 0101 '../a.png'12 0102 'a/b.png'12 0103 '7001.png'12 00 00 00"));
+    server().push(
+        hexBytes("0AF3 0000 0000 0000 00 0001 0101 '../a.png'12 0102 'a/b.png'12 0103 '7001.png'12 00 00 00"));
     game().until("icon/card/7001.png");
     EXPECT_EQ(stage::findAll("icon/card/*").size(), 1u);
 }

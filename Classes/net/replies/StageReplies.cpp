@@ -8,9 +8,9 @@
 #include "net/ReplyFlags.h"
 #include "net/Request.h"
 #include "stages/StageRules.h"
-#include "tables/DialogConfig.h"
 #include "stages/TowerBuffUI.h"
 #include "stages/TowerLayer.h"
+#include "tables/DialogConfig.h"
 
 namespace tavik {
 

@@ -31,7 +31,8 @@ struct Climb {
     bool awardDue = false;
 
     void fields(Fields& f) {
-        f("floor", floor)("stars", stars)("starsWon", starsWon)("bonuses", bonuses)("offer", offer)("awardDue", awardDue);
+        f("floor", floor)("stars", stars)("starsWon", starsWon)("bonuses", bonuses)("offer", offer)("awardDue",
+                                                                                                    awardDue);
     }
 };
 
