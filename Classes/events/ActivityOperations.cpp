@@ -1,45 +1,58 @@
-#include "core/NotBuiltYet.h"
 #include "core/SceneProcedures.h"
+#include "events/ActivityHall.h"
+#include "events/BurnThurification.h"
+#include "events/GatherCowry.h"
+#include "events/HuodongListNew.h"
+#include "events/LuckDialData.h"
+#include "events/LuckyDial.h"
+#include "events/RefineGoods.h"
+#include "events/SusliksGame.h"
 
 namespace tavik {
 
 void CMainScene::loadActivityHall() {
-    notBuiltYet("switchTo<CActivityHall>()");
+    switchTo<CActivityHall>();
 }
 
 void CMainScene::replaceHuodongListNew() {
-    notBuiltYet("showAfterFight(switchTo<CHuodongListNew>())");
+    showAfterFight(switchTo<CHuodongListNew>());
 }
 
 void CMainScene::replaceGatherCowry() {
-    notBuiltYet("switchTo<CGatherCowry>()");
+    switchTo<CGatherCowry>();
 }
 
-void CMainScene::replaceSusliks(int /*seconds*/, int /*hitsNeeded*/) {
+void CMainScene::replaceSusliks(int seconds, int hitsNeeded) {
     clearScreens();
-    notBuiltYet("popUp<CSusliksGame>(kZDialog, seconds, hitsNeeded)");
+    popUp<CSusliksGame>(kZDialog, seconds, hitsNeeded);
 }
 
-void CMainScene::loadBurnUi(int /*period*/, bool /*canClaim*/, bool /*claimed*/) {
-    notBuiltYet("build<CBurnThurification>(), loadUi(period, canClaim, claimed), then show(it, kZMessagePanel)");
+void CMainScene::loadBurnUi(int period, bool canClaim, bool claimed) {
+    auto* panel = build<CBurnThurification>();
+panel->loadUi(period, canClaim, claimed);
+show(panel, kZMessagePanel);
 }
 
-void CMainScene::loadBurnIncense(bool /*doneToday*/, int /*count*/, int /*limit*/) {
-    notBuiltYet("build<CCRefineGoods>(), loadUi(doneToday, count, limit), then show(it, kZMessagePanel)");
+void CMainScene::loadBurnIncense(bool doneToday, int count, int limit) {
+    auto* panel = build<CCRefineGoods>();
+panel->loadUi(doneToday, count, limit);
+show(panel, kZMessagePanel);
 }
 
 void CMainScene::closeBurnUi() {
-    notBuiltYet("CCRefineGoods::exitThis(), if shown");
+    if (CCRefineGoods* panel = getRefineGoods()) {
+panel->exitThis();
+}
     setRefineGoods(nullptr);
 }
 
 void CMainScene::luckDialAllData() {
     clearScreens();
-    notBuiltYet("setLuckDialData(std::make_shared<CLuckDialData>())");
+    setLuckDialData(std::make_shared<CLuckDialData>());
 }
 
 void CMainScene::replaceDial() {
-    notBuiltYet("popUp<CLuckyDial>(kZScreen)");
+    popUp<CLuckyDial>(kZScreen);
 }
 
 }  // namespace tavik

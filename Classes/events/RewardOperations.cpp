@@ -1,6 +1,7 @@
-#include "core/NotBuiltYet.h"
 #include "core/SceneProcedures.h"
 #include "events/GiftBag.h"
+#include "events/RewardPanel.h"
+#include "events/VipGiftBagcheck.h"
 
 namespace tavik {
 
@@ -9,11 +10,11 @@ void CMainScene::replaceGiftBag() {
 }
 
 void CMainScene::loadVipGiftInfo() {
-    notBuiltYet("build<CVipGiftBagcheck>(), shown nowhere");
+    build<CVipGiftBagcheck>();
 }
 
 void CMainScene::replaceRewardLayer() {
-    notBuiltYet("switchTo<CRewardPanel>()");
+    switchTo<CRewardPanel>();
 }
 
 }  // namespace tavik

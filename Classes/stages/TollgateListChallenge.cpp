@@ -151,7 +151,7 @@ bool CTollgateListLayer::canAfford(const TOLLCONFIG& config, std::int64_t price)
         return false;
     }
     if (player().stamina < wholeNumber(config.staminaCost)) {
-        CUnGotoFight::instance(this, StaminaAsker::StageList);
+        CUnGotoFight::instance(this);
         return false;
     }
     return true;

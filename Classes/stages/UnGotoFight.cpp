@@ -1,13 +1,13 @@
 #include "stages/UnGotoFight.h"
 
 #include "core/MainScene.h"
-#include "core/NotBuiltYet.h"
 #include "data/Backpacks.h"
 #include "data/User.h"
 #include "engine/Director.h"
 #include "net/Request.h"
 #include "stages/TollgateListLayer.h"
 #include "widgets/ItemIcon.h"
+#include "events/HuodongListNew.h"
 
 namespace tavik {
 namespace {
@@ -27,9 +27,9 @@ void greyOut(Node* frame) {
 
 }  // namespace
 
-CUnGotoFight* CUnGotoFight::instance(Node* owner, StaminaAsker type) {
+CUnGotoFight* CUnGotoFight::instance(Node* owner) {
     if (Scene* running = director().getRunningScene(); running && !thePopup.get()) {
-        thePopup = place(running, createNode<CUnGotoFight>(owner, type), {}, {.z = kZ});
+        thePopup = place(running, createNode<CUnGotoFight>(owner), {}, {.z = kZ});
     }
     return thePopup.get();
 }
@@ -152,8 +152,8 @@ void CUnGotoFight::btnCall() {
 }
 
 void CUnGotoFight::updatePreviousMenu() {
-    if (m_type == StaminaAsker::ActivityList) {
-        notBuiltYet("CHuodongListNew::updatePower() on m_owner, if it is still there");
+    if (auto* dungeons = dynamic_cast<CHuodongListNew*>(m_owner.get())) {
+        dungeons->updatePower();
     } else if (auto* stages = dynamic_cast<CTollgateListLayer*>(m_owner.get())) {
         stages->updatePower();
     }

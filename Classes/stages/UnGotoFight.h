@@ -7,17 +7,15 @@
 
 namespace tavik {
 
-enum class StaminaAsker { StageList = 1, ActivityList = 3 };
-
 /// Offers the two stamina goods to a player who is too tired to fight, or the way to the store.
 class CUnGotoFight : public CModalLayer {
 public:
     /// The one popup, shown first if there is none. The owner redraws its stamina when the popup closes.
-    static CUnGotoFight* instance(Node* owner, StaminaAsker type);
+    static CUnGotoFight* instance(Node* owner);
     static void freeInstance();
     static void assignmentNULL() { freeInstance(); }
 
-    CUnGotoFight(Node* owner, StaminaAsker type) : m_owner(owner), m_type(type) {}
+    explicit CUnGotoFight(Node* owner) : m_owner(owner) {}
 
     bool init() override;
     bool ccTouchBegan(const Touch& touch) override;
@@ -42,7 +40,6 @@ private:
     static bool isHaveLiquor();
 
     Weak<Node> m_owner;
-    StaminaAsker m_type;
     std::array<Offer, 2> m_offers;
     Offer* m_chosen = nullptr;
     Ref<Node> m_marker;

@@ -1,10 +1,14 @@
 #include "core/MainScene.h"
-#include "core/NotBuiltYet.h"
 #include "data/ActivityData.h"
 #include "data/AppDataRecive.h"
 #include "data/User.h"
 #include "net/Connecter.h"
 #include "net/Request.h"
+#include "events/BurnThurification.h"
+#include "events/GatherCowry.h"
+#include "events/LuckDialData.h"
+#include "events/RefineGoods.h"
+#include "events/VipGiftBagcheck.h"
 
 namespace tavik {
 
@@ -18,22 +22,26 @@ void CConnecter::ApActivityMapPackage(CPackage& message) {
     }
 }
 
-void CConnecter::onGiftPreview(CPackage&) {
+void CConnecter::onGiftPreview(CPackage& message) {
     scene().loadVipGiftInfo();
-    notBuiltYet("CVipGiftBagcheck::receiveVipGiftBagData(message)");
+    scene().getVipGiftBagcheck()->receiveVipGiftBagData(message);
 }
 
-void CConnecter::onLuckyDial(CPackage&) {
+void CConnecter::onLuckyDial(CPackage& message) {
     scene().luckDialAllData();
-    notBuiltYet("CLuckDialData::receiveLuckData(message)");
+    scene().shareLuckDialData()->receiveLuckData(message);
 }
 
-void CConnecter::onDialSpun(CPackage&) {
-    notBuiltYet("CLuckDialData::receiveOtherData(message), if the scene holds that data");
+void CConnecter::onDialSpun(CPackage& message) {
+    if (const auto data = scene().shareLuckDialData()) {
+data->receiveOtherData(message);
+}
 }
 
-void CConnecter::onDialTicketCompounded(CPackage&) {
-    notBuiltYet("CLuckDialData::receivePieceLotteries(message), if the scene holds that data");
+void CConnecter::onDialTicketCompounded(CPackage& message) {
+    if (const auto data = scene().shareLuckDialData()) {
+data->receivePieceLotteries(message);
+}
 }
 
 void CConnecter::onDailyGoods(CPackage& message) {
@@ -47,8 +55,16 @@ void CConnecter::onIncense(CPackage& message) {
     scene().loadBurnIncense(doneToday, count, limit);
 }
 
-void CConnecter::onIncenseRefined(CPackage&) {
-    notBuiltYet("CCRefineGoods::renewUi(message), if shown");
+void CConnecter::onIncenseRefined(CPackage& message) {
+    const int count = message.u8();
+const int limit = message.u8();
+// The treasure is asked for even when the panel was closed during the wait.
+if (message.flag()) {
+request(Request::ClaimIncenseGoods).sendAndWait();
+}
+if (CCRefineGoods* panel = scene().getRefineGoods()) {
+panel->renewUi(count, limit);
+}
 }
 
 void CConnecter::onPeachFeast(CPackage& message) {
@@ -59,17 +75,19 @@ void CConnecter::onPeachFeast(CPackage& message) {
 }
 
 void CConnecter::onPeachFeastClaimed(CPackage& message) {
-    notBuiltYet("CBurnThurification::upDataUi(), if shown");
+    if (CBurnThurification* panel = scene().getBurnThurification()) {
+panel->upDataUi();
+}
     player().stamina = message.u8();
     player().energy = message.u8();
     scene().upDataPlayerData();
 }
 
-void CConnecter::onCornucopia(CPackage&) {
+void CConnecter::onCornucopia(CPackage& message) {
     if (!scene().getGatherCowry()) {
         scene().replaceGatherCowry();
     }
-    notBuiltYet("CGatherCowry::receivePack(message), if shown");
+    scene().getGatherCowry()->receivePack(message);
 }
 
 void CConnecter::onMoleGame(CPackage& message) {

@@ -19,6 +19,8 @@
 #include "shop/BoxShopBuyFrame.h"
 #include "shop/BoxSystem.h"
 #include "stages/TollgateListLayer.h"
+#include "events/LuckyDial.h"
+#include "events/RewardPanel.h"
 
 namespace tavik {
 namespace {
@@ -47,9 +49,9 @@ void renewLuckyDial(GainSource source) {
     if (!scene().getLuckyDial()) {
         return;
     }
-    notBuiltYet("CLuckyDial::dataInitAgain()");
+    scene().getLuckyDial()->dataInitAgain();
     if (source == GainSource::DialPrize) {
-        notBuiltYet("CLuckyDial::refrashUI()");
+        scene().getLuckyDial()->refrashUI();
     }
 }
 
@@ -226,7 +228,7 @@ void CConnecter::newDailyReward(CPackage& message) {
         scene().replaceRewardLayer();
     }
     if (scene().getRewardPanel()) {
-        notBuiltYet("CRewardPanel::renewRewardList()");
+        scene().getRewardPanel()->renewRewardList(scene().shareRewardData());
     }
 }
 

@@ -1,0 +1,228 @@
+#include "core/MainScene.h"
+#include "core/Text.h"
+#include "data/User.h"
+#include "events/DialCursor.h"
+#include "support/Journey.h"
+#include "support/Town.h"
+#include "support/Wire.h"
+
+namespace tavik {
+namespace {
+
+class Events : public Journey {
+protected:
+    void openHall(const std::function<void()>& setUp = {}) {
+        enterTown(setUp);
+        openFunction(game(), TownId::ActivityHall);
+    }
+
+    void scrollHall() {
+        game().drag({800, 300}, {150, 300});
+        game().wait(0.5f);
+    }
+
+    void look(const std::string& name) {
+        game().wait(0.6f);
+        picture("events-" + name);
+    }
+
+    void closeGift() {
+        game().until("CGiftBag");
+        game().tap("@P_QUEDING");
+        game().untilGone("CGiftBag");
+    }
+
+    // Two taps in one frame, before any answer.
+    void tapTwice(std::string_view name) {
+        const Point point = stage::touchPoint(*game().until(name));
+        touches().began(point);
+        touches().ended(point);
+        game().tap(point);
+    }
+
+    long timesSent(const char* bytes) { return std::ranges::count(server().takeRequests(), hexBytes(bytes)); }
+};
+
+TEST_F(Events, TheHallActsOnceATapAndRefusesWhatIsLocked) {
+    openHall([&] { server().patch(R"({"level": 6})"); });
+    look("hall");
+    server().takeRequests();
+    scrollHall();
+    look("hall-locked");
+    game().tap("huodong4.png");
+    EXPECT_EQ(stage::findAll(format("J_DENGJIKAIFANG", 7)).size(), 1u);
+    game().tap("huodong5.png");
+    EXPECT_TRUE(game().sees(format("J_DENGJIKAIFANG", 14)));
+    EXPECT_TRUE(server().takeRequests().empty());
+    game().tap("huodong3.png");
+    EXPECT_EQ(timesSent("08B0"), 1);
+}
+
+TEST_F(Events, TheFeastIsClaimedOnceHoweverFastTheTaps) {
+    openHall([&] { server().patch(R"({"stamina": 130})"); });
+    game().tap("huodong0.png");
+    look("feast");
+    tapTwice("@PT_CANGET");
+    EXPECT_EQ(timesSent("08AD"), 1);
+    EXPECT_EQ(player().stamina, 160);
+    game().wait(0.4f);
+    look("feast-eaten");
+    EXPECT_TRUE(game().sees("@PT_NULLITY"));
+    expectAgreement();
+}
+
+TEST_F(Events, TheLastRefiningBringsItsTreasureEvenToAClosedPanel) {
+    openHall();
+    const auto premium = player().premium;
+    game().tap("huodong1.png");
+    look("incense");
+    server().mute();
+    game().tap("baowulu.png");
+    game().tap("ui/closeTips1.png");
+    game().untilGone("CCRefineGoods");
+    server().mute(false);
+    server().push(hexBytes("08AA 03 03 01"));
+    closeGift();
+    EXPECT_EQ(player().premium, premium + 50);
+
+    game().tap("huodong1.png");
+    game().tap("baowulu.png");
+    EXPECT_TRUE(game().sees("@SX_CANBAIGUOLE"));
+    look("incense-burning");
+    expectAgreement();
+}
+
+TEST_F(Events, TheCornucopiaBooksTheTermsThatWereShown) {
+    openHall([&] { server().patch(R"({"premium": 29, "coins": 0})"); });
+    scrollHall();
+    game().tap("huodong3.png");
+    look("cornucopia");
+    game().tap(kWindowCentre);
+    game().until(format("JBP_GETMONEY", 20000));
+    look("cornucopia-used");
+    EXPECT_TRUE(game().sees("40000"));
+    game().tap(kWindowCentre);
+    EXPECT_TRUE(game().sees("@J_XSBZQXZQT"));
+    EXPECT_EQ(player().premium, 19u);
+    expectAgreement();
+}
+
+TEST_F(Events, TheDialCompoundsATicketAndStopsOnTheServersSlot) {
+    openHall([&] {
+        server().patch(R"({"goods": null})");
+        for (const int piece : {3102, 3103, 3104, 3105}) {
+            server().grant(SampleServer::Item::Goods, piece, piece == 3102 ? 2 : 1);
+        }
+    });
+    game().tap("huodong2.png");
+    look("dial");
+    game().tap("dialbut.png");
+    look("dial-no-ticket");
+    game().tap("@LK_HECHENG");
+    game().untilGone("DialTicketPopup");
+    EXPECT_EQ(player().goodsCount, 2) << "the ticket and the spare seal";
+
+    game().tap("dialbut.png");
+    const int slot = static_cast<int>(server().number("/dial/won/0"));
+    Point lastSeen;
+    game().untilTrue(
+        [&] {
+            if (Node* cursor = stage::find("DialCursor")) {
+                lastSeen = cursor->getChildren().front()->getPosition();
+            }
+            return game().sees("CGiftBag");
+        },
+        "the prize");
+    EXPECT_EQ(lastSeen, dialSlotPosition(slot) + Point(1, -7));
+    closeGift();
+    look("dial-spent");
+
+    game().tap("dialbut.png");
+    game().tap("@BOX_GOUMAI");
+    game().tap("@P_QUEDING");
+    closeGift();
+    EXPECT_TRUE(game().sees("Tickets: 1"));
+    game().tap("icon/equip/1301.png");
+    game().until("CTipsInfoManage");
+    expectAgreement();
+}
+
+TEST_F(Events, ADungeonFightReturnsToItsEntry) {
+    openHall();
+    scene().setFightModele(FightMode::Automatic);
+    scrollHall();
+    game().tap("huodong4.png");
+    look("dungeons");
+    game().tap(Point{770, 335});
+    game().until("CTipsForProps");
+    game().tap("ui/closeTips1.png");
+    game().untilGone("CTipsForProps");
+    game().tap("@FUBEN_3");
+    game().tap("Dire: Lv 35");
+    look("dungeon-closed");
+    EXPECT_FALSE(game().sees("ui/zhan.png"));
+
+    game().tap("Fair: Lv 14");
+    game().tap("ui/zhan.png");
+    game().until("CFightSummary", 300);
+    game().tap("@P_QUEDING");
+    game().until("1/2");
+    EXPECT_TRUE(game().sees("@FUBEN_CDF1"));
+    EXPECT_TRUE(game().sees("110/120"));
+    expectAgreement();
+}
+
+TEST_F(Events, ARewardIsClaimedOnceAndNeedsRoom) {
+    enterTown();
+    const auto coins = player().coins;
+    openFunction(game(), TownId::Rewards);
+    game().tap("@J_LINGQU#1");
+    closeGift();
+    look("rewards");
+    EXPECT_EQ(player().coins, coins + 5000);
+    game().tap("@PT_NULLITY");
+    EXPECT_EQ(timesSent("0836 0065"), 1);
+    expectAgreement();
+
+    game().tap("@P_LOGIN");
+    look("rewards-login");
+    player().goodsCount = 100;
+    game().tap("@J_LINGQU#1");
+    EXPECT_TRUE(game().sees("@PACKAGE_FULL"));
+}
+
+TEST_F(Events, AGiftPreviewGivesNothing) {
+    enterTown();
+    server().push(hexBytes("077A 04 0000 000003E8  03 0515 00000001  07 0000 00000005  08 0000 00000009  00"));
+    game().until("@PAY_CHECK");
+    look("preview");
+    EXPECT_TRUE(game().sees("ui/honor1.png"));
+    EXPECT_FALSE(game().sees("@P_QUEDING"));
+    expectAgreement();
+}
+
+TEST_F(Events, EachMoleCountsOnceAndNoneIsHiddenByTheLast) {
+    enterTown();
+    server().push(hexBytes("0976 14 0A"));
+    game().until("CSusliksGame");
+    game().wait(3.2f);
+    look("moles");
+    int hits = 0;
+    while (game().sees("CSusliksGame") && !game().sees("0")) {
+        for (Node* mole : stage::findAll("ui/susliks1.png")) {
+            const Point middle = mole->getPosition() + Point{0, 70};
+            game().tap(middle);
+            game().tap(middle);
+            hits += mole->describe() == "ui/susliks2.png";
+        }
+        game().wait(0.6f);
+    }
+    EXPECT_GT(hits, 15);
+    EXPECT_TRUE(game().sees(strFormat("%d/10", hits)));
+    server().mute();
+    game().untilGone("CSusliksGame");
+    EXPECT_EQ(timesSent(strFormat("0977 %02X", hits).c_str()), 1);
+}
+
+}  // namespace
+}  // namespace tavik
