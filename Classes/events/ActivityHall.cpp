@@ -81,7 +81,8 @@ void CActivityHall::loadCellSprite(Node* cell, Event event) {
     }
     const bool locked = (event == Event::Dungeons && player().level < *dungeonsLevel) ||
                         (event == Event::TreasureBoxes && player().level < *boxesLevel);
-    place(cell, activityPicture(strFormat("huodong%d.png", static_cast<int>(event)), locked), {}, {.anchor = anchor::kBottomLeft});
+    place(cell, activityPicture(strFormat("huodong%d.png", static_cast<int>(event)), locked), {},
+          {.anchor = anchor::kBottomLeft});
     const auto open = [this, event] { callIconBut(event); };
     place(cell, getButton(nullptr, open, {.priority = kButtonPriority, .size = Size{200, 360}}), {111, 200}, {.z = 3});
 }

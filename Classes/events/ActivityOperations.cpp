@@ -29,20 +29,20 @@ void CMainScene::replaceSusliks(int seconds, int hitsNeeded) {
 
 void CMainScene::loadBurnUi(int period, bool canClaim, bool claimed) {
     auto* panel = build<CBurnThurification>();
-panel->loadUi(period, canClaim, claimed);
-show(panel, kZMessagePanel);
+    panel->loadUi(period, canClaim, claimed);
+    show(panel, kZMessagePanel);
 }
 
 void CMainScene::loadBurnIncense(bool doneToday, int count, int limit) {
     auto* panel = build<CCRefineGoods>();
-panel->loadUi(doneToday, count, limit);
-show(panel, kZMessagePanel);
+    panel->loadUi(doneToday, count, limit);
+    show(panel, kZMessagePanel);
 }
 
 void CMainScene::closeBurnUi() {
     if (CCRefineGoods* panel = getRefineGoods()) {
-panel->exitThis();
-}
+        panel->exitThis();
+    }
     setRefineGoods(nullptr);
 }
 

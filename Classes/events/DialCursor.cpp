@@ -93,7 +93,8 @@ void DialCursor::stopDial() {
     }
     if (m_stepsLeft-- <= 1) {
         const Action swell = scaleBy(0.1f, 1.1f);
-        animate(m_mark, sequence(repeat(sequence(swell, swell.reverse()), 2), delay(1), fadeOut(0.5f), delay(1), fadeIn(0.5f)));
+        animate(m_mark,
+                sequence(repeat(sequence(swell, swell.reverse()), 2), delay(1), fadeOut(0.5f), delay(1), fadeIn(0.5f)));
         unschedule(&DialCursor::stopDial);
         after(0.7f, m_landed);
     }

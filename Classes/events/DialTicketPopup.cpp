@@ -25,8 +25,12 @@ bool DialTicketPopup::init() {
     place(panel, getShop(kQualityBlue, "icon/goods/1101.png", 0), {266, 210});
 
     const ButtonOptions buy{.caption = text("BOX_GOUMAI"), .fontSize = 30, .priority = kButtonPriority};
-    const ButtonOptions compound{.caption = text("LK_HECHENG"), .fontSize = 30, .priority = kButtonPriority, .disabled = !m_compound};
-    place(panel, getButton(kGreenButton, [this] { buyRollsBut(); }, buy), {388, 90});
+    const ButtonOptions compound{
+        .caption = text("LK_HECHENG"), .fontSize = 30, .priority = kButtonPriority, .disabled = !m_compound};
+    place(panel,
+          getButton(
+              kGreenButton, [this] { buyRollsBut(); }, buy),
+          {388, 90});
     place(panel, getButton(kGreenAshButton, m_compound, compound), {138, 90});
     return true;
 }

@@ -13,6 +13,8 @@ Node* EventPanel::openPanel(std::string_view titleFrame, Point titleAt, std::fun
     return panel;
 }
 
-bool EventPanel::isWaiting() { return CProcessLayer::current() != nullptr; }
+bool EventPanel::isWaiting() {
+    return CProcessLayer::current() != nullptr;
+}
 
 }  // namespace tavik

@@ -14,13 +14,19 @@ namespace {
 constexpr int kButtonPriority = 2;
 constexpr auto kCoinSound = "shouhuotongbi.mp3";
 
-Action loadAction() { return repeatForever(sequence(moveTo(2, {480, 350}), moveTo(2, kWindowCentre))); }
+Action loadAction() {
+    return repeatForever(sequence(moveTo(2, {480, 350}), moveTo(2, kWindowCentre)));
+}
 
 }  // namespace
 
-CGatherCowry::CGatherCowry() { sound().preloadEffectSound(kCoinSound); }
+CGatherCowry::CGatherCowry() {
+    sound().preloadEffectSound(kCoinSound);
+}
 
-CGatherCowry::~CGatherCowry() { sound().releaseEffectSound(kCoinSound); }
+CGatherCowry::~CGatherCowry() {
+    sound().releaseEffectSound(kCoinSound);
+}
 
 void CGatherCowry::receivePack(CPackage& in) {
     if (std::exchange(m_useRequested, false)) {

@@ -37,7 +37,9 @@ std::string platePicture(int style) {
     return style < kStyles ? strFormat("tollgate/zd0%d.png", style + 1) : "tollgate/zdxz.png";
 }
 
-bool isTab(std::uint32_t tab) { return tab >= kFirstTab && tab <= kLastTab; }
+bool isTab(std::uint32_t tab) {
+    return tab >= kFirstTab && tab <= kLastTab;
+}
 
 }  // namespace
 
@@ -72,7 +74,10 @@ void CHuodongListNew::loadStaticUI() {
                                     .priority = kButtonPriority,
                                     .size = Size{118, 46},
                                     .disabled = tab == m_tab};
-        place(this, getButton(kTabLook, [this, tab] { change(tab); }, options), {350 + (tab - kFirstTab) * 130, 593}, {.z = 1});
+        place(this,
+              getButton(
+                  kTabLook, [this, tab] { change(tab); }, options),
+              {350 + (tab - kFirstTab) * 130, 593}, {.z = 1});
     }
     createStaticBan();
     createMapBan();
@@ -163,7 +168,8 @@ void CHuodongListNew::showTerms(const ACTIVITY& entry) {
     m_termsBox->removeAllChildren();
     place(m_termsBox, leftLabel(entry.description, 18, {300, 65}), {160, 140});
     place(m_termsBox, leftLabel(text("FUBEN_TZCS"), 20, {110, 28}), {62, 65});
-    place(m_termsBox, leftLabel(strFormat("%d/%d", entry.triesDone, entry.triesAllowed), 20, {110, 28}, kGreen), {150, 65});
+    place(m_termsBox, leftLabel(strFormat("%d/%d", entry.triesDone, entry.triesAllowed), 20, {110, 28}, kGreen),
+          {150, 65});
     place(m_termsBox, leftLabel(text("FUBEN_XHTL") + std::to_string(entry.staminaCost), 20, {110, 28}), {230, 65});
     place(m_termsBox, leftLabel(text("FUBEN_HDTQ") + std::to_string(entry.coins), 20, {300, 28}), {155, 30});
     place(m_termsBox, leftLabel(text("FUBEN_HDJY") + std::to_string(entry.exp), 20, {300, 28}), {324, 30});
@@ -196,7 +202,8 @@ void CHuodongListNew::showOpening(const ACTIVITY& entry, int index) {
     } else {
         place(m_openingBox, leftLabel(text("FUBEN_KQ"), 20, {300, 65}, kGreen), {213, 35});
     }
-    CTimeManager* clock = CTimeManager::instance2(this, static_cast<float>(entry.secondsLeft), index, entry.closed, ClockStyle::HoursMinutes);
+    CTimeManager* clock = CTimeManager::instance2(this, static_cast<float>(entry.secondsLeft), index, entry.closed,
+                                                  ClockStyle::HoursMinutes);
     clock->getTimeLabel()->setFontSize(32);
     place(m_openingBox, clock, entry.closed ? Point{-8, 4} : Point{-28, -2});
 }

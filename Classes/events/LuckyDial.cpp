@@ -80,7 +80,10 @@ void CLuckyDial::loadDial() {
 
     place(this, nineSlice("ui/s9panel.png", {290, 500}), {800, 300});
     const ButtonOptions compound{.caption = text("LK_HECHENG"), .fontSize = 30, .priority = kButtonPriority};
-    m_compound = place(this, getButton(kGreenAshButton, [this] { compoundRequest(); }, compound), {800, 225}, {.z = 1});
+    m_compound = place(this,
+                       getButton(
+                           kGreenAshButton, [this] { compoundRequest(); }, compound),
+                       {800, 225}, {.z = 1});
     for (std::size_t index = 0; index < m_pieces.size(); ++index) {
         showPiece(index, m_data->getTianDiXuanHuang().at(index).count);
     }
@@ -94,7 +97,8 @@ void CLuckyDial::addPrizes(Node* dial) {
     int slot = 0;
     for (const DIALDATA& prize : m_data->getLuckDial()) {
         Node* icon = getShop(prize.quality, getWay(prize.kind) + prize.icon);
-        place(dial, getButton(icon, [this, prize] { showInfo(prize, this); }, {.priority = kButtonPriority}), dialSlotPosition(++slot));
+        place(dial, getButton(icon, [this, prize] { showInfo(prize, this); }, {.priority = kButtonPriority}),
+              dialSlotPosition(++slot));
     }
 }
 
@@ -115,7 +119,9 @@ void CLuckyDial::showPiece(std::size_t index, int count) {
     }
 }
 
-void CLuckyDial::showTickets(int count) { m_ticketLabel->setString(format("LK_CHOUJIANGJUAN", count)); }
+void CLuckyDial::showTickets(int count) {
+    m_ticketLabel->setString(format("LK_CHOUJIANGJUAN", count));
+}
 
 void CLuckyDial::renewStartBut() {
     const bool gray = m_tickets == 0;
@@ -124,7 +130,8 @@ void CLuckyDial::renewStartBut() {
     }
     m_start->setImageForState(activityPicture("dialbut.png", gray), ButtonState::Pressed);
     m_start->setImageForState(activityPicture("dialbut.png", gray), ButtonState::Disabled);
-    m_start->setImageForState(place(nullptr, activityPicture("dialbut.png", gray), {}, {.scale = 1.1f}), ButtonState::Normal);
+    m_start->setImageForState(place(nullptr, activityPicture("dialbut.png", gray), {}, {.scale = 1.1f}),
+                              ButtonState::Normal);
 }
 
 void CLuckyDial::setButtonsDisabled(bool disabled) {

@@ -9,7 +9,9 @@
 namespace tavik {
 namespace {
 
-Label* line(std::string_view words, Colour colour = kWhite) { return getLabel(words, 23, colour, {450, 100}); }
+Label* line(std::string_view words, Colour colour = kWhite) {
+    return getLabel(words, 23, colour, {450, 100});
+}
 
 }  // namespace
 
@@ -26,7 +28,8 @@ void CCRefineGoods::loadUi(bool doneToday, int count, int limit) {
     showCounts(count, limit);
 
     const auto refine = [this] { requestBurn(); };
-    m_furnace = place(panel, getButton(activityPicture("baowulu.png"), refine, {.priority = kButtonPriority}), {418, 202}, {.z = 1});
+    m_furnace = place(panel, getButton(activityPicture("baowulu.png"), refine, {.priority = kButtonPriority}),
+                      {418, 202}, {.z = 1});
     m_glow = place(panel, sprite("ui/shenshoubeijing.png"), {420, 215}, {.scale = 0.75f, .visible = doneToday});
     animate(m_glow, repeatForever(rotateBy(6, 360)));
 }

@@ -17,9 +17,13 @@ constexpr auto kHitSound = "dishu.mp3";
 constexpr auto kMoleUp = "ui/susliks1.png";
 constexpr auto kMoleHit = "ui/susliks2.png";
 
-bool isFree(const CSusliks& hole) { return hole.mole && !hole.isShown() && !hole.mole->isVisible(); }
+bool isFree(const CSusliks& hole) {
+    return hole.mole && !hole.isShown() && !hole.mole->isVisible();
+}
 
-Action goDown() { return sequence(fadeOut(0.3f), hideSelf()); }
+Action goDown() {
+    return sequence(fadeOut(0.3f), hideSelf());
+}
 
 void comeUp(CSusliks& hole) {
     hole.setShow(true);
@@ -74,7 +78,8 @@ void CSusliksGame::addHoles() {
     Node* ground = place(this, make<Node>());
     for (int index = 0; CSusliks & hole : m_holes) {
         hole.position = {220 + 230 * (index % 3), 20 + 205 * (index / 3)};
-        hole.mole = place(this, sprite(kMoleUp), hole.position, {.anchor = anchor::kBottom, .scale = 0.2f, .visible = false});
+        hole.mole =
+            place(this, sprite(kMoleUp), hole.position, {.anchor = anchor::kBottom, .scale = 0.2f, .visible = false});
         place(ground, sprite("ui/whole.png"), hole.position, {.anchor = Point{0.5, 0.3}});
         ++index;
     }
@@ -89,7 +94,8 @@ void CSusliksGame::addLabels() {
     add(text("MINIGAME_CUTTIME"), 22, 490);
     m_secondsLabel = add(std::to_string(m_secondsLeft), 32, 548);
     add(text("MINIGAME_SECOND"), 22, 576);
-    m_countdownLabel = place(this, bitmapLabel(std::to_string(m_countdown), "fonts/font-num.fnt"), kWindowCentre, {.scale = 5.0f});
+    m_countdownLabel =
+        place(this, bitmapLabel(std::to_string(m_countdown), "fonts/font-num.fnt"), kWindowCentre, {.scale = 5.0f});
 }
 
 void CSusliksGame::_updateCutDownTime() {

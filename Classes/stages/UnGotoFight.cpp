@@ -4,10 +4,10 @@
 #include "data/Backpacks.h"
 #include "data/User.h"
 #include "engine/Director.h"
+#include "events/HuodongListNew.h"
 #include "net/Request.h"
 #include "stages/TollgateListLayer.h"
 #include "widgets/ItemIcon.h"
-#include "events/HuodongListNew.h"
 
 namespace tavik {
 namespace {

@@ -155,7 +155,7 @@ TEST_F(Events, ADungeonFightReturnsToItsEntry) {
     look("dungeons");
     game().tap(Point{770, 335});
     game().until("CTipsForProps");
-    game().tap("ui/closeTips1.png");
+    game().tap(stage::touchPoint(*stage::find("CCButton", stage::find("CTipsForProps"))));
     game().untilGone("CTipsForProps");
     game().tap("@FUBEN_3");
     game().tap("Dire: Lv 35");
@@ -208,7 +208,7 @@ TEST_F(Events, EachMoleCountsOnceAndNoneIsHiddenByTheLast) {
     game().wait(3.2f);
     look("moles");
     int hits = 0;
-    while (game().sees("CSusliksGame") && !game().sees("0")) {
+    for (int looks = 0; looks < 25; ++looks) {
         for (Node* mole : stage::findAll("ui/susliks1.png")) {
             const Point middle = mole->getPosition() + Point{0, 70};
             game().tap(middle);

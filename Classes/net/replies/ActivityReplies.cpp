@@ -2,13 +2,13 @@
 #include "data/ActivityData.h"
 #include "data/AppDataRecive.h"
 #include "data/User.h"
-#include "net/Connecter.h"
-#include "net/Request.h"
 #include "events/BurnThurification.h"
 #include "events/GatherCowry.h"
 #include "events/LuckDialData.h"
 #include "events/RefineGoods.h"
 #include "events/VipGiftBagcheck.h"
+#include "net/Connecter.h"
+#include "net/Request.h"
 
 namespace tavik {
 
@@ -34,14 +34,14 @@ void CConnecter::onLuckyDial(CPackage& message) {
 
 void CConnecter::onDialSpun(CPackage& message) {
     if (const auto data = scene().shareLuckDialData()) {
-data->receiveOtherData(message);
-}
+        data->receiveOtherData(message);
+    }
 }
 
 void CConnecter::onDialTicketCompounded(CPackage& message) {
     if (const auto data = scene().shareLuckDialData()) {
-data->receivePieceLotteries(message);
-}
+        data->receivePieceLotteries(message);
+    }
 }
 
 void CConnecter::onDailyGoods(CPackage& message) {
@@ -57,14 +57,14 @@ void CConnecter::onIncense(CPackage& message) {
 
 void CConnecter::onIncenseRefined(CPackage& message) {
     const int count = message.u8();
-const int limit = message.u8();
-// The treasure is asked for even when the panel was closed during the wait.
-if (message.flag()) {
-request(Request::ClaimIncenseGoods).sendAndWait();
-}
-if (CCRefineGoods* panel = scene().getRefineGoods()) {
-panel->renewUi(count, limit);
-}
+    const int limit = message.u8();
+    // The treasure is asked for even when the panel was closed during the wait.
+    if (message.flag()) {
+        request(Request::ClaimIncenseGoods).sendAndWait();
+    }
+    if (CCRefineGoods* panel = scene().getRefineGoods()) {
+        panel->renewUi(count, limit);
+    }
 }
 
 void CConnecter::onPeachFeast(CPackage& message) {
@@ -76,8 +76,8 @@ void CConnecter::onPeachFeast(CPackage& message) {
 
 void CConnecter::onPeachFeastClaimed(CPackage& message) {
     if (CBurnThurification* panel = scene().getBurnThurification()) {
-panel->upDataUi();
-}
+        panel->upDataUi();
+    }
     player().stamina = message.u8();
     player().energy = message.u8();
     scene().upDataPlayerData();

@@ -10,6 +10,8 @@
 #include "data/WorldChatData.h"
 #include "engine/Log.h"
 #include "events/GiftBag.h"
+#include "events/LuckyDial.h"
+#include "events/RewardPanel.h"
 #include "events/TaskManage.h"
 #include "holy/RecoverVigor.h"
 #include "holy/UseNotFightToken.h"
@@ -19,8 +21,6 @@
 #include "shop/BoxShopBuyFrame.h"
 #include "shop/BoxSystem.h"
 #include "stages/TollgateListLayer.h"
-#include "events/LuckyDial.h"
-#include "events/RewardPanel.h"
 
 namespace tavik {
 namespace {

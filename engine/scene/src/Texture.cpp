@@ -90,7 +90,7 @@ std::string texturePathOf(const Plist& atlas, std::string_view plist) {
 }  // namespace
 
 TexturePtr textures::load(std::string_view path) {
-    if (TexturePtr cached = find(path)) {
+    if (TexturePtr cached = find(path); cached || path.empty()) {
         return cached;
     }
     const auto file = assets::find(path);

@@ -20,16 +20,21 @@ struct Tab {
 };
 
 constexpr Tab kTabs[] = {
-    {"Bandits have made off with a wagon of sweets. Bring it back.", 11,
+    {"Bandits have made off with a wagon of sweets. Bring it back.",
+     11,
      {Item::goods(2002, 2), Item::goods(2003, 2), Item::goods(2004, 2), Item::goods(2005, 2), Item::goods(2006, 2)}},
-    {"Something is sitting on a hoard of purses and keys.", 12,
+    {"Something is sitting on a hoard of purses and keys.",
+     12,
      {Item::goods(3601), Item::goods(3107, 2), Item::goods(3602), Item::goods(3108, 2), Item::goods(3109)}},
-    {"A hero is held captive here, and will join whoever opens the cage.", 13,
+    {"A hero is held captive here, and will join whoever opens the cage.",
+     13,
      {Item::card(2212), Item::card(3222), Item::card(4222), Item::card(2223), Item::card(3243)}},
-    {"The guardians of the quarry keep what heroes need for promotion.", 14,
+    {"The guardians of the quarry keep what heroes need for promotion.",
+     14,
      {Item::goods(1000, 3), Item::goods(1004, 3), Item::goods(1016, 2), Item::goods(1008, 3), Item::goods(1012, 2)}},
 };
-constexpr std::string_view kNames[kDungeonsPerTab] = {"Easy: Lv 7", "Fair: Lv 14", "Hard: Lv 21", "Grim: Lv 28", "Dire: Lv 35"};
+constexpr std::string_view kNames[kDungeonsPerTab] = {"Easy: Lv 7", "Fair: Lv 14", "Hard: Lv 21", "Grim: Lv 28",
+                                                      "Dire: Lv 35"};
 
 struct Dungeon {
     int tab;
@@ -52,7 +57,9 @@ struct Activities {
     void fields(Fields& f) { f("tries", tries); }
 };
 
-bool isTab(std::uint32_t tab) { return tab >= kFirstTab && tab < kFirstTab + std::size(kTabs); }
+bool isTab(std::uint32_t tab) {
+    return tab >= kFirstTab && tab < kFirstTab + std::size(kTabs);
+}
 
 void listDungeons(Call& call) {
     const std::uint32_t tab = call.in.u32();
@@ -82,7 +89,9 @@ void challenge(Call& call) {
     require(role.state<Activities>().tries[id] < kTriesPerDay, "No attempts are left today.");
     spendStamina(role, kStamina);
 
-    const Foes foes{.leader = dungeon.leader(), .level = kOpeningLevel * (dungeon.index + 1), .count = std::min(3 + dungeon.index, 6)};
+    const Foes foes{.leader = dungeon.leader(),
+                    .level = kOpeningLevel * (dungeon.index + 1),
+                    .count = std::min(3 + dungeon.index, 6)};
     const FightSetup setup{.type = FightType::Activity,
                            .id = static_cast<std::uint32_t>(id),
                            .scene = dungeon.kind().scene,

@@ -63,9 +63,13 @@ void claimTreasure(Call& call) {
     reward(call, GainSource::Incense, {Item::premium(50), Item::goods(2005), Item::goods(3101)});
 }
 
-int bowlCost(int uses) { return 10 << uses; }
+int bowlCost(int uses) {
+    return 10 << uses;
+}
 
-int bowlYield(const Role& role, int uses) { return (4000 + 400 * role.level) * (uses + 1); }
+int bowlYield(const Role& role, int uses) {
+    return (4000 + 400 * role.level) * (uses + 1);
+}
 
 void showBowl(Call& call) {
     const int uses = call.role().state<DailyEvents>().bowlUses;

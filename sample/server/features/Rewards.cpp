@@ -18,12 +18,16 @@ struct Gift {
 const std::vector<Gift> kGifts = {
     {101, List::Level, "Level 5", 5, {Item::coins(5000), Item::goods(2002, 3), Item::goods(3101)}},
     {102, List::Level, "Level 10", 10, {Item::premium(100), Item::goods(2003, 3), Item::equip(2301)}},
-    {103, List::Level, "Level 20", 20, {Item::premium(200), Item::goods(3702), Item::goods(4222, 10), Item::coins(40000)}},
+    {103,
+     List::Level,
+     "Level 20",
+     20,
+     {Item::premium(200), Item::goods(3702), Item::goods(2004, 5), Item::coins(40000)}},
     {104, List::Level, "Level 35", 35, {Item::premium(400), Item::equip(3401), Item::goods(2005, 3)}},
     {105, List::Level, "Level 50", 50, {Item::premium(800), Item::equip(1401), Item::card(1244)}},
     {201, List::Login, "Day 1", 1, {Item::coins(3000), Item::goods(3701, 2)}},
     {202, List::Login, "Day 2", 2, {Item::premium(50), Item::goods(3101, 2)}},
-    {203, List::Login, "Day 3", 3, {Item::goods(3621), Item::goods(2004, 2)}},
+    {203, List::Login, "Day 3", 3, {Item::goods(2004, 2), Item::goods(3621)}},
     {204, List::Login, "Day 7", 7, {Item::premium(300), Item::card(2223)}},
     {301, List::NewServer, "Welcome!", 1, {Item::premium(88), Item::goods(3101, 3), Item::goods(3107, 5)}},
     {302, List::NewServer, "Pioneer: Lv 15", 15, {Item::premium(188), Item::goods(3108, 3), Item::prestige(200)}},
@@ -71,7 +75,9 @@ void claim(Call& call) {
 
 void showBadge(const Role& role, Summary& summary) {
     const auto hasNews = [&](List list) {
-        return std::ranges::any_of(kGifts, [&](const Gift& gift) { return gift.list == list && stateOf(role, gift) == RewardState::Claimable; });
+        return std::ranges::any_of(kGifts, [&](const Gift& gift) {
+            return gift.list == list && stateOf(role, gift) == RewardState::Claimable;
+        });
     };
     summary.badge(Badge::Rewards) = 100 * hasNews(List::Level) + 10 * hasNews(List::Login) + hasNews(List::NewServer);
 }
