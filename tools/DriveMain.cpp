@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "drive/Driver.h"
+#include "drive/Guest.h"
 #include "drive/Script.h"
 #include "engine/Log.h"
 
@@ -13,11 +14,13 @@ int main(int argc, char** argv) try {
     DriverOptions options;
     std::string role;
     std::string scriptPath;
+    bool guest = false;
     addLaunchOptions(commandLine, options.launch);
     commandLine
         .add_flag("--sample-server{new}", role,
                   "Start a private server and run as fast as possible; =veteran starts roles past the tutorial")
         ->check(CLI::IsMember({"new", "veteran"}));
+    commandLine.add_flag("--guest", guest, "Be a second player, in step with a test that runs the server");
     commandLine.add_option("SCRIPT", scriptPath, "The script; - for standard input")->required();
     commandLine.footer(kScriptHelp);
     CLI11_PARSE(commandLine, argc, argv);
@@ -25,6 +28,10 @@ int main(int argc, char** argv) try {
     std::ifstream file(scriptPath);
     if (scriptPath != "-" && !file) {
         throw DriveError("cannot read " + scriptPath + ": name a script file, or - for standard input");
+    }
+    if (guest) {
+        playAsGuest(options, std::cin, std::cout);
+        return EXIT_SUCCESS;
     }
     if (!role.empty()) {
         options.server = {.veteran = role == "veteran"};

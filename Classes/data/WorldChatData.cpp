@@ -13,6 +13,7 @@ void CWorldChatData::add(WORLDMSG message) {
         case ChatChannel::World: return prepend(world, 12);
         case ChatChannel::Team: return prepend(team, 9);
         case ChatChannel::System: return prepend(system, 5);
+        case ChatChannel::Guild: return;
     }
 }
 

@@ -6,7 +6,7 @@
 
 namespace tavik {
 
-enum class ChatChannel : std::uint8_t { World = 1, Team = 2, System = 4 };
+enum class ChatChannel : std::uint8_t { World = 1, Team = 2, Guild = 3, System = 4 };
 
 struct WORLDMSG {
     ChatChannel channel = ChatChannel::World;

@@ -1,4 +1,3 @@
-#include "core/NotBuiltYet.h"
 #include "core/SceneProcedures.h"
 #include "lineup/CardMapACG.h"
 #include "lineup/CardMapPopup.h"
@@ -9,6 +8,7 @@
 #include "lineup/NewCardMapData.h"
 #include "lineup/NewCardMapUi.h"
 #include "lineup/NewFormation.h"
+#include "social/NewFriendData.h"
 
 namespace tavik {
 
@@ -18,7 +18,7 @@ void CMainScene::replaceCard(LineupMode mode) {
     }
     std::vector<FRIENDCARDDATA> visited;
     if (mode != LineupMode::Own && getNewFriendData()) {
-        notBuiltYet("visited = CNewFriendData::getFriendFormation()");
+        visited = getNewFriendData()->getFriendFormation();
     }
     popUp<CEntourage>(kZScreen, mode, std::move(visited));
 }

@@ -1,6 +1,6 @@
-#include "core/NotBuiltYet.h"
 #include "core/SceneProcedures.h"
 #include "data/WorldChatData.h"
+#include "social/WorldChatRoom.h"
 
 namespace tavik {
 
@@ -8,7 +8,7 @@ void CMainScene::replaceWorldChatRoom(ChatEntrance entrance) {
     if (entrance == ChatEntrance::Town) {
         clearScreens();
     }
-    notBuiltYet("popUp<CWorldChatRoom>(kZScreen, entrance)");
+    popUp<CWorldChatRoom>(kZScreen, entrance);
 }
 
 void CMainScene::chatData() {

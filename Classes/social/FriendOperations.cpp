@@ -1,31 +1,36 @@
-#include "core/NotBuiltYet.h"
 #include "core/SceneProcedures.h"
+#include "social/ApplyListUi.h"
+#include "social/FriendLeaveMessage.h"
+#include "social/FriendManage.h"
+#include "social/NewFriendData.h"
+#include "social/PlayerListUi.h"
+#include "social/RecommendListUi.h"
 
 namespace tavik {
 
 void CMainScene::replaceFriendManage() {
-    notBuiltYet("switchTo<CFriendManage>()");
+    switchTo<CFriendManage>();
 }
 
 void CMainScene::loadPlayerListUi() {
-    notBuiltYet("popUp<CPlayerListUi>(kZList)");
+    popUp<CPlayerListUi>(kZList);
 }
 
 void CMainScene::loadRecommendListUi() {
-    notBuiltYet("popUp<CRecommendListUi>(kZList)");
+    popUp<CRecommendListUi>(kZList);
 }
 
 void CMainScene::loadApplyListUi() {
-    notBuiltYet("popUp<CApplyListUi>(kZList)");
+    popUp<CApplyListUi>(kZList);
 }
 
-void CMainScene::friendMessage(int /*friendId*/) {
-    notBuiltYet("popUp<CFriendLeaveMessage>(kZMessagePanel, friendId)");
+void CMainScene::friendMessage(int friendId) {
+    popUp<CFriendLeaveMessage>(kZMessagePanel, friendId);
 }
 
 void CMainScene::friendData() {
     if (!getNewFriendData()) {
-        notBuiltYet("setNewFriendData(std::make_shared<CNewFriendData>())");
+        setNewFriendData(std::make_shared<CNewFriendData>());
     }
 }
 

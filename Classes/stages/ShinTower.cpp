@@ -1,8 +1,8 @@
 #include "stages/ShinTower.h"
 
 #include "core/MainScene.h"
-#include "core/NotBuiltYet.h"
 #include "net/Request.h"
+#include "social/NewFriendData.h"
 #include "widgets/ItemIcon.h"
 #include "widgets/ListView.h"
 #include "widgets/Modal.h"
@@ -101,9 +101,7 @@ Node* CCShinTower::loadElement(const ELEMENTDATA& row) {
 }
 
 void CCShinTower::battleArray(int playerId) {
-    request(Request::PlayerLineup).i32(playerId).sendAndWait();
-    scene().friendData();
-    notBuiltYet("CNewFriendData::setEntrance(LineupMode::TowerRanking) and setIdxBack(playerId)");
+    visitLineup(playerId, LineupMode::TowerRanking);
 }
 
 void CCShinTower::change() {

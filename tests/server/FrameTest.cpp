@@ -60,7 +60,7 @@ TEST_F(ServerFrame, AKillLosesNothingThatWasAnswered) {
     server.patch(R"({"tree": {"level": 4}})");
     server.grant(Item::Equipment, 1101);
     server.advanceClock(90);
-    bot.send(BotClient::request(Request::TutorialStep).u8(13));
+    bot.send(BotClient::request(Request::TutorialStep).u8(12));
     const std::string before = server.json();
     const std::string invented = server.json("", 1);
 

@@ -28,16 +28,19 @@ CConnecter& connection() {
 
 }  // namespace
 
-Driver::Driver(const DriverOptions& options) {
+Driver::Driver(const DriverOptions& options) : m_sync(options.sync) {
     LaunchOptions launch = options.launch;
     if (launch.userFolder.empty()) {
         launch.userFolder = m_folder / "user";
     }
     if (options.server) {
         m_server.emplace(*options.server);
-        fixRandomSeed(options.server->seed);
-        fight().setLockstep(true);
+        m_sync = std::bind_front(&SampleServer::sync, &*m_server);
         pointGameAtServer(launch);
+    }
+    if (m_sync) {
+        fixRandomSeed(options.server.value_or(SampleServerOptions{}).seed);
+        fight().setLockstep(true);
     }
     m_userFolder = applyLaunchOptions(launch);
     m_desktopHost = std::make_unique<DesktopHost>(m_userFolder, launch.platformCode);
@@ -67,10 +70,10 @@ void Driver::launch() {
 void Driver::awaitServer() {
     const auto traffic = connection().traffic();
     const std::pair now{traffic.localPort, traffic.bytesSent};
-    if (!m_server || !traffic.open || std::exchange(m_synced, now) == now) {
+    if (!m_sync || !traffic.open || std::exchange(m_synced, now) == now) {
         return;
     }
-    const auto answer = m_server->sync(traffic.localPort, traffic.bytesSent);
+    const auto answer = m_sync(traffic.localPort, traffic.bytesSent);
     // More bytes than will ever come make this wait for the end of the connection.
     if (!connection().waitForBytes(answer.written + (answer.open ? 0 : 1), 60s)) {
         throw DriveError("the server's reply did not arrive");
@@ -80,7 +83,7 @@ void Driver::awaitServer() {
 void Driver::step() {
     launch();
     const float interval = director().getFrameInterval();
-    if (!m_server) {
+    if (!m_sync) {
         std::this_thread::sleep_for(std::chrono::duration<float>(interval));
     }
     awaitServer();

@@ -26,6 +26,8 @@ struct DriverOptions {
     std::optional<SampleServerOptions> server;
     // In place of the desktop's host; not owned.
     Host* host = nullptr;
+    // SampleServer::sync of a server that another program runs. With it, too, the clock runs as fast as it can.
+    std::function<SampleServer::Traffic(std::uint16_t clientPort, std::uint64_t sent)> sync;
 };
 
 // A step that could not be carried out.
@@ -84,6 +86,7 @@ private:
 
     TemporaryFolder m_folder;
     std::optional<SampleServer> m_server;
+    decltype(DriverOptions::sync) m_sync;
     std::string m_userFolder;
     std::unique_ptr<Host> m_desktopHost;
     std::unique_ptr<Window> m_window;

@@ -1,57 +1,20 @@
 #include "drive/SampleServer.h"
 
 #include <fmt/format.h>
-#include <poll.h>
-#include <spawn.h>
-#include <sys/socket.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <array>
-#include <cerrno>
-#include <csignal>
-#include <cstring>
 #include <sstream>
 #include <stdexcept>
 
+#include "drive/ChildProcess.h"
 #include "engine/Assets.h"
 
 namespace tavik {
 namespace {
 
-constexpr int kPatienceMs = 60'000;
-
 [[noreturn]] void fail(std::string_view why) {
     throw std::runtime_error(fmt::format("sample server: {}", why));
 }
-
-// Sockets rather than pipes: writing to a dead child must not raise SIGPIPE.
-struct Channel {
-    Channel() {
-        std::array<int, 2> ends{};
-        if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data()) != 0) {
-            fail(std::strerror(errno));
-        }
-        ours = ends[0];
-        theirs = ends[1];
-    }
-    Channel(const Channel&) = delete;
-    ~Channel() {
-        closeTheirs();
-        close(ours);
-    }
-
-    void closeTheirs() {
-        if (theirs >= 0) {
-            close(theirs);
-            theirs = -1;
-        }
-    }
-
-    int ours;
-    int theirs;
-};
 
 std::string oneLine(std::string_view json) {
     std::string line(json);
@@ -60,77 +23,6 @@ std::string oneLine(std::string_view json) {
 }
 
 }  // namespace
-
-// The child leaves when its standard input closes, so it cannot outlive us.
-class SampleServer::Process {
-public:
-    explicit Process(std::vector<std::string> arguments) {
-        std::vector<char*> argv;
-        for (std::string& argument : arguments) {
-            argv.push_back(argument.data());
-        }
-        argv.push_back(nullptr);
-
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, m_input.theirs, STDIN_FILENO);
-        posix_spawn_file_actions_adddup2(&actions, m_output.theirs, STDOUT_FILENO);
-        const int error = posix_spawn(&m_id, argv[0], &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        if (error != 0) {
-            fail(fmt::format("cannot start {}: {}", argv[0], std::strerror(error)));
-        }
-        m_input.closeTheirs();
-        m_output.closeTheirs();
-    }
-
-    ~Process() {
-        kill(m_id, SIGKILL);
-        waitpid(m_id, nullptr, 0);
-    }
-
-    void write(std::string_view text) const {
-        while (!text.empty()) {
-            const ssize_t count = send(m_input.ours, text.data(), text.size(), MSG_NOSIGNAL);
-            if (count < 0 && errno != EINTR) {
-                fail("it has ended");
-            }
-            text.remove_prefix(static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
-        }
-    }
-
-    std::string readLine() {
-        while (m_unread.find('\n') == std::string::npos) {
-            readMore();
-        }
-        const std::size_t end = m_unread.find('\n');
-        std::string line = m_unread.substr(0, end);
-        m_unread.erase(0, end + 1);
-        return line;
-    }
-
-private:
-    void readMore() {
-        pollfd wanted{m_output.ours, POLLIN, 0};
-        const int ready = poll(&wanted, 1, kPatienceMs);
-        if (ready == 0) {
-            fail("it does not answer");
-        }
-        if (ready > 0) {
-            std::array<char, 8192> buffer{};
-            const ssize_t count = read(m_output.ours, buffer.data(), buffer.size());
-            if (count <= 0) {
-                fail("it has ended");
-            }
-            m_unread.append(buffer.data(), static_cast<std::size_t>(count));
-        }
-    }
-
-    Channel m_input;
-    Channel m_output;
-    pid_t m_id = 0;
-    std::string m_unread;
-};
 
 SampleServer::SampleServer(SampleServerOptions options) : m_options(std::move(options)) {
     if (m_options.program.empty()) {
@@ -153,7 +45,7 @@ void SampleServer::start() {
     if (!m_options.assets.empty()) {
         arguments.push_back("--assets=" + m_options.assets);
     }
-    m_process = std::make_unique<Process>(std::move(arguments));
+    m_process = std::make_unique<ChildProcess>(std::move(arguments));
     m_port = static_cast<std::uint16_t>(std::stoi(command("port")));
 }
 

@@ -11,6 +11,8 @@
 
 namespace tavik {
 
+class ChildProcess;
+
 struct SampleServerOptions {
     bool veteran = false;
     bool padding = true;
@@ -87,15 +89,13 @@ public:
     std::string databasePath() const { return m_folder / "server.db"; }
 
 private:
-    class Process;
-
     void start();
     std::string command(const std::string& line);
     std::vector<Bytes> messages(const std::string& line);
 
     SampleServerOptions m_options;
     TemporaryFolder m_folder;
-    std::unique_ptr<Process> m_process;
+    std::unique_ptr<ChildProcess> m_process;
     std::uint16_t m_port = 0;
 };
 

@@ -1,39 +1,50 @@
-#include "core/NotBuiltYet.h"
+#include "core/MainScene.h"
 #include "core/Ui.h"
 #include "net/Connecter.h"
+#include "social/ApplyListUi.h"
+#include "social/NewFriendData.h"
 
 namespace tavik {
+namespace {
 
-void CConnecter::onFriendList(CPackage&) {
-    notBuiltYet("CNewFriendData::receivePlayerList(message), if the scene holds that data");
+void handToFriendData(void (CNewFriendData::*receive)(CPackage&), CPackage& message) {
+    if (const auto data = scene().shareNewFriendData()) {
+        (*data.*receive)(message);
+    }
 }
 
-void CConnecter::onRecommendedPlayers(CPackage&) {
-    notBuiltYet("CNewFriendData::receiveRecommendList(message), if the scene holds that data");
+}  // namespace
+
+void CConnecter::onFriendList(CPackage& message) {
+    handToFriendData(&CNewFriendData::receivePlayerList, message);
 }
 
-void CConnecter::onFriendRequests(CPackage&) {
-    notBuiltYet("CNewFriendData::receiveApplyList(message), if the scene holds that data");
+void CConnecter::onRecommendedPlayers(CPackage& message) {
+    handToFriendData(&CNewFriendData::receiveRecommendList, message);
 }
 
-void CConnecter::onPlayerLineup(CPackage&) {
-    notBuiltYet("CNewFriendData::receiveFriendFormationData(message), if the scene holds that data");
+void CConnecter::onFriendRequests(CPackage& message) {
+    handToFriendData(&CNewFriendData::receiveApplyList, message);
 }
 
-void CConnecter::onFriendHome(CPackage&) {
-    notBuiltYet("CNewFriendData::receiveFriendHomeData(message), if the scene holds that data");
+void CConnecter::onPlayerLineup(CPackage& message) {
+    handToFriendData(&CNewFriendData::receiveFriendFormationData, message);
 }
 
-void CConnecter::onFriendRemoved(CPackage&) {
-    notBuiltYet("CNewFriendData::receiveRemoveFriendState(message), if the scene holds that data");
+void CConnecter::onFriendHome(CPackage& message) {
+    handToFriendData(&CNewFriendData::receiveFriendHomeData, message);
 }
 
-void CConnecter::onFriendMessages(CPackage&) {
-    notBuiltYet("CNewFriendData::receiveData(message), if the scene holds that data");
+void CConnecter::onFriendRemoved(CPackage& message) {
+    handToFriendData(&CNewFriendData::receiveRemoveFriendState, message);
 }
 
-void CConnecter::onMessageLeft(CPackage&) {
-    notBuiltYet("CNewFriendData::leaveMassageRenewManage(message), if the scene holds that data");
+void CConnecter::onFriendMessages(CPackage& message) {
+    handToFriendData(&CNewFriendData::receiveData, message);
+}
+
+void CConnecter::onMessageLeft(CPackage& message) {
+    handToFriendData(&CNewFriendData::leaveMassageRenewManage, message);
 }
 
 void CConnecter::onFriendshipAsked(CPackage&) {
@@ -46,7 +57,9 @@ void CConnecter::onFriendReward(CPackage& message) {
 }
 
 void CConnecter::onFriendRequestAnswered(CPackage&) {
-    notBuiltYet("CApplyListUi::renewUi(), if shown");
+    if (CApplyListUi* requests = scene().getCApplyListUi()) {
+        requests->renewUi();
+    }
 }
 
 }  // namespace tavik

@@ -20,6 +20,8 @@
 #include "shop/BoxMerchant.h"
 #include "shop/BoxShopBuyFrame.h"
 #include "shop/BoxSystem.h"
+#include "social/FriendManage.h"
+#include "social/WorldChatRoom.h"
 #include "stages/TollgateListLayer.h"
 
 namespace tavik {
@@ -138,17 +140,15 @@ WORLDMSG readChatMessage(CPackage& in, ChatChannel channel) {
     return message;
 }
 
-void flagChatViews() {
-    const bool inChatRoom = scene().getWorldChatRoom() != nullptr;
-    const bool inTeamRoom = scene().getFormATeamManage() != nullptr;
-    if (inChatRoom) {
-        notBuiltYet("CChatMsgShow: set the refresh flag of the chat room's message view");
+void flagChatViews(ChatChannel channel) {
+    if (const CWorldChatRoom* room = scene().getWorldChatRoom()) {
+        room->messageList().markChanged();
+        if (channel == ChatChannel::System) {
+            room->ticker().markChanged();
+        }
     }
-    if (inTeamRoom) {
+    if (scene().getFormATeamManage()) {
         notBuiltYet("CFormATeamManage::setUpdataState(true)");
-    }
-    if (inChatRoom && inTeamRoom) {
-        notBuiltYet("CSystemMsg: set the refresh flag of the chat room's system view");
     }
 }
 
@@ -203,7 +203,7 @@ void CConnecter::ApFriendReward(CPackage& message) {
     if (reward == FriendReward::Friendship) {
         player().friendship += amount;
         if (scene().getFriendManage()) {
-            notBuiltYet("CFriendManage::renewFriendship()");
+            scene().getFriendManage()->renewFriendship();
         }
     }
     prompt(friendRewardText(reward, amount));
@@ -261,8 +261,8 @@ void CConnecter::getWorldChatMsg(CPackage& message) {
     chat->header = message.u8();
     for (auto& said :
          message.list<ChatChannel>([&](ChatChannel channel) { return readChatMessage(message, channel); })) {
+        flagChatViews(said.channel);
         chat->add(std::move(said));
-        flagChatViews();
     }
 }
 

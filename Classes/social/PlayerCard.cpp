@@ -1,0 +1,55 @@
+#include "social/PlayerCard.h"
+
+#include <algorithm>
+
+#include "core/CardRules.h"
+#include "core/Ui.h"
+#include "social/NewFriendData.h"
+#include "widgets/ItemIcon.h"
+
+namespace tavik {
+namespace {
+
+constexpr float kWidth = 175;
+constexpr float kShortHeight = 250;
+
+}  // namespace
+
+CPlayerCard::CPlayerCard(const PLAYERDATA& shown, const Look& look) : m_look(look) {
+    setAnchor(anchor::kCentre);
+    m_panel = place(this, nineSlice("ui/promptBoxBg1.png"), {}, {.anchor = Point{0, 0}});
+    m_name = place(this, fitText(getLabel(shown.name, 22, kYellow, {170, 30})));
+    m_rows = place(this, make<Node>());
+    addRow(0, "J_DENGJI", std::to_string(shown.level));
+    addRow(1, "J_COMBATNUMBER", std::to_string(shown.power));
+    addRow(2, "USERINFO_PROFESSION", getRoleNameByIdentifying(shown.roleId));
+    m_icon = place(this, make<Node>());
+    place(m_icon.get(), sprite(getRoleIconByIdentifying(shown.roleId)));
+    getBoxFrameByTag(kQualityPurple, m_icon, {}, 0);
+    setShort(false);
+}
+
+// Both texts shrink to the room that they have.
+void CPlayerCard::addRow(int row, std::string_view captionKey, std::string_view value) {
+    const float y = 282 - m_look.rowPitch * static_cast<float>(row);
+    const auto add = [&](std::string_view words, Colour colour, float left, float width) {
+        Label* line = getLabel(words, m_look.rowSize, colour);
+        place(m_rows.get(), line, {left, y},
+              {.anchor = anchor::kLeft, .scale = width / std::max(width, sizeOf(line).width)});
+    };
+    add(text(captionKey), kCream, 30, 56);
+    add(value, kWhite, 90, 80);
+}
+
+void CPlayerCard::setShort(bool isShort) {
+    const Size size{kWidth, isShort ? kShortHeight : m_look.height};
+    setContentSize(size);
+    if (m_panel) {
+        m_panel->setContentSize(size);
+    }
+    m_name->setPosition({86, isShort ? 230.f : 330.f});
+    m_rows->setPosition({0, isShort ? -85.f : 0.f});
+    m_icon->setPosition({86, isShort ? 60.f : 100.f});
+}
+
+}  // namespace tavik

@@ -1,0 +1,289 @@
+#include <gmock/gmock.h>
+
+#include "core/MainScene.h"
+#include "data/User.h"
+#include "drive/Guest.h"
+#include "support/BotClient.h"
+#include "support/Journey.h"
+#include "support/Town.h"
+#include "support/Wire.h"
+#include "widgets/Button.h"
+
+namespace tavik {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+constexpr Point kNoteBox{379, 510};
+constexpr Point kChatBox{362, 490};
+
+class Friends : public Journey {
+protected:
+    void openFriends() {
+        openFunction(game(), TownId::Friends);
+        game().until("CPlayerListUi");
+    }
+    void openChat() {
+        awaitTown(game());
+        game().tap("talk.png");
+        game().until("CWorldChatRoom");
+    }
+    void send(Point box, std::string_view words) {
+        game().tap(box);
+        game().type(words);
+        game().tap("@SEND_MSG");
+    }
+    void turnPage(float distance) {
+        game().drag({480, 400}, {480 + distance, 400});
+        game().wait(0.5f);
+    }
+    bool isDisabled(std::string_view caption) {
+        return dynamic_cast<CCButton&>(*game().until(caption)->getParent()).isDisabled();
+    }
+    void openNotes() {
+        game().tap("@J_LIUYAN");
+        game().wait(0.5f);
+    }
+};
+
+TEST_F(Friends, TwoPlayersBefriendGiveEnergyLeaveAMessageAndChat) {
+    enterTown([&] { server().patch(R"({"friends": {"list": [], "requests": []}})"); });
+    Guest mei(game(), "Mei");
+    server().patch(R"({"energy": 3})", mei.roleId());
+
+    mei.play(
+        "tap hub.png\ntap function3003.png\ntap @FRIEND_TJ\nuntil Tester\ntap @FRIEND_JHY#1\nuntil @FRIEND_FSHYQQ");
+    game().settle();
+    EXPECT_EQ(CUser::Get()->getPlayerMsg().friends, 1);
+    openFriends();
+    game().tap("@FRIEND_XX");
+    game().tap("@J_TONGYI");
+    game().tap("@FRIEND_HYLB");
+    game().until("Mei");
+
+    game().tap("@TREE_CHONGNENG");
+    EXPECT_EQ(server().number("/energy", mei.roleId()), 4);
+    openNotes();
+    send(kNoteBox, "See you in the chat");
+    mei.play("tap @FRIEND_HYLB\ndrag 600 400 300 400\nwait 0.5\ntap Tester\ntap @J_LIUYAN\nuntil See you in the chat");
+
+    mei.play("tap ui/closeTips1.png\nwait 0.5\ntap ui/home.png\nwait 1\ntap talk.png\nuntil CWorldChatRoom");
+    game().tap("ui/closeTips1.png");
+    game().untilGone("CFriendLeaveMessage");
+    game().tap("ui/home.png");
+    openChat();
+    send(kChatBox, "Hello, Mei");
+    mei.play("until Hello, Mei\ntap 362 490\ntype Hello yourself\ntap @SEND_MSG");
+    game().until("Hello yourself");
+    picture("friends-chat-two");
+    expectAgreement();
+}
+
+TEST_F(Friends, TheListTurnsOnePageADragAndKeepsItsPlaceOverAVisit) {
+    enterTown();
+    openFriends();
+    EXPECT_TRUE(game().sees("1/2"));
+    picture("friends-list");
+    turnPage(-24);
+    EXPECT_TRUE(game().sees("1/2"));
+    turnPage(-300);
+    EXPECT_TRUE(game().sees("2/2"));
+
+    game().tap("Willow");
+    game().tap("@FRIEND_ZR");
+    game().until("CEntourage");
+    game().wait(0.5f);
+    picture("friends-visit");
+    server().takeRequests();
+    game().tap("ui/home.png");
+    EXPECT_TRUE(game().sees("Willow") && game().sees("2/2"));
+    EXPECT_THAT(server().takeRequests(), IsEmpty());
+
+    game().tap("@FRIEND_SHANCHU");
+    game().wait(0.2f);
+    EXPECT_TRUE(game().sees("1/1") && game().sees("Thunder Monk") && !game().sees("Willow"));
+    EXPECT_EQ(server().count("/friends/list"), 5);
+    EXPECT_EQ(server().count("/friends/list", 7), 0);
+}
+
+TEST_F(Friends, AVisitFromTheTowerBoardReturnsToTheTower) {
+    enterTown();
+    openFunction(game(), TownId::Tower);
+    game().tap("ranking.png");
+    game().tap("@PT_6POSITION");
+    game().tap("@FRIEND_ZR#1");
+    game().until("CEntourage");
+    game().tap("ui/home.png");
+    game().until("CTowerMainLayer");
+    EXPECT_EQ(scene().getNewFriendData(), nullptr);
+}
+
+TEST_F(Friends, ADragThatBeginsOnAButtonOnlyTurnsThePage) {
+    enterTown();
+    openFriends();
+    game().drag({150, 45}, {100, 45});
+    game().wait(0.5f);
+    EXPECT_TRUE(game().sees("2/2"));
+    EXPECT_EQ(server().count("/friends/list"), 6);
+}
+
+TEST_F(Friends, EnergyIsGivenOnceADayForFriendshipPoints) {
+    enterTown([&] { server().patch(R"({"friendship": 70})"); });
+    openFriends();
+    game().tap("@TREE_CHONGNENG");
+    EXPECT_TRUE(game().sees("80"));
+    expectAgreement();
+
+    const auto reopen = [&] {
+        game().tap("@FRIEND_TJ");
+        game().tap("@FRIEND_HYLB");
+    };
+    reopen();
+    EXPECT_TRUE(isDisabled("@TREE_CHONGNENG"));
+    server().advanceClock(24 * 3600);
+    reopen();
+    EXPECT_FALSE(isDisabled("@TREE_CHONGNENG"));
+}
+
+TEST_F(Friends, RecommendedPlayersAreAskedAndRequestsAnswered) {
+    enterTown([&] { server().patch(R"({"friends": {"list": [], "requests": [1, 2, 3, 4, 5, 6]}})"); });
+    openFriends();
+    game().tap("@FRIEND_XX");
+    EXPECT_FALSE(game().sees("ui/newmsg.png"));
+    game().wait(2);
+    picture("friends-requests");
+    turnPage(-39);
+    EXPECT_TRUE(game().sees("1/2"));
+    turnPage(-40);
+    game().tap("@J_JUJUE");
+    game().wait(0.2f);
+    EXPECT_TRUE(game().sees("1/1"));
+    game().tap("@J_TONGYI#2");
+    EXPECT_EQ(server().json("/friends/requests"), "[1,3,4,5]");
+    EXPECT_EQ(server().number("/friends/list/0/id"), 2);
+
+    game().tap("@FRIEND_TJ");
+    game().tap("@J_SHUAXIN");
+    game().tap("@FRIEND_JHY");
+    EXPECT_EQ(stage::findAll("@FRIEND_JHY").size(), 4u);
+    EXPECT_EQ(server().count("/friends/list"), 2);
+    game().wait(2);
+    picture("friends-recommended");
+}
+
+TEST_F(Friends, AMessageShowsOnceItIsDeliveredAndStaysInTheBoxIfNot) {
+    enterTown();
+    openFriends();
+    openNotes();
+    EXPECT_TRUE(game().sees("2 h ago") && game().sees("3 d ago"));
+    EXPECT_EQ(server().json("/friends/list/0/unread"), "false");
+    game().tap("@SEND_MSG");
+    EXPECT_TRUE(game().sees("@CHAT_MSGHINT"));
+
+    send(kNoteBox, "100%n%s sure");
+    EXPECT_TRUE(game().sees("100%n%s sure") && game().sees("@MESSAGE_1"));
+    game().wait(2);
+    picture("friends-messages");
+
+    server().patch(R"({"friends": {"list": []}})", 12);
+    send(kNoteBox, "Still there?");
+    EXPECT_TRUE(game().sees("@FRIEND_LEAVEERROF"));
+    EXPECT_EQ(stage::findAll("Still there?").size(), 1u);
+
+    game().tap("ui/closeTips1.png");
+    game().untilGone("CFriendLeaveMessage");
+    openNotes();
+    EXPECT_EQ(stage::findAll("ui/propertyBg.png").size(), 4u);
+}
+
+TEST_F(Friends, TheGuideLeadsFromTheRequestToTheGift) {
+    enterTown([&] { server().patch(R"({"level": 8, "guideState": 0, "friends": {"list": []}})"); });
+    game().until("80/0");
+    openFunction(game(), TownId::Friends);
+    int step = 0;
+    for (const char* button : {"@FRIEND_XX", "@J_TONGYI#1", "@FRIEND_HYLB", "@TREE_CHONGNENG"}) {
+        game().until("80/" + std::to_string(++step));
+        game().tap("ui/home.png");
+        game().wait(2);
+        picture("friends-guide" + std::to_string(step));
+        game().tap(button);
+    }
+    EXPECT_FALSE(game().sees("CPilotManager"));
+    EXPECT_EQ(server().number("/guideState"), 82);
+    expectAgreement();
+}
+
+TEST_F(Friends, TheChatShowsAnyLineAsItIsAndCoolsDown) {
+    enterTown();
+    openChat();
+    game().until("12 min ago");
+    game().until("Welcome to Tavik*");
+    picture("friends-chat");
+
+    send(kChatBox, "%n%s");
+    game().until("%n%s");
+    EXPECT_TRUE(isDisabled("5#1"));
+    game().wait(4.5f);
+    EXPECT_FALSE(game().sees("@SEND_MSG"));
+    game().wait(0.6f);
+    EXPECT_FALSE(isDisabled("@SEND_MSG"));
+
+    server().push(hexBytes("0C1D 00 01 0A '%n\xE4\xB8'20 '" + std::string(128, 'W') + "'128 00000000 00"));
+    const float left = game().until("WWWW*")->worldBox().left();
+    game().drag({480, 250}, {480, 280});
+    game().wait(1);
+    EXPECT_EQ(game().until("%n%s")->worldBox().left(), left);
+    picture("friends-chat-odd");
+
+    server().takeRequests();
+    game().tap("ui/closeTips1.png");
+    EXPECT_THAT(server().takeRequests(), Contains(hexBytes("0C1F")));
+    server().push(hexBytes("0C1D 00 01 00 'Late'20 'too late'128 00000000 00"));
+    game().settle();
+    EXPECT_EQ(scene().getWorldChatData(), nullptr);
+    EXPECT_THAT(console(), Not(HasSubstr("%n%s")));
+}
+
+TEST(FriendsServer, TheChatReachesOnlyThoseWhoListenAndKeepsTwelveLines) {
+    SampleServer server;
+    BotClient talker(server);
+    BotClient listener(server);
+    talker.login("Talker");
+    listener.login("Listener");
+    const auto say = [&](int channel) { talker.send(BotClient::request(Request::Say).u8(channel).text("Hi", 128)); };
+    for (int line = 0; line < 20; ++line) {
+        say(1);
+    }
+    EXPECT_THAT(listener.receiveAll(), IsEmpty());
+    EXPECT_EQ(server.count("/chat/world", SampleServer::kWorld), 12);
+
+    listener.send(BotClient::request(Request::EnterChat));
+    EXPECT_EQ(listener.receiveAll().size(), 2u);
+    say(4);
+    say(1);
+    EXPECT_EQ(listener.receiveAll().size(), 1u);
+    listener.send(BotClient::request(Request::LeaveChat));
+    say(1);
+    EXPECT_THAT(listener.receiveAll(), IsEmpty());
+}
+
+TEST(FriendsServer, NobodyBecomesAFriendUnaskedOrIsPaidTwice) {
+    SampleServer server({.veteran = true});
+    BotClient bot(server);
+    bot.login();
+    bot.send(BotClient::request(Request::AnswerFriendRequest).i32(5).u8(1));
+    EXPECT_EQ(bot.receivePrompt(), "They have not asked you.");
+
+    const auto points = server.number("/friendship");
+    for (const Request id : {Request::GiveEnergy, Request::RemoveFriend, Request::AskFriendship, Request::GiveEnergy}) {
+        bot.send(BotClient::request(id).i32(12));
+    }
+    bot.send(BotClient::request(Request::GiveEnergy).i32(5));
+    EXPECT_EQ(server.number("/friendship"), points + 10);
+}
+
+}  // namespace
+}  // namespace tavik
