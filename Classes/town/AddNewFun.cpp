@@ -33,11 +33,20 @@ void _playParticalAnimationBuilding(TownId id) {
 
 bool CAddNewFun::init() {
     Layer::init();
-    openModal(sprite("ui/tipsBg.png"), {.priority = kPriority, .z = 3});
+    Sprite* panel = sprite("ui/tipsBg.png");
+    openModal(panel, {.priority = kPriority, .z = 3});
+    _loatBackground();
+    if (panel) {
+        _loadPanel();
+    } else {
+        after(0, [this] { _returnMainTown(); });  // there is no button, and the town must not stay covered
+    }
+    return true;
+}
+
+void CAddNewFun::_loatBackground() {
     m_light = place(dim(), sprite("ui/light.png"), kWindowCentre, {.z = 1, .scale = 2});
     animate(m_light, repeatForever(rotateBy(6, 360)));
-    _loadPanel();
-    return true;
 }
 
 void CAddNewFun::_loadPanel() {
@@ -80,15 +89,17 @@ Action CAddNewFun::showTheWay() {
     if (isBottomButton(m_function.id)) {
         const Point slot = bottomMenuSlot(id);
         const auto fly = [this, slot] { animate(m_flyingIcon, moveTo(0.5f, slot)); };
-        const auto land = [this, slot] {
-            place(this, particleBurst("particles/upgrade_advanced.plist"), slot, {.z = 4});
-        };
+        const auto land = [this, slot] { _playParticalAnimationUI(slot); };
         return sequence(delay(0.5f), call(fly), delay(0.5f), call(land), delay(1.5f));
     }
     if (isTownBuilding(m_function.id)) {
         return sequence(delay(0.3f), call([id] { _playParticalAnimationBuilding(id); }), delay(1.5f));
     }
     return delay(0.5f);
+}
+
+void CAddNewFun::_playParticalAnimationUI(Point at) {
+    place(this, particleBurst("particles/upgrade_advanced.plist"), at, {.z = 4});
 }
 
 void CAddNewFun::_returnMainTown() {

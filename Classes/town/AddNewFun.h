@@ -14,10 +14,12 @@ public:
     void onExit() override;
 
 private:
+    void _loatBackground();
     void _loadPanel();
     void addFlyingIcon(Point at);
     void _openNewFunc();
     Action showTheWay();
+    void _playParticalAnimationUI(Point at);
     void _returnMainTown();
 
     MAINTOWNCONFIG m_function;

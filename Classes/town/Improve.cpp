@@ -2,30 +2,39 @@
 
 #include "core/MainScene.h"
 #include "core/Ui.h"
+#include "engine/Log.h"
 #include "town/ImproveWayList.h"
 
 namespace tavik {
 
 bool CImprove::init() {
-    constexpr int kPriority = CImproveWayList::kButtonPriority;
     Layer::init();
+    loadUI();
+    return true;
+}
+
+void CImprove::loadUI() {
+    constexpr int kPriority = CImproveWayList::kButtonPriority;
     Node* panel = openModal(nineSlice("ui/loadbg.png", {660, 420}), {.priority = kPriority, .pop = false});
     place(panel, getButton({"ui/guanbi.png"}, [this] { _closePanel(); }, {.priority = kPriority}), {631, 391});
     place(panel, nineSlice("ui/propertyBg.png", {480, 336}), {385, 190});
     place(panel, flipped(sprite("ui/next.png")), {130, 210});
     place(panel, sprite("ui/next.png"), {638, 210});
-    addFigure();
-    addPages();
-    return true;
+    if (addFigure()) {
+        addPages();
+    }
 }
 
-void CImprove::addFigure() {
-    if (m_type == Type::LostFight) {
-        place(frame(), flipped(sprite("ui/susliks2.png")), {78, 338});
-        place(frame(), sprite("ui/losegame.png"), {84, 140});
-    } else {
-        place(frame(), sprite("guide/pilotnpc1.png"), {10, 210});
+bool CImprove::addFigure() {
+    switch (m_type) {
+        case Type::LostFight:
+            place(frame(), flipped(sprite("ui/susliks2.png")), {78, 338});
+            place(frame(), sprite("ui/losegame.png"), {84, 140});
+            return true;
+        case Type::Guide: place(frame(), sprite("guide/pilotnpc1.png"), {10, 210}); return true;
     }
+    logLine("Improve panel type error!");
+    return false;
 }
 
 void CImprove::addPages() {

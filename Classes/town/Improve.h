@@ -15,7 +15,9 @@ public:
     bool init() override;
 
 private:
-    void addFigure();
+    void loadUI();
+    /// False for an unknown type.
+    bool addFigure();
     void addPages();
     void _closePanel();
 

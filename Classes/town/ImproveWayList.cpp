@@ -7,6 +7,8 @@
 #include "core/Ui.h"
 #include "data/User.h"
 #include "engine/Audio.h"
+#include "engine/Log.h"
+#include "engine/SystemMessage.h"
 #include "net/Request.h"
 #include "town/TownFunctions.h"
 
@@ -74,6 +76,10 @@ bool CImproveWayList::init() {
 }
 
 void CImproveWayList::_addContents(Node* cell, int page) {
+    if (page < 0 || page >= kPageCount) {
+        logLine("Improve Error!");
+        return showSystemMessage(strFormat("idx=%d,ways=%d", page, 0), "Improve Error!");
+    }
     const Page& contents = kPages.at(static_cast<std::size_t>(page));
     for (int row = 0; row < contents.ways; ++row) {
         const float y = 255 - 110 * static_cast<float>(row);

@@ -1,5 +1,6 @@
 #include "town/SysSetLayer.h"
 
+#include "core/FileManager.h"
 #include "core/Game.h"
 #include "core/MainScene.h"
 #include "core/SoundController.h"
@@ -19,12 +20,38 @@ constexpr int kPlatformWithLogOut = 2001;
 constexpr Size kListView{415, 440};
 constexpr Point kButtonAt{300, 50};
 
+// Of the switches that lie on the panel itself, outside its rows.
+constexpr int kMusicTag = 100;
+constexpr int kEffectsTag = 200;
+
 bool hasPlatformRow() {
     return getGamePlatform() == kPlatformWithLogOut;
 }
 
 const char* getIconStrByState(int state) {
     return state == 1 ? "ui/voice1.png" : "ui/voice2.png";
+}
+
+using Switch = int _SysCfg::*;
+
+ButtonLook lookOf(Switch which) {
+    const char* picture = getIconStrByState(CFileManager::instance()->readSysCfg().*which);
+    return {picture, picture};
+}
+
+void flip(Switch which) {
+    _SysCfg switches = CFileManager::instance()->readSysCfg();
+    switches.*which = switches.*which == 0 ? 1 : 0;
+    CFileManager::instance()->writeSysCfg(switches.sound, switches.effect);
+}
+
+CCButton* rowSwitch(Switch which) {
+    const auto toggle = [which](CCButton* pressed) {
+        flip(which);
+        pressed->setLook(lookOf(which));
+        sound().resetCfg();
+    };
+    return getButton(lookOf(which), toggle, {.priority = kButtonPriority});
 }
 
 CCButton* greenButton(std::string_view captionKey, OnClick onClick) {
@@ -44,7 +71,10 @@ bool CSysSetLayer::init() {
         openModal(nineSlice("ui/tipsBg.png", {595, 595}),
                   {.priority = kPriority, .at = {480, 297}, .dim = false, .opened = [this] { renewVisibleSize(); }});
     addTitle(panel, text("P_XITONG"), {297, 587}, {293, 570});
-    place(panel, getButton(kCloseButton, [this] { exit(); }, {.priority = kButtonPriority}), {560, 560});
+    place(
+        panel,
+        getButton(kCloseButton, [this](CCButton* pressed) { turn(pressed->getTag()); }, {.priority = kButtonPriority}),
+        {560, 560});
     CListView* rows = listView({.view = kListView,
                                 .cell = {415, 110},
                                 .priority = kListPriority,
@@ -74,32 +104,36 @@ void CSysSetLayer::createCell(Node* cell, int index) {
 
 CCButton* CSysSetLayer::rowButton(Row row) {
     switch (row) {
-        case Row::Effects: return switchButton(&_SysCfg::effect);
-        case Row::Music: return switchButton(&_SysCfg::sound);
-        case Row::Platform: return greenButton("SYS_LAB_ZHUXIAO", {});
+        case Row::Effects: return rowSwitch(&_SysCfg::effect);
+        case Row::Music: return rowSwitch(&_SysCfg::sound);
+        case Row::Platform: return greenButton("SYS_LAB_ZHUXIAO", [] {});
         case Row::Announcements: return greenButton("SYS_LAB_CHAKAN", [this] { readAnnouncement(); });
         case Row::GiftCode: break;
     }
     return greenButton("SYS_LAB_SHURU", [] { CConversionGift::instance(); });
 }
 
-CCButton* CSysSetLayer::switchButton(Switch which) {
-    const char* picture = getIconStrByState(CFileManager::instance()->readSysCfg().*which);
-    return getButton({picture, picture}, [which](CCButton* pressed) { flip(which, pressed); },
-                     {.priority = kButtonPriority});
-}
-
 std::string CSysSetLayer::getStrByState(int state) {
     return text(state == 1 ? "J_GUANG" : "J_KAI");
 }
 
-void CSysSetLayer::flip(Switch which, CCButton* pressed) {
-    _SysCfg switches = CFileManager::instance()->readSysCfg();
-    switches.*which = switches.*which == 0 ? 1 : 0;
-    CFileManager::instance()->writeSysCfg(switches.sound, switches.effect);
-    const char* picture = getIconStrByState(switches.*which);
-    pressed->setLook({picture, picture});
-    sound().resetCfg();
+void CSysSetLayer::turn(int senderTag) {
+    if (senderTag != kMusicTag && senderTag != kEffectsTag) {
+        return exit();
+    }
+    flip(senderTag == kMusicTag ? &_SysCfg::sound : &_SysCfg::effect);
+    loadDynamicUI(senderTag);
+}
+
+void CSysSetLayer::loadDynamicUI(int tag) {
+    const bool music = tag == kMusicTag;
+    frame()->removeChildByTag(tag);
+    CCButton* button = getButton(lookOf(music ? &_SysCfg::sound : &_SysCfg::effect), [this, tag] { turn(tag); },
+                                 {.priority = kButtonPriority});
+    place(frame(), button, {310, music ? 246 : 126}, {.tag = tag});
+    if (music) {
+        sound().resetCfg();
+    }
 }
 
 void CSysSetLayer::readAnnouncement() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/FileManager.h"
 #include "widgets/Button.h"
 #include "widgets/Modal.h"
 #include "widgets/Single.h"
@@ -22,14 +21,14 @@ public:
 private:
     /// From the bottom up.
     enum class Row { Effects, Music, Platform, Announcements, GiftCode };
-    using Switch = int _SysCfg::*;
 
     void resizeList(Size view);
     void renewVisibleSize();
     void createCell(Node* cell, int index);
     CCButton* rowButton(Row row);
-    static CCButton* switchButton(Switch which);
-    static void flip(Switch which, CCButton* pressed);
+    /// Closes the panel, unless the tag is that of a switch on the panel itself. The rows have switches of their own.
+    void turn(int senderTag);
+    void loadDynamicUI(int tag);
     void readAnnouncement();
     static void showNotice();
 

@@ -288,6 +288,11 @@ TEST_F(Town, TheWaysToImproveArePagedAndLeadOn) {
 
     game().tap("ui/guanbi.png");
     EXPECT_FALSE(game().sees("CImprove"));
+
+    scene().loadImproveFrame();
+    game().tap("@P_GOTO");
+    EXPECT_FALSE(game().sees("CImprove"));
+    EXPECT_EQ(scene().getBoxListData(), nullptr);
 }
 
 TEST_F(Town, ThePlayerInfoFrameDescribesTheRole) {
