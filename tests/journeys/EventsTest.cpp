@@ -155,7 +155,7 @@ TEST_F(Events, ADungeonFightReturnsToItsEntry) {
     look("dungeons");
     game().tap(Point{770, 335});
     game().until("CTipsForProps");
-    game().tap(stage::touchPoint(*stage::find("CCButton", stage::find("CTipsForProps"))));
+    game().tap(Point{910, 595});
     game().untilGone("CTipsForProps");
     game().tap("@FUBEN_3");
     game().tap("Dire: Lv 35");
