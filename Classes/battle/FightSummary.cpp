@@ -2,7 +2,6 @@
 
 #include "battle/rules/FightCardTeamData.h"
 #include "core/MainScene.h"
-#include "core/NotBuiltYet.h"
 #include "core/SoundController.h"
 #include "core/Ui.h"
 #include "data/ActivityData.h"
@@ -15,6 +14,7 @@
 #include "net/ReplyFlags.h"
 #include "net/Request.h"
 #include "tables/DialogConfig.h"
+#include "pvp/ArenaManage.h"
 
 namespace tavik {
 namespace {
@@ -41,11 +41,6 @@ void returnToStages() {
     if (std::exchange(C_bBoos, false) && player().guideStep == 0) {
         scene().nextTollgateFrame();
     }
-}
-
-void returnToArena() {
-    scene().replaceArena();
-    notBuiltYet("sendAndWait ArenaChallengers {u8 the list type of CDefierData::getDefierOtherData()}");
 }
 
 void returnToActivities() {
@@ -205,7 +200,7 @@ void CFightSummary::addExitButton(std::string_view captionKey, Point offset, std
 void CFightSummary::confirmCallback() {
     switch (m_gains.fightType) {
         case FightType::Stage: return returnToStages();
-        case FightType::Arena: return returnToArena();
+        case FightType::Arena: return enterArena();
         case FightType::Activity: return returnToActivities();
         case FightType::TreasureBox: return scene().rePlaceBoxSystem();
         case FightType::Plunder: return returnFromPlunder();

@@ -63,8 +63,7 @@ void CPrizeList::_createCell(Node* cell, int index) {
 }
 
 void CPrizeList::_getPrizeBtnCallback(CCButton* button, int index) {
-    constexpr std::array kPacks{ItemKind::Card, ItemKind::Equip, ItemKind::Goods, ItemKind::Skill};
-    if (std::ranges::any_of(kPacks, isPackFull)) {
+if (isAnyPackFull()) {
         return prompt(text("PACKAGE_FULL"));
     }
     PRIZEDATA& reward = m_rewards->getPrizeData().at(index);

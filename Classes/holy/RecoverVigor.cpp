@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "core/MainScene.h"
-#include "core/NotBuiltYet.h"
 #include "core/Ui.h"
 #include "data/User.h"
 #include "holy/LoatChip.h"
 #include "net/Request.h"
 #include "tables/PropsMapXML.h"
+#include "pvp/ArenaManage.h"
 
 namespace tavik {
 namespace {
@@ -103,8 +103,8 @@ void CRecoverVigor::useRenew() {
 }
 
 void CRecoverVigor::clearLayer() {
-    if (m_opener == VigorOpener::Arena) {
-        notBuiltYet("CArenaManage::renewVigorModule(), if the arena is shown");
+    if (CArenaManage* arena = scene().getArenaManage(); arena && m_opener == VigorOpener::Arena) {
+        arena->renewVigorModule();
     } else if (CLoatChip* plunder = scene().getLoatChip(); plunder && m_opener == VigorOpener::ChipPlunder) {
         plunder->removeAllChildren();
         plunder->loadUi();

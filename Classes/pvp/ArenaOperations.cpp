@@ -1,5 +1,6 @@
-#include "core/NotBuiltYet.h"
 #include "core/SceneProcedures.h"
+#include "pvp/ArenaManage.h"
+#include "pvp/RankingList.h"
 
 namespace tavik {
 namespace {
@@ -9,13 +10,13 @@ constexpr int kRankingHolderPriority = 2;
 }  // namespace
 
 void CMainScene::replaceArena() {
-    notBuiltYet("switchTo<CArenaManage>()");
+    switchTo<CArenaManage>();
     loadOwedImproveFrame();
 }
 
 void CMainScene::loadDefierData() {
     if (!getDefierData()) {
-        notBuiltYet("setDefierData(std::make_shared<CDefierData>())");
+        setDefierData(std::make_shared<CDefierData>());
     }
 }
 
@@ -25,7 +26,7 @@ void CMainScene::replaceRankingList() {
     addChild(holder);
     holder->claimTouches(kRankingHolderPriority);
     m_pRankingHolder = holder;
-    notBuiltYet("holder->addChild(build<CRankingList>())");
+    holder->addChild(build<CRankingList>());
 }
 
 void CMainScene::closeRankingList() {

@@ -1,24 +1,30 @@
-#include "core/NotBuiltYet.h"
 #include "core/SceneProcedures.h"
+#include "data/MessageData.h"
+#include "pvp/FinalPitPanel.h"
+#include "pvp/OreUI.h"
+#include "pvp/PlunderMessageUI.h"
 
 namespace tavik {
 
 void CMainScene::replaceOreUI() {
-    notBuiltYet("switchTo<COreUI>()");
+    switchTo<COreUI>();
 }
 
-void CMainScene::replaceFinalPit(std::uint32_t /*price*/) {
-    notBuiltYet("popUp<CFinalPitPanel>(kZScreen, price)");
-    notBuiltYet("COreUI, if shown: setFlagTouchMove(true) on its pit list, m_bIsBack = true");
+void CMainScene::replaceFinalPit(std::uint32_t price) {
+    // The request has no spinner, so its answer can come twice, or after the mine was left.
+if (getOreUI() && getOreUI()->isOnStage() && !getFinalPitPanel()) {
+popUp<CFinalPitPanel>(kZScreen, price);
+    getOreUI()->setOreListLocked(true);
+}
 }
 
 void CMainScene::replacePlunderMessageUI() {
-    notBuiltYet("popUp<CPlunderMessageUI>(kZMessagePanel)");
+    popUp<CPlunderMessageUI>(kZMessagePanel);
 }
 
 void CMainScene::mailOrMessageData() {
     if (!getMessageData()) {
-        notBuiltYet("setMessageData(std::make_shared<CMessageData>())");
+        setMessageData(std::make_shared<CMessageData>());
     }
 }
 

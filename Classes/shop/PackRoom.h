@@ -6,7 +6,8 @@ namespace tavik {
 
 // Whether the pack that such an item goes to is full. Currencies need no room.
 bool isPackFull(ItemKind kind);
-// The same, with a prompt that names the full pack.
+bool isAnyPackFull();
+// As isPackFull, with a prompt that names the full pack.
 bool refuseFullPack(ItemKind kind);
 
 }  // namespace tavik

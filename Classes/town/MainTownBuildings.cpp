@@ -1,7 +1,6 @@
 #include <optional>
 
 #include "core/MainScene.h"
-#include "core/NotBuiltYet.h"
 #include "core/SoundController.h"
 #include "core/Ui.h"
 #include "data/User.h"
@@ -10,6 +9,7 @@
 #include "net/Request.h"
 #include "town/MainTownLayer.h"
 #include "widgets/Effects.h"
+#include "pvp/ArenaManage.h"
 
 namespace tavik {
 namespace {
@@ -18,7 +18,6 @@ constexpr int kPlateTag = 10;
 constexpr int kNameTag = 11;
 constexpr int kCelebrationZ = 15;
 constexpr int kFirstHandbookKind = 1;
-constexpr int kArenaListFromTown = 2;
 
 int altarLevel() {
     return holyData().getOnlyData().altarLevel;
@@ -72,9 +71,8 @@ void _fight() {
 
 void _pk() {
     scene().loadDefierData();
-    notBuiltYet("CDefierData::getDefierOtherData(): its first byte becomes kArenaListFromTown");
-    scene().replaceArena();
-    request(Request::ArenaChallengers).u8(kArenaListFromTown).sendAndWait();
+    scene().getDefierData()->getDefierOtherData().type = ArenaType::Normal;
+enterArena();
 }
 
 void _illustrated() {

@@ -1,7 +1,7 @@
 #include "core/MainScene.h"
-#include "core/NotBuiltYet.h"
 #include "data/RankingData.h"
 #include "net/Connecter.h"
+#include "data/DefierData.h"
 
 namespace tavik {
 namespace {
@@ -13,24 +13,34 @@ void showRanking(CPackage& message) {
 
 }  // namespace
 
-void CConnecter::onArenaChallengers(CPackage&) {
-    notBuiltYet("CDefierData::receiveDefierList(message), if the scene holds that data");
+void CConnecter::onArenaChallengers(CPackage& message) {
+    if (const auto data = scene().shareDefierData()) {
+data->receiveDefierList(message);
+}
 }
 
-void CConnecter::onArenaChallengeOffer(CPackage&) {
-    notBuiltYet("CDefierData::receiveBuyFightNumberUi(message), if the scene holds that data");
+void CConnecter::onArenaChallengeOffer(CPackage& message) {
+    if (const auto data = scene().shareDefierData()) {
+data->receiveBuyFightNumberUi(message);
+}
 }
 
-void CConnecter::onArenaDailyAwards(CPackage&) {
-    notBuiltYet("CDefierData::receiveEveryDayAwardData(message), if the scene holds that data");
+void CConnecter::onArenaDailyAwards(CPackage& message) {
+    if (const auto data = scene().shareDefierData()) {
+data->receiveEveryDayAwardData(message);
+}
 }
 
-void CConnecter::onArenaWeeklyAwards(CPackage&) {
-    notBuiltYet("CDefierData::receiveWeekAwardData(message), if the scene holds that data");
+void CConnecter::onArenaWeeklyAwards(CPackage& message) {
+    if (const auto data = scene().shareDefierData()) {
+data->receiveWeekAwardData(message);
+}
 }
 
-void CConnecter::onArenaChallengesBought(CPackage&) {
-    notBuiltYet("CDefierData::receiveBuyFightNumberRespond(message), if the scene holds that data");
+void CConnecter::onArenaChallengesBought(CPackage& message) {
+    if (const auto data = scene().shareDefierData()) {
+data->receiveBuyFightNumberRespond(message);
+}
 }
 
 void CConnecter::arenaRankData(CPackage& message) {

@@ -1,14 +1,19 @@
-#include "core/NotBuiltYet.h"
 #include "net/Connecter.h"
+#include "data/MessageData.h"
+#include "core/MainScene.h"
 
 namespace tavik {
 
-void CConnecter::onPlunderMessages(CPackage&) {
-    notBuiltYet("CMessageData::receiveMessage(message), if the scene holds that data");
+void CConnecter::onPlunderMessages(CPackage& message) {
+    if (const auto data = scene().shareMessageData()) {
+data->receiveMessage(message);
+}
 }
 
-void CConnecter::onMail(CPackage&) {
-    notBuiltYet("CMessageData::receiveMail(message), if the scene holds that data");
+void CConnecter::onMail(CPackage& message) {
+    if (const auto data = scene().shareMessageData()) {
+data->receiveMail(message);
+}
 }
 
 }  // namespace tavik

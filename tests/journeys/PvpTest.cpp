@@ -1,0 +1,195 @@
+#include <gmock/gmock.h>
+
+#include "core/MainScene.h"
+#include "core/Text.h"
+#include "data/User.h"
+#include "support/Journey.h"
+#include "support/Town.h"
+#include "support/Wire.h"
+
+namespace tavik {
+namespace {
+
+class Pvp : public Journey {
+protected:
+    static constexpr Point kFirstChallenger{90, 290};
+    static constexpr Point pit(int number) { return {177 + 106 * number, 468}; }
+
+    void open(TownId place, const std::string& patch = "{}") {
+        enterTown([&] { server().patch(patch); });
+        place == TownId::Mine ? openFunction(game(), place, "mining.png") : openFunction(game(), place);
+    }
+
+    void look(const std::string& name, float seconds = 0.6f) {
+        game().wait(seconds);
+        picture("pvp-" + name);
+    }
+
+    void closeGift() {
+        game().until("CGiftBag");
+        game().tap("@P_QUEDING");
+        game().untilGone("CGiftBag");
+    }
+};
+
+TEST_F(Pvp, AChallengeIsBoughtFoughtAndRewarded) {
+    open(TownId::Arena, R"({"premium": 100, "arena": {"day": {"challengesLeft": 0}}})");
+    scene().setFightSpeed(FightSpeed::Treble);
+    game().tap("@Q_JD");
+    game().tap("ui/addpower.png");
+    for (int more = 0; more < 4; ++more) {
+        game().tap("ui/plusGreen.png");
+    }
+    look("arena-buy");
+    game().tap("@P_QUEDING");
+    EXPECT_TRUE(game().sees("150")) << "five cost more than the player has";
+    game().tap("ui/jianhao.png");
+    game().tap("@P_QUEDING");
+    EXPECT_TRUE(game().sees(format("Q_TZCSSY", 4)));
+    EXPECT_EQ(player().premium, 0u);
+
+    // The weakest of the invented players, in the first place.
+    server().patch(R"({"arena": {"offered": [1, 2, 3, 4, 5, 6], "type": 2}})");
+    game().wait(1);
+    game().tap("@W_PUTONG");
+    game().wait(2);
+    game().tap(kFirstChallenger);
+    game().until("CFightSummary", 300);
+    game().wait(1);
+    game().tap(Point{540, 200});
+    game().tap("@P_QUEDING");
+    game().until("ui/ko.png");
+    look("arena", 2);
+    EXPECT_TRUE(game().sees("90")) << "five points for the win";
+    game().tap(kFirstChallenger);
+    EXPECT_TRUE(game().sees("@Q_YJJB"));
+
+    game().tap("ui/weeks.png");
+    game().until("Top 10");
+    look("awards-weekly", 3);
+    game().tap("icon/goods/giftbox1.png");
+    game().until("@PAY_CHECK");
+    game().tap("ui/closeTips1.png");
+    game().untilGone("CGiftBag");
+    game().tap("@Q_CHALLENGE");
+    game().until("First blood");
+    look("awards-daily");
+    game().tap("@PAY_ACCEPT#1");
+    closeGift();
+    EXPECT_EQ(server().json("/arena/day/awardsClaimed"), "[11]");
+    expectAgreement();
+}
+
+TEST_F(Pvp, AClaimFollowsTheLadderThatItsButtonBelongsTo) {
+    open(TownId::Arena);
+    game().tap("ui/weeks.png");
+    game().until("Top 10");
+    server().mute();
+    game().tap("@Q_CHALLENGE");
+    server().mute(false);
+    server().push(hexBytes("07DA 00000000 00 0000"));
+    game().wait(1);
+    server().takeRequests();
+    game().tap("@PAY_ACCEPT");
+    EXPECT_EQ(server().takeRequests().at(0), hexBytes("07E0"));
+}
+
+TEST_F(Pvp, TheSecondRefreshCostsGemsAndNoEnergyOffersMore) {
+    open(TownId::Arena, R"({"premium": 10, "energy": 0})");
+    for (const char* name : {"arena-free-refresh", "arena-refresh"}) {
+        game().tap("@J_SHUAXIN");
+        look(name);
+        game().tap("@J_SHUAXIN");
+    }
+    EXPECT_EQ(player().premium, 0u);
+    game().wait(1);
+    game().tap(kFirstChallenger);
+    game().until("CRecoverVigor");
+    expectAgreement();
+}
+
+TEST_F(Pvp, ALeaderIsWorshippedOnceABoard) {
+    open(TownId::Rankings, R"({"stamina": 130})");
+    look("ranking");
+    EXPECT_TRUE(game().sees("1."));
+    game().tap("@MBPHB_MB");
+    EXPECT_EQ(player().stamina, 135);
+    game().tap("ui/rank_1.png");
+    EXPECT_FALSE(game().sees("@MBPHB_YMB"));
+    game().tap("ui/rank_0.png");
+    EXPECT_TRUE(game().sees("@MBPHB_YMB"));
+    game().tap("ui/rank_3.png");
+    EXPECT_TRUE(game().sees("@MBPHB_ZWKQ"));
+    EXPECT_EQ(stage::findAll("CRankingList").size(), 1u);
+    game().tap("ui/closeTips1.png");
+    EXPECT_FALSE(game().sees("CRankingList"));
+    expectAgreement();
+}
+
+TEST_F(Pvp, AnOreIsMinedAndCollectedAndTheFifthPitBought) {
+    open(TownId::Mine, R"({"coins": 0, "premium": 200})");
+    game().tap(pit(3));
+    EXPECT_TRUE(game().sees(format("KMCJ_XYKM%DJ", 7)));
+    game().tap("@KMCJ_KS#2");
+    look("mine", 20);
+    game().tap(pit(1));
+    EXPECT_TRUE(game().sees("@KMCJ_CJZ"));
+
+    game().tap(pit(5));
+    look("mine-offer");
+    game().tap("@SS_KAIQI");
+    game().untilGone("CFinalPitPanel");
+    game().tap("@KMCJ_KS#4");
+    EXPECT_EQ(server().number("/mine/busy/5/oreId"), 1002);
+
+    server().advanceClock(60);
+    look("mine-ready", 41);
+    game().tap(pit(1));
+    EXPECT_EQ(stage::findAll(format("J_HUODEGEJINBI", 60)).size(), 1u);
+    EXPECT_EQ(player().coins, 60u);
+    expectAgreement();
+}
+
+TEST_F(Pvp, AnOfferThatComesLateOrIsCutOffLeavesTheMineUsable) {
+    open(TownId::Mine);
+    game().tap(pit(5));
+    server().push(hexBytes("09D1 000000C8"));
+    game().wait(0.5f);
+    EXPECT_EQ(stage::findAll("CFinalPitPanel").size(), 1u);
+    server().push(hexBytes("09CB 00000000"));
+    game().untilGone("CFinalPitPanel");
+    game().settle();
+    game().tap(pit(1));
+    EXPECT_TRUE(game().sees("@KMCJ_KCJ"));
+
+    game().tap("ui/closeTips1.png");
+    server().push(hexBytes("09D1 000000C8"));
+    game().wait(0.5f);
+    EXPECT_FALSE(game().sees("CFinalPitPanel"));
+}
+
+TEST_F(Pvp, AMailIsShownAsItIsAndCollectedOnce) {
+    std::string letters = R"("1": {"title": "%n%s", "body": ")" + std::string(128, 'W') + R"("})";
+    for (int number = 5; number <= 12; ++number) {
+        letters += strFormat(R"(, "%d": {"title": "Letter %d", "collected": true})", number, number);
+    }
+    open(TownId::Mail, R"({"mail": {"letters": {)" + letters + "}}}");
+    look("messages");
+    EXPECT_TRUE(game().sees(format("MESSAGE_2", 12))) << "the second message, whose level has one byte";
+    server().takeRequests();
+    game().tap("@MESSAGE_MAIL");
+    EXPECT_EQ(server().takeRequests().size(), 2u) << "two pages";
+    look("mail");
+    EXPECT_TRUE(game().sees("%n%s"));
+
+    game().tap("@J_LINGQU#2");
+    closeGift();
+    game().tap("@FRIEND_XX");
+    game().tap("@MESSAGE_MAIL");
+    EXPECT_EQ(stage::findAll("@PT_NULLITY").size(), 1u);
+    EXPECT_THAT(console(), testing::Not(testing::HasSubstr("letter-")));
+    expectAgreement();
+}
+
+}  // namespace
+}  // namespace tavik
