@@ -13,8 +13,8 @@
 #include "holy/ReceiveHolyMonsterAllData.h"
 #include "net/ReplyFlags.h"
 #include "net/Request.h"
-#include "tables/DialogConfig.h"
 #include "pvp/ArenaManage.h"
+#include "tables/DialogConfig.h"
 
 namespace tavik {
 namespace {

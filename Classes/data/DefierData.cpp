@@ -14,9 +14,13 @@ DEFIERDATA readChallenger(CPackage& in, int level) {
     return {level, in.u32(), in.u32(), in.u8(), in.text(kNameWidth), in.flag()};
 }
 
-EVERYDAYAWARD readDailyAward(CPackage& in, int id) { return {id, in.text(kNameWidth), in.read<RewardState>(), in.u32()}; }
+EVERYDAYAWARD readDailyAward(CPackage& in, int id) {
+    return {id, in.text(kNameWidth), in.read<RewardState>(), in.u32()};
+}
 
-WEEKAWARD readWeeklyAward(CPackage& in, int id) { return {id, in.text(kNameWidth), in.u8(), in.u32(), in.u32()}; }
+WEEKAWARD readWeeklyAward(CPackage& in, int id) {
+    return {id, in.text(kNameWidth), in.u8(), in.u32(), in.u32()};
+}
 
 template <class Award>
 std::map<int, Award> readAwards(CPackage& in, Award (*read)(CPackage&, int)) {

@@ -11,7 +11,13 @@ namespace {
 // The elements of a braced list are evaluated in order, as the wire needs.
 LOOTMESSAGE readMessage(CPackage& in, int level) {
     in.u32();  // unused
-    return {level, in.u16(), in.read<LootKind>(), in.text(kNameWidth), in.read<LootOutcome>(), in.u32(), in.text(kLootItemWidth)};
+    return {level,
+            in.u16(),
+            in.read<LootKind>(),
+            in.text(kNameWidth),
+            in.read<LootOutcome>(),
+            in.u32(),
+            in.text(kLootItemWidth)};
 }
 
 MAILDATA readMail(CPackage& in) {

@@ -63,7 +63,7 @@ void CPrizeList::_createCell(Node* cell, int index) {
 }
 
 void CPrizeList::_getPrizeBtnCallback(CCButton* button, int index) {
-if (isAnyPackFull()) {
+    if (isAnyPackFull()) {
         return prompt(text("PACKAGE_FULL"));
     }
     PRIZEDATA& reward = m_rewards->getPrizeData().at(index);

@@ -7,8 +7,8 @@
 #include "data/User.h"
 #include "holy/LoatChip.h"
 #include "net/Request.h"
-#include "tables/PropsMapXML.h"
 #include "pvp/ArenaManage.h"
+#include "tables/PropsMapXML.h"
 
 namespace tavik {
 namespace {

@@ -33,7 +33,9 @@ Label* cellLabel(std::string_view words, float width, Colour colour = kWhite, fl
     return getLabel(words, size, colour, {width, 30}, Align::Left);
 }
 
-void askForChallengers(ArenaType type) { request(Request::ArenaChallengers).u8(type).sendAndWait(); }
+void askForChallengers(ArenaType type) {
+    request(Request::ArenaChallengers).u8(type).sendAndWait();
+}
 
 }  // namespace
 
@@ -103,7 +105,10 @@ void CArenaManage::addButtons() {
         const ButtonOptions options{.caption = text(kTypes[index].captionKey),
                                     .priority = kPriority,
                                     .disabled = type == m_data->getDefierOtherData().type};
-        m_tabs[index] = place(this, getButton(kTabLook, [this, type] { _selectType(type); }, options), {246 + 157 * index, 45});
+        m_tabs[index] = place(this,
+                              getButton(
+                                  kTabLook, [this, type] { _selectType(type); }, options),
+                              {246 + 157 * index, 45});
     }
     const auto _renewCall = [this] { addChild(createNode<CRnewDefier>(m_data->getDefierOtherData()), kPopupZ); };
     const auto _buyFightNumberCall = [] { request(Request::ArenaChallengeOffer).sendAndWait(); };
@@ -153,7 +158,9 @@ void CArenaManage::_selectType(ArenaType type) {
     askForChallengers(type);
 }
 
-void CArenaManage::_awardCall() { addChild(createNode<CAwardList>(m_data), kPopupZ); }
+void CArenaManage::_awardCall() {
+    addChild(createNode<CAwardList>(m_data), kPopupZ);
+}
 
 void CArenaManage::exit() {
     scene().setDefierData(nullptr);

@@ -67,7 +67,8 @@ void _loadWeekAwardTable(Node* cell, const WeeklyAwards& awards) {
         place(cell, boxButton(strFormat("icon/goods/giftbox%d.png", award.boxPicture), award.id), {x + 112, 130});
         place(cell, getLabel(award.name, 22, kWhite, {200, 50}), {x + 112, 55});
         if (holdsPlayer) {
-            const float share = 1 - static_cast<float>(awards.standing - award.low) / static_cast<float>(award.high - award.low);
+            const float share =
+                1 - static_cast<float>(awards.standing - award.low) / static_cast<float>(award.high - award.low);
             place(cell, progress("ui/nuqit.png", 100 * share), {x, kBarY}, {.anchor = anchor::kLeft});
             _loadLightAndReachNumber(cell, x + kWeeklyPitch * share, awards.standing);
         }
@@ -105,7 +106,8 @@ bool CAwardList::init() {
     const auto addTab = [this](Ladder ladder, std::string_view captionKey, float y) {
         constexpr ButtonLook kLook{"ui/backbutton1.png", "ui/backbutton2.png", "ui/backbutton2.png"};
         const auto choose = [this, ladder] { _renewAwardButton(ladder); };
-        return place(this, getButton(kLook, choose, {.caption = text(captionKey), .priority = kButtonPriority}), {130, y});
+        return place(this, getButton(kLook, choose, {.caption = text(captionKey), .priority = kButtonPriority}),
+                     {130, y});
     };
     m_weeklyTab = addTab(Ladder::Weekly, "Q_ZS", 515);
     m_dailyTab = addTab(Ladder::Daily, "Q_CHALLENGE", 430);
@@ -156,7 +158,8 @@ void CAwardList::addStrip(float width, std::function<void(Node*)> fill) {
 
 void CAwardList::_loadWeekAwardUi(const WeeklyAwards& awards) {
     addHeading(m_page, text("Q_ZS") + text("MBPHB_PM") + text("Q_REWARD"), 160);
-    const std::string rank = awards.state == RewardState::NotEarned ? ": ????" : strFormat(": %d", awards.lastWeeksRank);
+    const std::string rank =
+        awards.state == RewardState::NotEarned ? ": ????" : strFormat(": %d", awards.lastWeeksRank);
     place(m_page, getLabel(text("Q_SZPM") + rank, 24, kWhite, {200, 50}), {620, 105});
     place(m_page, claimButton(awards.state, [] { request(Request::ClaimArenaWeeklyAward).sendAndWait(); }), {810, 118});
 }

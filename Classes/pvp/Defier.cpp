@@ -25,9 +25,11 @@ void CDefier::_loadAllDefierUi() {
 void CDefier::_loadDefierInfo(std::size_t index, const DEFIERDATA& challenger) {
     constexpr int kPriority = 99;
     const bool atEndOfArc = index == 0 || index == 5;
-    Node* card = place(this, nineSlice("ui/promptBoxBg.png", {135, 100}), {90 + 155 * index, atEndOfArc ? 92 : 127}, {.scale = 0.001f});
+    Node* card = place(this, nineSlice("ui/promptBoxBg.png", {135, 100}), {90 + 155 * index, atEndOfArc ? 92 : 127},
+                       {.scale = 0.001f});
     animate(card, scaleTo(0.3f, 1));
-    animate(place(card, sprite("ui/selectroleeffectt.png"), {67.5, 240}), repeatForever(sequence(fadeOut(2), fadeIn(2))));
+    animate(place(card, sprite("ui/selectroleeffectt.png"), {67.5, 240}),
+            repeatForever(sequence(fadeOut(2), fadeIn(2))));
     place(card, fitText(getLabel(challenger.name, 22, kYellow, {130, 30})), {65, 78});
     const std::string power = text("J_COMBATNUMBER") + std::to_string(challenger.power);
     place(card, fitText(getLabel(power, 20, kWhite, {115, 30}, Align::Left)), {72, 50});
@@ -35,7 +37,8 @@ void CDefier::_loadDefierInfo(std::size_t index, const DEFIERDATA& challenger) {
 
     Node* portrait = place(nullptr, sprite(strFormat("role/role%d.png", challenger.portrait)), {}, {.scale = 0.6f});
     const auto challenge = [this, challenger] { _challengeCall(challenger); };
-    Node* button = place(card, getButton(portrait, challenge, {.priority = kPriority, .size = Size{150, 200}}), {67.5, 250});
+    Node* button =
+        place(card, getButton(portrait, challenge, {.priority = kPriority, .size = Size{150, 200}}), {67.5, 250});
     if (!challenger.challengeable) {
         place(button, sprite("ui/ko.png"), {}, {.z = 5});
     }

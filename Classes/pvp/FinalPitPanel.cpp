@@ -33,7 +33,8 @@ bool CFinalPitPanel::init() {
 void CFinalPitPanel::addPrice(Node* panel) {
     const bool affordable = player().premium >= m_price;
     place(panel, sprite("ui/xianshi.png"), {280, 215});
-    place(panel, label(std::to_string(m_price), {.colour = affordable ? kWhite : kRed}), {305, 215}, {.z = 10, .anchor = anchor::kLeft});
+    place(panel, label(std::to_string(m_price), {.colour = affordable ? kWhite : kRed}), {305, 215},
+          {.z = 10, .anchor = anchor::kLeft});
     if (affordable) {
         const auto _buyPit = [this] {
             if (!m_closing) {
@@ -59,7 +60,9 @@ void CFinalPitPanel::playOpenEffect() {
     scheduleOnce(&CFinalPitPanel::_returnToParent, 0.7f);
 }
 
-void CFinalPitPanel::_openEffect() { place(this, particles("particles/openmap.plist"), {705, 470}, {.z = 3}); }
+void CFinalPitPanel::_openEffect() {
+    place(this, particles("particles/openmap.plist"), {705, 470}, {.z = 3});
+}
 
 void CFinalPitPanel::_removeSelf() {
     shrink();

@@ -12,10 +12,10 @@ void CMainScene::replaceOreUI() {
 
 void CMainScene::replaceFinalPit(std::uint32_t price) {
     // The request has no spinner, so its answer can come twice, or after the mine was left.
-if (getOreUI() && getOreUI()->isOnStage() && !getFinalPitPanel()) {
-popUp<CFinalPitPanel>(kZScreen, price);
-    getOreUI()->setOreListLocked(true);
-}
+    if (getOreUI() && getOreUI()->isOnStage() && !getFinalPitPanel()) {
+        popUp<CFinalPitPanel>(kZScreen, price);
+        getOreUI()->setOreListLocked(true);
+    }
 }
 
 void CMainScene::replacePlunderMessageUI() {

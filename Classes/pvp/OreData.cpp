@@ -28,9 +28,13 @@ void COreData::freePackage() {
     m_ores.clear();
 }
 
-PITDATA* COreData::findPit(int number) { return m_pits.contains(number) ? &m_pits.at(number) : nullptr; }
+PITDATA* COreData::findPit(int number) {
+    return m_pits.contains(number) ? &m_pits.at(number) : nullptr;
+}
 
-const OREDATA* COreData::findOre(int id) const { return m_ores.contains(id) ? &m_ores.at(id) : nullptr; }
+const OREDATA* COreData::findOre(int id) const {
+    return m_ores.contains(id) ? &m_ores.at(id) : nullptr;
+}
 
 PITDATA* COreData::firstEmptyPit() {
     for (auto& [number, pit] : m_pits) {

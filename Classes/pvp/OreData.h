@@ -13,7 +13,9 @@ inline constexpr int kPitCount = 5;
 inline constexpr int kFinalPit = 5;
 inline constexpr int kFirstOreId = 1001;
 
-constexpr int mineLevelForPit(int pit) { return pit == 2 ? 5 : pit == 3 ? 7 : pit == 4 ? 10 : 0; }
+constexpr int mineLevelForPit(int pit) {
+    return pit == 2 ? 5 : pit == 3 ? 7 : pit == 4 ? 10 : 0;
+}
 
 struct PITDATA {
     int number = 0;

@@ -22,9 +22,13 @@ constexpr int kParticleZ = 30;
 constexpr auto kStartSound = "kaicaikuangshi.mp3";
 constexpr auto kCollectSound = "shouhuotongbi.mp3";
 
-COreData& mine() { return *COreData::Get(); }
+COreData& mine() {
+    return *COreData::Get();
+}
 
-Point pitPosition(int pit) { return {static_cast<float>(pit * 110 - 110) * 0.97f + 283, 467}; }
+Point pitPosition(int pit) {
+    return {static_cast<float>(pit * 110 - 110) * 0.97f + 283, 467};
+}
 
 std::string incomeText(std::uint32_t coins) {
     constexpr std::uint32_t kMyriad = 10000;
@@ -91,7 +95,9 @@ void COreUI::showHints() {
     }
 }
 
-void COreUI::update(float) { m_fOffset = m_ores->getContentOffset().x; }
+void COreUI::update(float) {
+    m_fOffset = m_ores->getContentOffset().x;
+}
 
 void COreUI::createCell(Node* cell, const OREDATA& ore) {
     Node* card = place(cell, nineSlice("ui/propertyBg.png", {190, 320}), {97, 176});
@@ -104,8 +110,10 @@ void COreUI::createCell(Node* cell, const OREDATA& ore) {
     constexpr Point kStartAt{97, 62};
     place(cell, graySprite(kGreenButton.normal), kStartAt);
     place(cell, label(text("KMCJ_KS")), kStartAt);
-    place(cell, getButton(kGreenButton, [this, ore] { _startMine(ore); }, {.caption = text("KMCJ_KS"), .priority = kPriority}),
-          kStartAt, {.z = 10, .tag = kStartTag, .visible = mine().firstEmptyPit() != nullptr});
+    place(
+        cell,
+        getButton(kGreenButton, [this, ore] { _startMine(ore); }, {.caption = text("KMCJ_KS"), .priority = kPriority}),
+        kStartAt, {.z = 10, .tag = kStartTag, .visible = mine().firstEmptyPit() != nullptr});
 }
 
 void COreUI::_startMine(const OREDATA& ore) {
@@ -167,7 +175,9 @@ bool COreUI::hasSweepEnded(int pit) const {
     return started != m_started.end() && started->second.sweep && started->second.sweep->getPercent() == 0;
 }
 
-void COreUI::setOreListLocked(bool locked) { m_ores->setFlagTouchMove(locked); }
+void COreUI::setOreListLocked(bool locked) {
+    m_ores->setFlagTouchMove(locked);
+}
 
 void COreUI::reload() {
     // The rebuilt pits show these themselves.
@@ -182,7 +192,8 @@ void COreUI::reload() {
 
 void COreUI::playAnimation() {
     prompt(format("J_HUODEGEJINBI", mine().getCoin()));
-    place(this, particles("particles/getcoin.plist", {.removedWhenDone = true}), {scene().getPitID() * 102 + 178, 447}, {.z = kParticleZ});
+    place(this, particles("particles/getcoin.plist", {.removedWhenDone = true}), {scene().getPitID() * 102 + 178, 447},
+          {.z = kParticleZ});
     sound().playEffct(kCollectSound);
     m_playedCollectSound = true;
     mine().setCoin(0);

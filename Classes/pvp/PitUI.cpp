@@ -17,11 +17,17 @@ constexpr int kTimeTag = 999;
 constexpr Point kMiddle{53, 73};
 constexpr auto kPitFrame = "ui/propsBg1.png";
 
-COreData& mine() { return *COreData::Get(); }
+COreData& mine() {
+    return *COreData::Get();
+}
 
-bool isLocked(int number) { return mine().getLv() < mineLevelForPit(number); }
+bool isLocked(int number) {
+    return mine().getLv() < mineLevelForPit(number);
+}
 
-bool isForSale(int number) { return number == kFinalPit && mine().findPit(number) && !mine().findPit(number)->open; }
+bool isForSale(int number) {
+    return number == kFinalPit && mine().findPit(number) && !mine().findPit(number)->open;
+}
 
 template <class Picture>
 Picture* fitIntoPit(Picture* picture) {
@@ -39,7 +45,9 @@ void markReady(Node* cell) {
 
 }  // namespace
 
-Sprite* orePicture(std::string_view path) { return fitIntoPit(sprite(path)); }
+Sprite* orePicture(std::string_view path) {
+    return fitIntoPit(sprite(path));
+}
 
 Progress* miningSweep(float percent, std::uint32_t secondsLeft) {
     Progress* sweep = fitIntoPit(progress("ui/time.png", percent, Fill::Anticlockwise));
@@ -47,9 +55,13 @@ Progress* miningSweep(float percent, std::uint32_t secondsLeft) {
     return sweep;
 }
 
-std::string miningTimeText(std::uint32_t seconds) { return format("P_TIMEORE", seconds / 60, seconds % 60); }
+std::string miningTimeText(std::uint32_t seconds) {
+    return format("P_TIMEORE", seconds / 60, seconds % 60);
+}
 
-Label* miningTimeLabel(std::uint32_t seconds) { return getLabel(miningTimeText(seconds), 20, kWhite, {450, 60}); }
+Label* miningTimeLabel(std::uint32_t seconds) {
+    return getLabel(miningTimeText(seconds), 20, kWhite, {450, 60});
+}
 
 bool CPitUI::init() {
     Layer::init();
@@ -65,7 +77,9 @@ bool CPitUI::init() {
     return true;
 }
 
-void CPitUI::reload() { m_table->reloadData(); }
+void CPitUI::reload() {
+    m_table->reloadData();
+}
 
 void CPitUI::_createCell(Node* cell, int number) {
     const Node* frame = place(cell, sprite(kPitFrame), kMiddle);

@@ -6,6 +6,7 @@
 #include "data/User.h"
 #include "net/Request.h"
 #include "shop/PackRoom.h"
+#include "social/ChatRules.h"
 #include "widgets/ListView.h"
 
 namespace tavik {
@@ -19,11 +20,6 @@ constexpr int kRowsInView = 3;
 void addText(Node* cell, const std::string& words, Colour colour, float width, Point left) {
     place(cell, fitText(label(words, {.size = 20, .box = {width, 50}, .align = Align::Left, .colour = colour})), left,
           {.anchor = anchor::kLeft});
-}
-
-std::string ageOf(int hours) {
-    constexpr int kDay = 24;
-    return hours == 0 ? text("MESSAGE_1") : hours < kDay ? format("MESSAGE_2", hours) : format("MESSAGE_3", hours / kDay);
 }
 
 std::string attackStory(const LOOTMESSAGE& message) {
@@ -46,7 +42,7 @@ std::string storyOf(const LOOTMESSAGE& message) {
 }
 
 void addMessageRow(Node* cell, const LOOTMESSAGE& message) {
-    addText(cell, ageOf(message.hoursAgo), kCream, 200, {24, 74});
+    addText(cell, ageByHours(message.hoursAgo), kCream, 200, {24, 74});
     addText(cell, text("MESSAGE_4") + message.name, kCream, 300, {224, 74});
     addText(cell, format("FRIEND_DJ", message.level), kCream, 200, {530, 74});
     addText(cell, storyOf(message), kWhite, 680, {24, 36});
@@ -69,7 +65,8 @@ bool CPlunderMessageUI::init() {
     place(frame(), getButton(kCloseButton, [this] { exit(); }, {.priority = kButtonPriority}), {800, 510});
     addTab(kMessages, "FRIEND_XX");
     addTab(kMail, "MESSAGE_MAIL");
-    m_mailBadge = place(m_tabs[kMail], sprite("ui/newmsg.png"), {-50, 15}, {.z = 5, .visible = CUser::Get()->getPlayerMsg().mail != 0});
+    m_mailBadge = place(m_tabs[kMail], sprite("ui/newmsg.png"), {-50, 15},
+                        {.z = 5, .visible = CUser::Get()->getPlayerMsg().mail != 0});
     renewTitleButton();
     renewTable();
     return true;
@@ -78,7 +75,10 @@ bool CPlunderMessageUI::init() {
 void CPlunderMessageUI::addTab(Tab tab, std::string_view captionKey) {
     constexpr ButtonLook kLook{"ui/radioButton1.png", "ui/radioButton2.png", "ui/radioButton2.png"};
     const ButtonOptions options{.caption = text(captionKey), .priority = kButtonPriority};
-    m_tabs[tab] = place(frame(), getButton(kLook, [this, tab] { change(tab); }, options), {120 + 140 * tab, 488});
+    m_tabs[tab] = place(frame(),
+                        getButton(
+                            kLook, [this, tab] { change(tab); }, options),
+                        {120 + 140 * tab, 488});
 }
 
 void CPlunderMessageUI::renewTitleButton() {
@@ -98,7 +98,8 @@ void CPlunderMessageUI::change(Tab tab) {
 }
 
 void CPlunderMessageUI::renewTable() {
-    const int rows = static_cast<int>(m_tab == kMail ? m_data->getMailDataList().size() : m_data->getLootMessageList().size());
+    const int rows =
+        static_cast<int>(m_tab == kMail ? m_data->getMailDataList().size() : m_data->getLootMessageList().size());
     CListView* list = listView({.view = {740, 416},
                                 .cell = {736, 112},
                                 .order = FillOrder::TopDown,
@@ -126,7 +127,8 @@ void CPlunderMessageUI::addMailRow(Node* cell, std::size_t index) {
     addText(cell, text("MESSAGE_TIME") + mail.date, kCream, 300, {260, 74});
     addText(cell, mail.body, kWhite, 680, {24, 34});
     const auto collect = [this, index](CCButton* sender) { getMail(sender, index); };
-    CCButton* button = place(cell, getButton(kGreenAshButton, collect, {.caption = text("J_LINGQU"), .priority = kListPriority}), {655, 76});
+    CCButton* button = place(
+        cell, getButton(kGreenAshButton, collect, {.caption = text("J_LINGQU"), .priority = kListPriority}), {655, 76});
     if (mail.key.empty()) {
         renewMail(button);
     }

@@ -15,7 +15,9 @@ constexpr int kListPriority = 2;
 constexpr int kButtonPriority = -128;
 constexpr std::array kTabKeys{"MBPHB_LABEL0", "MBPHB_LABEL1", "P_PRESTIGE", "MBPHB_LABEL3"};
 
-CRankingData& board() { return *CRankingData::Get(); }
+CRankingData& board() {
+    return *CRankingData::Get();
+}
 
 std::string raceOf(int roleId) {
     switch (roleId) {
@@ -30,7 +32,8 @@ std::string raceOf(int roleId) {
 }
 
 std::string valueHeading() {
-    return board().tab == RankingTab::Arena ? text("BOX_JIFEN") + "  " : text(kTabKeys.at(static_cast<std::size_t>(board().tab)));
+    return board().tab == RankingTab::Arena ? text("BOX_JIFEN") + "  "
+                                            : text(kTabKeys.at(static_cast<std::size_t>(board().tab)));
 }
 
 void change(RankingTab tab) {
@@ -85,9 +88,12 @@ void CRankingList::addTabs(Node* frame) {
         const RankingTab tab{index};
         const bool current = tab == board().tab;
         const Point at{165 + 165 * index, 475};
-        Node* button = place(frame, getButton(kLook, [tab] { change(tab); }, {.priority = kButtonPriority, .disabled = current}), at, {.z = 1});
+        Node* button =
+            place(frame, getButton(kLook, [tab] { change(tab); }, {.priority = kButtonPriority, .disabled = current}),
+                  at, {.z = 1});
         place(frame, sprite(strFormat("ui/rank_%d.png", index)), at, {.z = 2});
-        place(button, getLabel(text(kTabKeys.at(index)), 21, current ? kYellow : kWhite, {150, 80}), {0, -82}, {.z = 1000});
+        place(button, getLabel(text(kTabKeys.at(index)), 21, current ? kYellow : kWhite, {150, 80}), {0, -82},
+              {.z = 1000});
     }
 }
 
@@ -111,7 +117,10 @@ void CRankingList::addLeader(Node* frame) {
     Node* box = place(panel, nineSlice("ui/promptBoxBg1.png", {267, 80}), {156, 125});
     place(box, getLabel(text(playerLeads ? "MBPHB_WSDYSYZF" : "MBPHB_MBGJKHDDS"), 20, kCream, {200, 25}), {133.5, 40});
     const ButtonOptions options{.caption = text(playerLeads ? "PAY_ACCEPT" : "MBPHB_MB"), .priority = kButtonPriority};
-    m_worship = place(panel, getButton(kGreenAshButton, [this] { worship(); }, options), {155, 41});
+    m_worship = place(panel,
+                      getButton(
+                          kGreenAshButton, [this] { worship(); }, options),
+                      {155, 41});
 }
 
 void CRankingList::addRows(Node* frame) {

@@ -16,7 +16,8 @@ bool isPackFull(ItemKind kind) {
 }
 
 bool isAnyPackFull() {
-return std::ranges::any_of(std::array{ItemKind::Card, ItemKind::Equip, ItemKind::Goods, ItemKind::Skill}, isPackFull);
+    return std::ranges::any_of(std::array{ItemKind::Card, ItemKind::Equip, ItemKind::Goods, ItemKind::Skill},
+                               isPackFull);
 }
 
 bool refuseFullPack(ItemKind kind) {

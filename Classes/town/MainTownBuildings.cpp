@@ -7,9 +7,9 @@
 #include "engine/Audio.h"
 #include "holy/ReceiveHolyMonsterAllData.h"
 #include "net/Request.h"
+#include "pvp/ArenaManage.h"
 #include "town/MainTownLayer.h"
 #include "widgets/Effects.h"
-#include "pvp/ArenaManage.h"
 
 namespace tavik {
 namespace {
@@ -72,7 +72,7 @@ void _fight() {
 void _pk() {
     scene().loadDefierData();
     scene().getDefierData()->getDefierOtherData().type = ArenaType::Normal;
-enterArena();
+    enterArena();
 }
 
 void _illustrated() {

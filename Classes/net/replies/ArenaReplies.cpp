@@ -1,7 +1,7 @@
 #include "core/MainScene.h"
+#include "data/DefierData.h"
 #include "data/RankingData.h"
 #include "net/Connecter.h"
-#include "data/DefierData.h"
 
 namespace tavik {
 namespace {
@@ -15,32 +15,32 @@ void showRanking(CPackage& message) {
 
 void CConnecter::onArenaChallengers(CPackage& message) {
     if (const auto data = scene().shareDefierData()) {
-data->receiveDefierList(message);
-}
+        data->receiveDefierList(message);
+    }
 }
 
 void CConnecter::onArenaChallengeOffer(CPackage& message) {
     if (const auto data = scene().shareDefierData()) {
-data->receiveBuyFightNumberUi(message);
-}
+        data->receiveBuyFightNumberUi(message);
+    }
 }
 
 void CConnecter::onArenaDailyAwards(CPackage& message) {
     if (const auto data = scene().shareDefierData()) {
-data->receiveEveryDayAwardData(message);
-}
+        data->receiveEveryDayAwardData(message);
+    }
 }
 
 void CConnecter::onArenaWeeklyAwards(CPackage& message) {
     if (const auto data = scene().shareDefierData()) {
-data->receiveWeekAwardData(message);
-}
+        data->receiveWeekAwardData(message);
+    }
 }
 
 void CConnecter::onArenaChallengesBought(CPackage& message) {
     if (const auto data = scene().shareDefierData()) {
-data->receiveBuyFightNumberRespond(message);
-}
+        data->receiveBuyFightNumberRespond(message);
+    }
 }
 
 void CConnecter::arenaRankData(CPackage& message) {

@@ -8,22 +8,22 @@ namespace tavik {
 
 void CConnecter::OrePackage(CPackage& message) {
     COreData::Get()->copyPackage(message);
-scene().replaceOreUI();
+    scene().replaceOreUI();
 }
 
 void CConnecter::minePackage(CPackage& message) {
     if (PITDATA* pit = COreData::Get()->findPit(message.u8())) {
-pit->secondsLeft = message.u32();
-}
+        pit->secondsLeft = message.u32();
+    }
 }
 
 void CConnecter::mineGetPackage(CPackage& message) {
     const std::uint32_t coins = message.u32();
-if (coins != 0) {
-COreData::Get()->setCoin(coins);
-}
-scene().setPitID(coins != 0 ? message.u8() : 0);
-request(Request::Mine).sendAndWait();
+    if (coins != 0) {
+        COreData::Get()->setCoin(coins);
+    }
+    scene().setPitID(coins != 0 ? message.u8() : 0);
+    request(Request::Mine).sendAndWait();
 }
 
 void CConnecter::onFinalPitOffer(CPackage& message) {
@@ -33,7 +33,7 @@ void CConnecter::onFinalPitOffer(CPackage& message) {
 void CConnecter::onFinalPitBought(CPackage& message) {
     if (CFinalPitPanel* panel = scene().getFinalPitPanel(); panel && message.u8() == 1) {
         panel->setRefrush(true);
-panel->playOpenEffect();
+        panel->playOpenEffect();
     }
 }
 

@@ -74,7 +74,9 @@ bool holds(const std::vector<T>& list, T value) {
 }
 
 int scoreOf(const Role& role, Board board) {
-    return board == Board::Arena ? role.state<Arena>().points : board == Board::Power ? teamPower(role) : role.prestigeEarned;
+    return board == Board::Arena   ? role.state<Arena>().points
+           : board == Board::Power ? teamPower(role)
+                                   : role.prestigeEarned;
 }
 
 // Best first.
@@ -166,18 +168,22 @@ Spoils settle(Role& role, int rivalId, bool won) {
     announce(role, {EventKind::ArenaFought, won});
     std::vector<Item> boxes{Item::goods(2002), Item::goods(1016), Item::goods(3107)};
     shuffle(boxes);
-    return {.coins = 100 * role.level, .exp = 40, .items = {boxes[0]}, .unpicked = {boxes[1], boxes[2]}, .points = points};
+    return {
+        .coins = 100 * role.level, .exp = 40, .items = {boxes[0]}, .unpicked = {boxes[1], boxes[2]}, .points = points};
 }
 
 void challenge(Call& call) {
     const int rivalId = static_cast<int>(call.in.u32());
     Role& role = call.role();
     Arena& arena = role.state<Arena>();
-    require(holds(arena.offered, rivalId) && !holds(arena.day.beaten, rivalId) && findRole(rivalId), "That player cannot be challenged.");
+    require(holds(arena.offered, rivalId) && !holds(arena.day.beaten, rivalId) && findRole(rivalId),
+            "That player cannot be challenged.");
     require(arena.day.challengesLeft-- > 0, "No challenges are left today.");
     spendEnergy(role, 1);
-    startFight(call, {.type = FightType::Arena, .scene = kArenaScene, .own = teamOf(role), .enemy = teamOf(*findRole(rivalId))},
-               [rivalId](Role& player, const FightReport& report) { return settle(player, rivalId, report.won); });
+    startFight(
+        call,
+        {.type = FightType::Arena, .scene = kArenaScene, .own = teamOf(role), .enemy = teamOf(*findRole(rivalId))},
+        [rivalId](Role& player, const FightReport& report) { return settle(player, rivalId, report.won); });
 }
 
 void offerChallenges(Call& call) {
@@ -221,18 +227,25 @@ void claimDailyAward(Call& call) {
 
 // Null when last week's rank earned nothing.
 const Award* weeklyAwardOf(const Arena& arena) {
-    const auto award = std::ranges::find_if(kWeeklyAwards, [&](const Award& a) { return arena.lastWeeksRank <= a.mark; });
+    const auto award =
+        std::ranges::find_if(kWeeklyAwards, [&](const Award& a) { return arena.lastWeeksRank <= a.mark; });
     return arena.lastWeeksRank > 0 && award != kWeeklyAwards.end() ? &*award : nullptr;
 }
 
 void listWeeklyAwards(Call& call) {
     const Arena& arena = call.role().state<Arena>();
-    const RewardState state = !weeklyAwardOf(arena) ? RewardState::NotEarned : arena.weekClaimed ? RewardState::Claimed : RewardState::Claimable;
+    const RewardState state = !weeklyAwardOf(arena) ? RewardState::NotEarned
+                              : arena.weekClaimed   ? RewardState::Claimed
+                                                    : RewardState::Claimable;
     CPackage& out = call.reply(Reply::ArenaWeeklyAwards).u32(rankOf(call.role(), Board::Arena));
     out.u8(state).u32(arena.lastWeeksRank).u32(0);
     for (int above = 0; const Award& award : kWeeklyAwards) {
         const int boxPicture = 5 - award.id;
-        out.u16(award.id).text(award.name, kNameWidth).u8(boxPicture).u32(std::exchange(above, award.mark)).u32(award.mark);
+        out.u16(award.id)
+            .text(award.name, kNameWidth)
+            .u8(boxPicture)
+            .u32(std::exchange(above, award.mark))
+            .u32(award.mark);
     }
     out.u16(0);
 }
@@ -259,7 +272,8 @@ void sendBoard(Call& call, Board board, Reply reply) {
     const Role& role = call.role();
     const auto roles = ranked(board);
     const Role& leader = *roles.front();
-    CPackage& out = call.reply(reply).u16(leader.id == role.id ? 0 : leader.level).u8(leader.figure).u8(leader.vipLevel);
+    CPackage& out =
+        call.reply(reply).u16(leader.id == role.id ? 0 : leader.level).u8(leader.figure).u8(leader.vipLevel);
     out.text(leader.name, kNameWidth).u32(rankOf(role, board)).u8(holds(role.state<Arena>().day.worshipped, board));
     for (std::size_t row = 0; row < std::min(roles.size(), kBoardRows); ++row) {
         out.u8(row + 1).text(roles[row]->name, kNameWidth).u32(scoreOf(*roles[row], board));
@@ -304,7 +318,8 @@ const Feature kArena([](Registry& on) {
 
     on.request(Request::ArenaRanking, "", [](Call& call) { sendBoard(call, Board::Arena, Reply::ArenaRanking); });
     on.request(Request::PowerRanking, "", [](Call& call) { sendBoard(call, Board::Power, Reply::PowerRanking); });
-    on.request(Request::PrestigeRanking, "", [](Call& call) { sendBoard(call, Board::Prestige, Reply::PrestigeRanking); });
+    on.request(Request::PrestigeRanking, "",
+               [](Call& call) { sendBoard(call, Board::Prestige, Reply::PrestigeRanking); });
     on.request(Request::Worship, "u8", worship);
 
     on.newDay(startDay);

@@ -61,10 +61,14 @@ void listPlunders(Call& call) {
     const auto writeLevel = [&](int level) { std::exchange(first, false) ? out.u16(level) : out.u8(level); };
     for (const Plunder& plunder : call.role().state<Plunders>().recent) {
         const Role* rival = findRole(plunder.rivalId);
-        const LootKind kind = !plunder.attacked ? LootKind::Attacked : plunder.chipTaken ? LootKind::Plundered : LootKind::Missed;
+        const LootKind kind = !plunder.attacked   ? LootKind::Attacked
+                              : plunder.chipTaken ? LootKind::Plundered
+                                                  : LootKind::Missed;
         writeLevel(rival ? rival->level : 1);
         out.u32(0).u16((now() - plunder.time) / kHour).u8(kind).text(plunder.rivalName, kNameWidth);
-        out.u8(plunder.chipTaken ? LootOutcome::ChipLost : plunder.attackerWon ? LootOutcome::ChipKept : LootOutcome::Repelled);
+        out.u8(plunder.chipTaken     ? LootOutcome::ChipLost
+               : plunder.attackerWon ? LootOutcome::ChipKept
+                                     : LootOutcome::Repelled);
         out.u32(0).text(goodsRow(plunder.chipId).name, kLootItemWidth);
     }
     writeLevel(0);
@@ -78,7 +82,8 @@ void fillVeteransBox(Role& role) {
     for (const int rivalId : {3, 6, 9, 11}) {
         if (const Role* rival = findRole(rivalId)) {
             const bool won = rivalId % 2 == 0;
-            role.state<Plunders>().recent.push_back({now() - rivalId * rivalId * kHour / 3, false, rivalId, rival->name, kChip, won, false});
+            role.state<Plunders>().recent.push_back(
+                {now() - rivalId * rivalId * kHour / 3, false, rivalId, rival->name, kChip, won, false});
         }
     }
 }
@@ -88,7 +93,8 @@ const Feature kMail([](Registry& on) {
     on.request(Request::ClaimMail, "s33", collect);
     on.request(Request::PlunderMessages, "", listPlunders);
     on.newRole([](Role& role) {
-        post(role, "Welcome to Tavik", "Something for the road, from the keeper of the town.", {Item::premium(50), Item::goods(3701)});
+        post(role, "Welcome to Tavik", "Something for the road, from the keeper of the town.",
+             {Item::premium(50), Item::goods(3701)});
     });
     on.veteran(fillVeteransBox);
     on.summary([](const Role& role, Summary& summary) {

@@ -25,7 +25,9 @@ struct Mine {
     void fields(Fields& f) { f("busy", busy)("finalPitBought", finalPitBought); }
 };
 
-bool isOre(int oreId) { return oreId >= kFirstOreId && oreId < kFirstOreId + std::ssize(kMiningTimes); }
+bool isOre(int oreId) {
+    return oreId >= kFirstOreId && oreId < kFirstOreId + std::ssize(kMiningTimes);
+}
 
 int miningTime(int oreId) {
     require(isOre(oreId), "There is no such ore.");
@@ -52,7 +54,10 @@ void showMine(Call& call) {
     }
     out.u8(0);
     for (int oreId = kFirstOreId; isOre(oreId); ++oreId) {
-        out.u16(oreId).text("ore" + std::to_string(oreId) + ".png", kIconWidth).u32(miningTime(oreId)).u32(incomeOf(role, oreId));
+        out.u16(oreId)
+            .text("ore" + std::to_string(oreId) + ".png", kIconWidth)
+            .u32(miningTime(oreId))
+            .u32(incomeOf(role, oreId));
     }
     out.u16(0);
 }

@@ -75,7 +75,7 @@ void exchange(Call& call) {
     const auto offer = std::ranges::find_if(
         kPrestigeOffers, [=](const auto& one) { return one.item.kind == kind && one.item.id == id; });
     require(offer != kPrestigeOffers.end(), "That is not for sale.");
-    require(call.role().prestigeEarned >= offer->history, "You have not earned enough prestige yet.");
+    require(call.role().prestigeEarned >= offer->history, "You have not earned enough fame yet.");
     sell(call, {offer->item, ItemKind::Prestige, offer->price}, call.in.u16(), GainSource::Plain);
 }
 

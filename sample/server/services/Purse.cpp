@@ -20,7 +20,7 @@ Account accountOf(Role& role, ItemKind currency) {
     switch (currency) {
         case ItemKind::Coins: return {role.coins, "Not enough coins."};
         case ItemKind::Premium: return {role.premium, "Not enough gems."};
-        case ItemKind::Prestige: return {role.prestige, "Not enough prestige."};
+        case ItemKind::Prestige: return {role.prestige, "Not enough fame."};
         case ItemKind::Friendship: return {role.friendship, "Not enough friendship points."};
         default: refuse("That is not a currency.");
     }

@@ -25,7 +25,7 @@ CurrencyLook lookOf(ItemKind kind) {
     switch (kind) {
         case ItemKind::Coins: return {"Coins", kQualityGreen, "coin.png"};
         case ItemKind::Premium: return {"Gems", kQualityBlue, "rmb.png"};
-        case ItemKind::Prestige: return {"Prestige", kQualityGreen, "honor1.png"};
+        case ItemKind::Prestige: return {"Fame", kQualityGreen, "honor1.png"};
         case ItemKind::Experience: return {"Experience", kQualityGreen, "pic_JY.png"};
         default: return {"Friendship", kQualityGreen, "youqing.png"};
     }
