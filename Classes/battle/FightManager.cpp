@@ -4,11 +4,11 @@
 #include "battle/OpenFightLayer.h"
 #include "battle/RunningFight.h"
 #include "battle/rules/FightSteps.h"
-#include "core/NotBuiltYet.h"
 #include "core/SceneProcedures.h"
 #include "data/BattleGainData.h"
 #include "data/TollgateData.h"
 #include "engine/Director.h"
+#include "social/EctypeData.h"
 
 namespace tavik {
 namespace {
@@ -16,7 +16,8 @@ namespace {
 bool serverReportedWin() {
     const CBattleGainData& result = *CBattleGainData::Get();
     if (result.fightType == FightType::TeamDungeon) {
-        notBuiltYet("return whether the scene holds a CEctypeData whose getWin() is 1");
+        const CEctypeData* dungeon = scene().getEctypeData();
+        return dungeon && dungeon->getWin();
     }
     return result.won;
 }

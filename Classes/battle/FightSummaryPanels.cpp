@@ -1,11 +1,12 @@
 #include "battle/FightSummary.h"
 #include "core/MainScene.h"
-#include "core/NotBuiltYet.h"
 #include "core/Ui.h"
 #include "data/BattleGainData.h"
 #include "data/TowerData.h"
 #include "data/User.h"
 #include "net/Request.h"
+#include "social/EctypeData.h"
+#include "social/FormATeamManage.h"
 #include "tables/EctypeEntryData.h"
 
 namespace tavik {
@@ -45,7 +46,14 @@ void CFightSummary::recruitShop() {
 
 void CFightSummary::ectype() {
     DungeonResult result;
-    notBuiltYet("fill result from the scene's CEctypeData, if any: getWin() == 1 and getShowInfo(); addCount() if won");
+    if (CEctypeData* dungeon = scene().getEctypeData(); dungeon && dungeon->getWin()) {
+        dungeon->addCount();
+        result.won = true;
+        for (const auto& [userId, gain] : dungeon->getShowInfo()) {
+            result.prizes.push_back(
+                {userId, gain.playerName, gain.iconFile, gain.quality, gain.itemName, gain.fragment});
+        }
+    }
     ectype(result);
 }
 
@@ -85,18 +93,18 @@ void CFightSummary::ectypeFunctionButton() {
 void CFightSummary::returnRoom() {
     const int cost = CEctypeEntryData::Get()->getPower();
     const bool hasStamina = player().stamina >= cost;
-    const bool hasEntries = false;
-    notBuiltYet("CEctypeData, if any: clearItemInfo(); hasEntries = its used entries are below the allowed ones");
-    if (hasStamina && hasEntries) {
-        return notBuiltYet(
-            "sendAndWait EnterDungeonHall {u16 id}, replaceFormATeamManage(id), resetPointer(), "
-            "setTeamState(1) of the CEctypeData");
+    CEctypeData* dungeon = scene().getEctypeData();
+    if (dungeon) {
+        dungeon->clearItemInfo();
+        if (hasStamina && dungeon->getUseNumber() < dungeon->getCanUseNumber()) {
+            return reenterDungeonHall();
+        }
     }
 
     scene().replaceAreaMap();
     if (!hasStamina) {
         prompt(format("J_FBTL", cost));
-    } else if (scene().getEctypeData()) {
+    } else if (dungeon) {
         prompt(text("FUBEN_TZCS") + text("FUBEN_YSYW"));
     }
     scene().setEctypeData(nullptr);

@@ -1,22 +1,24 @@
-#include "core/NotBuiltYet.h"
 #include "core/SceneProcedures.h"
+#include "social/EctypeData.h"
+#include "social/FormATeamManage.h"
+#include "social/TeamFriend.h"
 #include "tables/EctypeXML.h"
 
 namespace tavik {
 
-void CMainScene::replaceFormATeamManage(int /*dungeonId*/) {
-    notBuiltYet("switchTo<CFormATeamManage>(dungeonId)");
+void CMainScene::replaceFormATeamManage(int dungeonId) {
+    switchTo<CFormATeamManage>(dungeonId);
 }
 
-void CMainScene::loadTeamFriend(int /*place*/) {
+void CMainScene::loadTeamFriend(int place) {
     if (!getTeamFriend()) {
-        notBuiltYet("popUp<CTeamFriend>(kZScreen, place)");
+        popUp<CTeamFriend>(kZScreen, place);
     }
 }
 
 void CMainScene::ectypeData() {
     if (!getEctypeData()) {
-        notBuiltYet("setEctypeData(std::make_shared<CEctypeData>())");
+        setEctypeData(std::make_shared<CEctypeData>());
     }
 }
 

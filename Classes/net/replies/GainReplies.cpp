@@ -20,6 +20,7 @@
 #include "shop/BoxMerchant.h"
 #include "shop/BoxShopBuyFrame.h"
 #include "shop/BoxSystem.h"
+#include "social/FormATeamManage.h"
 #include "social/FriendManage.h"
 #include "social/WorldChatRoom.h"
 #include "stages/TollgateListLayer.h"
@@ -147,8 +148,8 @@ void flagChatViews(ChatChannel channel) {
             room->ticker().markChanged();
         }
     }
-    if (scene().getFormATeamManage()) {
-        notBuiltYet("CFormATeamManage::setUpdataState(true)");
+    if (CFormATeamManage* dungeon = scene().getFormATeamManage()) {
+        dungeon->setUpdataState(true);
     }
 }
 

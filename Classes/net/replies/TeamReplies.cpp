@@ -1,32 +1,44 @@
 #include "core/MainScene.h"
-#include "core/NotBuiltYet.h"
 #include "net/Connecter.h"
 #include "net/Request.h"
+#include "social/EctypeData.h"
 
 namespace tavik {
 
-void CConnecter::onRoomList(CPackage&) {
-    notBuiltYet("CEctypeData::receiveTeamData(message), if the scene holds that data");
+void CConnecter::onRoomList(CPackage& message) {
+    if (const auto data = scene().shareEctypeData()) {
+        data->receiveTeamData(message);
+    }
 }
 
-void CConnecter::onRoomInfo(CPackage&) {
-    notBuiltYet("CEctypeData::receiveRoomInfo(message), if the scene holds that data");
+void CConnecter::onRoomInfo(CPackage& message) {
+    if (const auto data = scene().shareEctypeData()) {
+        data->receiveRoomInfo(message);
+    }
 }
 
-void CConnecter::onRoomMembers(CPackage&) {
-    notBuiltYet("CEctypeData::receiveTeamFormation(message), if the scene holds that data");
+void CConnecter::onRoomMembers(CPackage& message) {
+    if (const auto data = scene().shareEctypeData()) {
+        data->receiveTeamFormation(message);
+    }
 }
 
-void CConnecter::onRoomChanged(CPackage&) {
-    notBuiltYet("CEctypeData::receiveRenewRoom(message), if the scene holds that data");
+void CConnecter::onRoomChanged(CPackage& message) {
+    if (const auto data = scene().shareEctypeData()) {
+        data->receiveRenewRoom(message);
+    }
 }
 
-void CConnecter::onRoomHelpers(CPackage&) {
-    notBuiltYet("CEctypeData::receiveFriendData(message), if the scene holds that data");
+void CConnecter::onRoomHelpers(CPackage& message) {
+    if (const auto data = scene().shareEctypeData()) {
+        data->receiveFriendData(message);
+    }
 }
 
-void CConnecter::onTeamGains(CPackage&) {
-    notBuiltYet("CEctypeData::receiveTeamGain(message), if the scene holds that data");
+void CConnecter::onTeamGains(CPackage& message) {
+    if (const auto data = scene().shareEctypeData()) {
+        data->receiveTeamGain(message);
+    }
     request(Request::PlayerUpdate).send();
     scene().replaceFight(FightMode::Replay);
 }

@@ -1,0 +1,183 @@
+#include <gmock/gmock.h>
+
+#include "core/MainScene.h"
+#include "core/Text.h"
+#include "drive/Guest.h"
+#include "support/BotClient.h"
+#include "support/Journey.h"
+#include "support/Town.h"
+#include "support/Wire.h"
+
+namespace tavik {
+namespace {
+
+using testing::Contains;
+
+constexpr Point kDungeonOnMap{720, 170};
+constexpr Point kRoomPlace2{290, 375};
+constexpr Point kRoomPlace3{290, 250};
+constexpr Point kFormationPlace1{775, 480};
+constexpr Point kFormationPlace2{775, 355};
+constexpr Point kFormationPlace3{775, 230};
+constexpr Point kFormationPlace6{635, 230};
+
+class Team : public Journey {
+protected:
+    void enterHall(const std::function<void()>& setUp = {}) {
+        enterTown(setUp);
+        scene().setFightSpeed(FightSpeed::Treble);
+        openFunction(game(), TownId::Fight);
+        game().until("CAreaMap");
+        game().wait(0.5f);
+        game().tap(kDungeonOnMap);
+        game().until("CRoomInteface");
+    }
+
+    int enterAs(BotClient& bot) {
+        const int id = bot.login("Bo");
+        bot.send(BotClient::request(Request::EnterDungeonHall).u16(1));
+        bot.receiveAll();
+        return id;
+    }
+
+    void operate(Point member, std::string_view operation) {
+        game().tap(member);
+        game().tap("@J_OPERATION");
+        game().tap(operation);
+    }
+
+    void openPrize() {
+        game().until("CFightSummary", 300);
+        game().wait(2);
+        game().tap(Point{440, 295});
+        game().until("@P_QUEDING");
+    }
+};
+
+TEST_F(Team, TwoPlayersAndAHiredFriendFightTogetherAndReturnToTheHall) {
+    enterHall();
+    Guest mei(game(), "Mei");
+    const int equipment = server().count("/equipment");
+    const auto stamina = server().number("/stamina");
+    picture("team-hall");
+    game().tap("@E_CREATEROOM");
+    game().until("Room: 002");
+
+    mei.play("tap building2002.png\nuntil CAreaMap\nwait 0.5\ntap 720 170\nuntil Tester\ntap @E_JOIN#2\nuntil @J_EXIT");
+    mei.play("tap 591 475\ntype Ready when you are, captain\ntap @SEND_MSG");
+    game().until("Ready when you are, captain");
+
+    game().tap(kRoomPlace3);
+    game().until("@J_XUANZHE");
+    game().wait(0.5f);
+    picture("team-helpers");
+    game().tap("@J_XUANZHE#1");
+    game().until("ui/flagfriedn.png");
+    operate(kRoomPlace3, "@TEAM_GETCAPTAIN");
+    game().until("@TEAM_WFDRDZ");
+    picture("team-room");
+
+    game().tap(Point{480, 610});
+    game().tap("@KMCJ_KS");
+    mei.play("until ui/waiting.png");
+    game().drag(kFormationPlace1, kFormationPlace2);
+    game().drag(kFormationPlace3, kFormationPlace6);
+    game().wait(2);
+    picture("team-formation");
+    server().takeRequests();
+    game().tap("@P_QUEDING");
+    EXPECT_THAT(server().takeRequests(),
+                Contains(hexBytes(strFormat("0BBD 01 %08X 02 %08X 06 0000000C 00", mei.roleId(), server().player()))));
+
+    game().wait(3);
+    picture("team-fight");
+    openPrize();
+    picture("team-prizes");
+    game().tap("@P_QUEDING");
+    game().until("1/5");
+    mei.play("until ui/spoils.png\nwait 2\ntap 440 295\ntap @P_QUEDING\nuntil 1/5");
+
+    EXPECT_EQ(server().count("/equipment"), equipment + 1);
+    EXPECT_EQ(server().count("/equipment", mei.roleId()), equipment + 1);
+    EXPECT_EQ(server().number("/stamina"), stamina - 10);
+    expectAgreement();
+    game().tap("ui/closeTips1.png");
+    game().until("CAreaMap");
+    EXPECT_EQ(scene().getEctypeData(), nullptr);
+}
+
+TEST_F(Team, ALonePlayerLeadsInventedOnesUntilTheDaysTriesAreUsedUp) {
+    enterHall([&] { server().patch(R"({"dungeons": {"entriesUsed": 4}})"); });
+    game().drag({330, 207}, {230, 207});
+    EXPECT_FALSE(game().sees("CTipsInfoManage"));
+    game().tap("talk.png");
+    game().until("Follow the lanterns, little one.");
+    game().tap(Point{917, 597});
+
+    game().tap("@E_JOIN");
+    operate(kRoomPlace2, "@PAY_CHECK");
+    game().until("CEntourage");
+    game().tap("ui/home.png");
+    game().tap("@KMCJ_KS");
+    game().tap("@P_QUEDING");
+    openPrize();
+    game().tap("@P_QUEDING");
+    game().until("CAreaMap");
+    expectAgreement();
+
+    game().wait(0.5f);
+    game().tap(kDungeonOnMap);
+    game().until("5/5");
+    game().tap("@E_CREATEROOM");
+    game().until("@E_MINGRIZAILAI");
+    game().tap(Point{121, 207});
+    game().until("CTipsInfoManage");
+}
+
+TEST_F(Team, OnlyTheCaptainCommandsAndAnUnconfirmedFormationRunsOut) {
+    enterHall();
+    game().tap("@E_CREATEROOM");
+    BotClient bo(server());
+    enterAs(bo);
+    const auto join = [&] {
+        bo.send(BotClient::request(Request::JoinRoom).u16(2));
+        bo.receiveAll();
+        game().until("Bo");
+    };
+    join();
+    bo.send(BotClient::request(Request::KickMember).u32(server().player()));
+    EXPECT_EQ(bo.receivePrompt(), "Only the captain can do that.");
+
+    operate(kRoomPlace2, "@TEAM_KICKOUT");
+    EXPECT_FALSE(game().sees("Bo"));
+    bo.receive(Reply::RoomChanged);
+    bo.receive(Reply::RoomList);
+
+    join();
+    operate(kRoomPlace2, "@TEAM_GETCAPTAIN");
+    game().until("@J_EXIT");
+    EXPECT_FALSE(game().sees("ui/add.png"));
+    bo.send(BotClient::request(Request::KickMember).u32(server().player()));
+    game().until("@TEAM_KICKOUTHINT");
+
+    game().tap("@E_JOIN#2");
+    bo.send(BotClient::request(Request::StartTeam));
+    game().until("ui/waiting.png");
+    game().wait(20.5f);
+    EXPECT_TRUE(game().sees("0"));
+    picture("team-waiting");
+    game().until("@TEAM_FHDT", 1);
+    game().until("@TEAM_COMBAT");
+    picture("team-hall-busy");
+
+    server().drop(bo.port());
+    game().untilGone("@TEAM_COMBAT");
+    game().tap("@E_CREATEROOM");
+    game().until("@KMCJ_KS");
+    game().tap("ui/closeTips1.png");
+    game().until("0/5");
+    EXPECT_FALSE(game().sees("@TEAM_KICKOUTHINT"));
+}
+
+}  // namespace
+}  // namespace tavik
