@@ -3,7 +3,6 @@
 #include "cards/CardAdvance.h"
 #include "cards/SkillUpgrade.h"
 #include "cards/UpgradeLayer.h"
-#include "core/NotBuiltYet.h"
 #include "core/SceneProcedures.h"
 #include "core/Ui.h"
 

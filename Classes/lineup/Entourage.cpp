@@ -83,7 +83,7 @@ void CEntourage::loadBaseUi() {
     }
     place(this, createNode<CEntourageList>(*this), {60, 160});
     place(this, createNode<CEntourageIconList>(*this), {23, 20});
-    loadEquip();
+    _loadEquip();
     renewAllCardInfo(m_iIdx);
 }
 
@@ -110,11 +110,11 @@ void CEntourage::loadButton() {
     }
 }
 
-void CEntourage::loadEquip() {
+void CEntourage::_loadEquip() {
     for (int slot = 0; slot < kSlotCount; ++slot) {
         const Point at{slot < kSkillSlots ? 96.0f : 566.0f, 515 - 150.0f * (slot % kSkillSlots)};
         const std::string caption = slot == kBaseSkillSlot ? "" : text(kSlotCaptions[slot]);
-        m_slots[slot] = getButton({"ui/propsBg2.png"}, [this, slot] { equipProcess(slot); },
+        m_slots[slot] = getButton({"ui/propsBg2.png"}, [this, slot] { _equipProcess(slot); },
                                   {.caption = caption, .priority = kButtonPriority});
         place(this, m_slots[slot].get(), at, {.z = 1});
         place(this, nineSlice("ui/promptBoxBg1.png", {110, 35}), at - Point{0, 71});
@@ -254,20 +254,20 @@ void CEntourage::renewAllCardInfo(int index) {
     m_pCardInfo = place(this, createNode<CEntourageInfo>(std::move(shown), power, m_bIntensify), {}, {.z = 2});
 }
 
-void CEntourage::equipProcess(int slot) {
+void CEntourage::_equipProcess(int slot) {
     const FORMATION_PLAYER* own = selectedPlace();
     if (!isOwn()) {
-        friendEquipShow(slot);
+        _friendEquipShow(slot);
     } else if (!own) {
         logLine("line-up: no place at index ", m_iIdx);
     } else if (slot < kSkillSlots) {
-        operationSkill(*own, slot);
+        _operationSkill(*own, slot);
     } else {
-        operationEquip(*own, slot);
+        _operationEquip(*own, slot);
     }
 }
 
-void CEntourage::operationSkill(const FORMATION_PLAYER& own, int slot) {
+void CEntourage::_operationSkill(const FORMATION_PLAYER& own, int slot) {
     if (slot != kBaseSkillSlot && own.skillKeys[slot - 1] == kNoKey) {
         return CTipsInfoManage::openSkillPackage(static_cast<ItemSlot>(slot), this);
     }
@@ -278,7 +278,7 @@ void CEntourage::operationSkill(const FORMATION_PLAYER& own, int slot) {
     }
 }
 
-void CEntourage::operationEquip(const FORMATION_PLAYER& own, int slot) {
+void CEntourage::_operationEquip(const FORMATION_PLAYER& own, int slot) {
     const int piece = slot - kWeaponSlot;
     if (own.equipKeys[piece] == kNoKey) {
         return CTipsInfoManage::openEquipPackage(kMainStats[piece], this);
@@ -291,7 +291,7 @@ void CEntourage::operationEquip(const FORMATION_PLAYER& own, int slot) {
     }
 }
 
-void CEntourage::friendEquipShow(int slot) {
+void CEntourage::_friendEquipShow(int slot) {
     if (slot < kSkillSlots) {
         if (const SKILLDATA* skill = skillAt(m_iIdx, slot)) {
             openSkillTips(TipsKind::VisitedSkill, *skill, 0, this);

@@ -55,7 +55,7 @@ private:
 
     void loadBaseUi();
     void loadButton();
-    void loadEquip();
+    void _loadEquip();
     void breakGuide(int step);
 
     void intensifyOrAttribute();
@@ -64,10 +64,10 @@ private:
     void renewAllCardEquip(int index);
     void renewAllCardInfo(int index);
 
-    void equipProcess(int slot);
-    void operationSkill(const FORMATION_PLAYER& own, int slot);
-    void operationEquip(const FORMATION_PLAYER& own, int slot);
-    void friendEquipShow(int slot);
+    void _equipProcess(int slot);
+    void _operationSkill(const FORMATION_PLAYER& own, int slot);
+    void _operationEquip(const FORMATION_PLAYER& own, int slot);
+    void _friendEquipShow(int slot);
     void exitLayer();
 
     LineupMode m_iMode;

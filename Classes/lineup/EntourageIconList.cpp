@@ -29,28 +29,28 @@ bool CEntourageIconList::init() {
                                  .cell = kCell,
                                  .direction = Direction::Horizontal,
                                  .count = [] { return kPlaceCount; },
-                                 .fill = [this](TableCell* cell, int index) { createCell(cell, index); }});
+                                 .fill = [this](TableCell* cell, int index) { _createCell(cell, index); }});
     strip->setFlagTouchMove(true);
     m_pTableView = place(this, strip);
-    select(0);
+    _resetSelectFrame(0);
     scheduleUpdate();
     return true;
 }
 
-void CEntourageIconList::createCell(Node* cell, int index) {
+void CEntourageIconList::_createCell(Node* cell, int index) {
     place(cell, sprite(isLocked(index) ? "ui/propsBg_zClose.png" : "ui/propsBg2.png"), kCellCentre);
     if (const CARDDATA* card = m_host.cardAt(index)) {
         place(cell, withQualityGlow(getCardIcon(card->quality, -1, card->iconFile, card->stage), card->quality, 5),
               kCellCentre);
     }
     place(cell,
-          getButton(nullptr, [this, index] { clickIcon(index); },
+          getButton(nullptr, [this, index] { _clickIcon(index); },
                     {.priority = CEntourage::kButtonPriority, .size = kCell}),
           kCellCentre);
 }
 
 // The card list notices the new selection, and has the screen refreshed.
-void CEntourageIconList::clickIcon(int index) {
+void CEntourageIconList::_clickIcon(int index) {
     if (CEntourageList::m_bIsTurning) {
         return;
     }
@@ -61,10 +61,10 @@ void CEntourageIconList::clickIcon(int index) {
         return prompt(text("J_HAIWEIXUANZHEKAPAI"));
     }
     CEntourage::m_iIdx = index;
-    select(index);
+    _resetSelectFrame(index);
 }
 
-void CEntourageIconList::select(int index) {
+void CEntourageIconList::_resetSelectFrame(int index) {
     m_iSelect = index;
     m_pSelectFrame->removeFromParent();
     place(m_pTableView->cellAtIndex(index), m_pSelectFrame.get(), kCellCentre, {.z = 100});
@@ -72,7 +72,7 @@ void CEntourageIconList::select(int index) {
 
 void CEntourageIconList::update(float /*seconds*/) {
     if (m_iSelect != CEntourage::m_iIdx) {
-        select(CEntourage::m_iIdx);
+        _resetSelectFrame(CEntourage::m_iIdx);
         m_host.showCard(m_iSelect);
     }
 }

@@ -16,9 +16,9 @@ public:
 
 private:
     bool isLocked(int index) const { return index >= m_iOpenCount; }
-    void createCell(Node* cell, int index);
-    void clickIcon(int index);
-    void select(int index);
+    void _createCell(Node* cell, int index);
+    void _clickIcon(int index);
+    void _resetSelectFrame(int index);
 
     CEntourage& m_host;
     int m_iOpenCount = 0;

@@ -25,7 +25,7 @@ constexpr float kPairTextWidth = 255;
 constexpr float kTapReach = 10;
 constexpr float kSwipeDistance = 80;
 
-Node* inputPairData(const Fate& fate) {
+Node* _inputPairData(const Fate& fate) {
     const IDALLOTDATA* record = CCAllotTeamWork::Get()->find(fate.id);
     if (!record) {
         logLine("allot.xml has no fate ", fate.id);
@@ -54,14 +54,14 @@ Node* pairPanel(const std::vector<Fate>& fates) {
     place(panel, label(text("PY_ZUHEJINENG"), {.size = 25, .colour = kYellow}), {150, 360});
     float y = 340;
     for (const Fate& fate : fates) {
-        if (place(panel, inputPairData(fate), {165, y})) {
+        if (place(panel, _inputPairData(fate), {165, y})) {
             y -= 110;
         }
     }
     return panel;
 }
 
-void showPair(Node* view) {
+void _showPair(Node* view) {
     if (Node* panel = view->getChildByTag(kPairPanelTag)) {
         panel->setVisible(!panel->isVisible());
     }
@@ -80,15 +80,15 @@ bool CEntourageList::init() {
                                          .direction = Direction::Horizontal,
                                          .priority = kPriority,
                                          .count = [pages = m_host.openCount()] { return pages; },
-                                         .fill = [this](TableCell* cell, int index) { createCell(cell, index); }}));
+                                         .fill = [this](TableCell* cell, int index) { _createCell(cell, index); }}));
     m_pTableView->setBounceable(false);
     m_pTableView->setFlagTouchMove(true);
     claimTouches(kPriority, false);
-    schedule(&CEntourageList::updateTableView, 0.03f);
+    schedule(&CEntourageList::_updateTableView, 0.03f);
     return true;
 }
 
-void CEntourageList::createCell(Node* cell, int index) const {
+void CEntourageList::_createCell(Node* cell, int index) const {
     const CARDDATA* card = m_host.cardAt(index);
     if (!card) {
         return;
@@ -148,20 +148,20 @@ void CEntourageList::tapCard() {
     if (card->allotIds == kNoFates) {
         prompt(text("PY_ZHANWUPEIYUAN"));
     } else if (Node* view = cell->getChildByTag(kCardTag)) {
-        turnCardAnimation(view);
+        _turnCardAnimation(view);
     }
 }
 
-void CEntourageList::turnCardAnimation(Node* view) {
+void CEntourageList::_turnCardAnimation(Node* view) {
     m_bIsTurning = true;
     const Action turn =
-        sequence(scaleBy(0.15f, 1.2f), spawn(orbit(0.3f, -180, 180), sequence(delay(0.15f), callWithNode(showPair))),
+        sequence(scaleBy(0.15f, 1.2f), spawn(orbit(0.3f, -180, 180), sequence(delay(0.15f), callWithNode(_showPair))),
                  scaleTo(0.15f, 1), scaleBy(0.1f, 1.1f), scaleTo(0.05f, 1));
     view->run(turn);
     after(turn.duration() + 0.5f, [] { m_bIsTurning = false; });
 }
 
-void CEntourageList::updateTableView() {
+void CEntourageList::_updateTableView() {
     if (m_iCurrent != CEntourage::m_iIdx) {
         m_iCurrent = CEntourage::m_iIdx;
         m_pTableView->setContentOffset(pageOffset());

@@ -20,10 +20,10 @@ public:
     void ccTouchEnded(const Touch& touch) override;
 
 private:
-    void createCell(Node* cell, int index) const;
+    void _createCell(Node* cell, int index) const;
     void tapCard();
-    void turnCardAnimation(Node* view);
-    void updateTableView();
+    void _turnCardAnimation(Node* view);
+    void _updateTableView();
     Point pageOffset() const;
 
     CEntourage& m_host;
