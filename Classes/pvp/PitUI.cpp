@@ -102,10 +102,10 @@ void CPitUI::addOre(Node* cell, const PITDATA& pit) {
     if (ore) {
         place(cell, orePicture(ore->picture), kMiddle);
     }
-    if (pit.secondsLeft == 0) {
+    if (pit.secondsLeft == 0 || (ore && ore->seconds == 0)) {
         return markReady(cell);
     }
-    if (ore && ore->seconds > 0) {
+    if (ore) {
         const float percent = 100 * static_cast<float>(pit.secondsLeft) / static_cast<float>(ore->seconds);
         place(cell, miningSweep(percent, pit.secondsLeft), kMiddle);
     }
