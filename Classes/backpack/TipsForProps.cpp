@@ -69,8 +69,11 @@ std::string CTipsForProps::description() const {
     if (m_tips.kind == PROPSTIPS::kSpecial) {
         return text("JBLDTQ");
     }
-    const PROPSMAPXML* row = getGoodsByXml(m_tips.goodsId);
-    return row ? row->description : "";
+    if (const PROPSMAPXML* row = CPropsMapXML::Get()->Find(m_tips.goodsId)) {
+        return row->description;
+    }
+    reportDataError("props error!", "props-string.xml no id %d", m_tips.goodsId);
+    return {};
 }
 
 void CTipsForProps::useBtn() const {

@@ -40,6 +40,14 @@ const ARTICLEDATA* CGoodsChoice::heldAt(int side) const {
     return goods && goods->count > 0 ? goods : nullptr;
 }
 
+bool CGoodsChoice::holdsAny() const {
+    return heldAt(0) || heldAt(1);
+}
+
+std::string CGoodsChoice::renewButState() const {
+    return text(holdsAny() ? "J_SHIYONG" : "BOX_GOUMAI");
+}
+
 void CGoodsChoice::showCount(int side) {
     const ARTICLEDATA* goods = heldAt(side);
     setText(m_offers.at(side).count, std::to_string(goods ? goods->count : 0));

@@ -3,6 +3,7 @@
 #include <array>
 #include <deque>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "widgets/FlipFrameBase.h"
@@ -24,6 +25,9 @@ protected:
     CCButton* buttonAt(int side) const { return m_offers.at(side).button; }
     /// The first stack of those goods, or null.
     const ARTICLEDATA* heldAt(int side) const;
+    bool holdsAny() const;
+    /// The caption of a button that uses when there is something to use, and otherwise buys.
+    std::string renewButState() const;
     /// Shows how many are held, and covers goods that are not.
     void showCount(int side);
 

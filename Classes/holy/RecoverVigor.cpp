@@ -54,14 +54,6 @@ void CRecoverVigor::userUpData(int side) {
     }
 }
 
-bool CRecoverVigor::holdsAny() const {
-    return heldAt(0) || heldAt(1);
-}
-
-std::string CRecoverVigor::renewButState() const {
-    return text(holdsAny() ? "J_SHIYONG" : "BOX_GOUMAI");
-}
-
 void CRecoverVigor::_useOrBuyGoods() {
     if (!holdsAny()) {
         request(Request::ItemStore).sendAndWait();

@@ -21,8 +21,6 @@ public:
 private:
     void loadVogorGoods();
     void userUpData(int side);
-    bool holdsAny() const;
-    std::string renewButState() const;
     void _useOrBuyGoods();
     void useGoods();
 
