@@ -55,7 +55,7 @@ void CMainScene::replaceAddNewFun(const MAINTOWNCONFIG& function) {
 }
 
 void CMainScene::replaceUpGradeMine(int /*level*/, std::uint32_t cost, std::uint32_t output, int requiredLevel) {
-    popUp<CUpgradeMine>(kZBuildingUpgrade, cost, output, static_cast<std::uint8_t>(requiredLevel));
+    popUp<CUpgradeMine>(kZBuildingUpgrade, cost, output, requiredLevel);
 }
 
 void CMainScene::replaceTreeUpLvUI() {

@@ -111,6 +111,12 @@ TEST_F(GameScene, TablesLoadStepByStepOnlyAfterTheDownload) {
     EXPECT_EQ(game.LoadConfig(), 0);
 }
 
+TEST_F(GameScene, ACombinedCardThatIsCutShortIsNotStored) {
+    receive(reply(Reply::CardCombined).u16(4001).u32(0).u16(kFirstCardKey).u16(1001));
+    EXPECT_EQ(player().cardCount, 0);
+    EXPECT_FALSE(CUser::Get()->GetCardPackMap().find(kFirstCardKey));
+}
+
 TEST_F(GameScene, AConnectionLostWhileTablesLoadKeepsItsPanel) {
     scene().replaceLoading();
     scene().openTimerRenewFontHint();

@@ -58,9 +58,11 @@ void CConnecter::CardComposite(CPackage& message) {
     const int soulId = message.u16();
     const std::uint32_t soulsLeft = message.u32();
     const int key = message.u16();
+    const CARDDATA card = readCard(message);
+    if (message.overrun()) {
+        return;
+    }
     setSoulCount(soulId, soulsLeft);
-    CARDDATA card = readCard(message);
-    card.key = key;
     inputDataToCardPackage(card, key, true);
 
     CCardMapPopup* popup = scene().getCardMapPopup();
