@@ -120,7 +120,7 @@ TEST_F(Gains, RewardPagesAddUpInOneStore) {
     EXPECT_THAT(rewards[0].prizes,
                 ElementsAre(Field(&PRIZE::iconFile, "ui/rmb.png"), Field(&PRIZE::iconFile, "icon/card/f.png"),
                             Field(&PRIZE::iconFile, "")));
-    EXPECT_THAT(messageBoxes(), IsEmpty());
+    EXPECT_THAT(messageBoxes(), ElementsAre("Quality Error!: Quality Error!"));  // the list meets the unknown item
 }
 
 TEST_F(Gains, CountersAndBadgesAreReplaced) {
