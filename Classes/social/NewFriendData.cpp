@@ -203,6 +203,9 @@ void visitLineup(int playerId, LineupMode entrance) {
     data.deletFriendFormationData();
     data.setEntrance(entrance);
     data.setIdxBack(playerId);
+    if (entrance == LineupMode::TeamRoom) {
+        return request(Request::PlayerLineup).i32(playerId).send();  // no action on a member blocks the room
+    }
     askForLineup(playerId);
 }
 

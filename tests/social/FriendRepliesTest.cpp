@@ -7,6 +7,7 @@
 #include "support/ConnectedGame.h"
 #include "support/Wire.h"
 #include "tables/AllTables.h"
+#include "widgets/ProcessLayer.h"
 
 namespace tavik {
 namespace {
@@ -83,6 +84,7 @@ TEST_F(FriendReplies, AVisitedLineupComesInPagesUntilTheFlagIsOne) {
     loadAllTables();
     visitLineup(7, LineupMode::TeamRoom);
     EXPECT_EQ(sent(), hexBytes("064B 00000007"));
+    EXPECT_EQ(CProcessLayer::current(), nullptr) << "a room asks without the spinner";
     const std::string noPiece = "0000 0000 00 00000000 0000 0000 ";
     arrive("064C 02 04C6 000C 01 000003E8 '1001'20 2329 0002 0000 0000 0000 0000 " +
            ("044D 0005 01 00010040 0003 03E8 0009 0000 " + noPiece + noPiece) + "0064 0032 01F4 03EA 0004 0000 00 02");
