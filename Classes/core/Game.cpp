@@ -2,7 +2,6 @@
 
 #include "battle/RunningFight.h"
 #include "core/MainScene.h"
-#include "core/NotBuiltYet.h"
 #include "core/SoundController.h"
 #include "core/Utf8String.h"
 #include "data/CardManager.h"

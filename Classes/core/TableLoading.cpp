@@ -5,7 +5,6 @@
 #include "battle/rules/FightCardTeamData.h"
 #include "core/Game.h"
 #include "core/MainScene.h"
-#include "core/NotBuiltYet.h"
 #include "core/Text.h"
 #include "data/User.h"
 #include "engine/Log.h"

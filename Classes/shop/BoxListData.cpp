@@ -4,12 +4,13 @@
 #include <utility>
 
 #include "core/MainScene.h"
-#include "core/NotBuiltYet.h"
 #include "core/Ui.h"
 #include "data/AddArticle.h"
 #include "data/Backpacks.h"
 #include "data/ItemTables.h"
 #include "net/Request.h"
+#include "shop/BoxExchangeShop.h"
+#include "shop/BoxShopOrExchangeList.h"
 #include "shop/BoxSystem.h"
 
 namespace tavik {
@@ -88,6 +89,18 @@ void giveReward(CPackage& in, ItemKind kind) {
     }
 }
 
+void openTodayList(TodayList list) {
+    CBoxSystem* board = scene().getBoxSystem();
+    if (!board) {
+        return;
+    }
+    board->setBoxLayerPriority(CBoxSystem::kUnderList);
+    scene().loadBoxTodayList();
+    CBoxShopOrExchangeList* popup = scene().getBoxShopOrExchangeList();
+    popup->setListType(list);
+    popup->loadUi();
+}
+
 }  // namespace
 
 void CBoxListData::receiveBoxListData(CPackage& in) {
@@ -142,9 +155,9 @@ void CBoxListData::receiveExchangeUpData(CPackage& in) {
         giveReward(in, kind);
     }
     if (m_goodsType == BoxContext::ExchangeShop && scene().getBoxExchangeShop()) {
-        notBuiltYet("CBoxExchangeShop::renewUi()");
+        scene().getBoxExchangeShop()->renewUi();
     } else if (m_goodsType == BoxContext::TodaysExchanges && scene().getBoxShopOrExchangeList()) {
-        notBuiltYet("CBoxShopOrExchangeList::loadTableView()");
+        scene().getBoxShopOrExchangeList()->loadTableView();
     }
 }
 
@@ -166,9 +179,7 @@ void CBoxListData::receiveTodatShopData(CPackage& in) {
     if (!in.flag()) {
         return request(Request::TodaysBoxShop).sendAndWait();
     }
-    notBuiltYet("CBoxSystem::setBoxLayerPriority(5)");
-    scene().loadBoxTodayList();
-    notBuiltYet("CBoxShopOrExchangeList::setListType(2), then loadUi()");
+    openTodayList(TodayList::Shop);
 }
 
 void CBoxListData::receiveTodayExchangeData(CPackage& in) {
@@ -176,9 +187,7 @@ void CBoxListData::receiveTodayExchangeData(CPackage& in) {
     if (!in.flag()) {
         return request(Request::TodaysBoxExchanges).sendAndWait();
     }
-    notBuiltYet("CBoxSystem::setBoxLayerPriority(5)");
-    scene().loadBoxTodayList();
-    notBuiltYet("CBoxShopOrExchangeList::setListType(1), then loadUi()");
+    openTodayList(TodayList::Exchanges);
 }
 
 void CBoxListData::deleteSpaceForShop() {

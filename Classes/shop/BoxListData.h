@@ -29,6 +29,8 @@ struct BOXSHOPDATA {
     int remaining = 0;
     std::string icon{};  ///< Without its folder.
     std::string name{};
+
+    const char* currencyIcon() const { return currency == ItemKind::Coins ? "ui/jinbi.png" : "ui/xianshi.png"; }
 };
 
 /// One side of an exchange. In a list, offer n costs record 2n and gives record 2n + 1.

@@ -14,7 +14,6 @@ namespace {
 enum Priority { kButtons = -11, kMerchant };
 
 constexpr std::size_t kShownOffers = 3;
-constexpr int kCountTag = 3;
 constexpr int kTipsPosition = 3;
 
 }  // namespace
@@ -50,8 +49,7 @@ void CBoxMerchant::addOffer(std::size_t index) {
     place(m_panel, getLabel(goods.name, 21, kYellow, {120, 80}, Align::Left), {105, y - 5}, {.z = 6});
     place(m_panel, getLabel(strFormat("%d", goods.price), 19, kYellow, {120, 80}, Align::Left), {145, y - 50},
           {.z = 6});
-    place(m_panel, sprite(goods.currency == ItemKind::Coins ? "ui/jinbi.png" : "ui/xianshi.png"), {65, y - 15},
-          {.z = 2});
+    place(m_panel, sprite(goods.currencyIcon()), {65, y - 15}, {.z = 2});
     row.buy = place(m_panel,
                     getButton(kGreenAshButton, buyGoodsFream,
                               {.caption = text("BOX_GOUMAI"), .fontSize = 30, .priority = kButtons}),
@@ -76,7 +74,7 @@ void CBoxMerchant::renewUi() {
     const auto& offers = m_data->getBoxShopList();
     for (std::size_t i = 0; i < std::min(m_rows.size(), offers.size()); ++i) {
         if (m_rows[i].icon) {
-            setText(m_rows[i].icon->getChildByTag<Label>(kCountTag), strFormat("%d", offers[i].remaining));
+            setText(m_rows[i].icon->getChildByTag<Label>(IconTag::Count), strFormat("%d", offers[i].remaining));
         }
         m_rows[i].buy->setDisable(offers[i].remaining == 0);
     }

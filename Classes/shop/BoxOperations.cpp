@@ -1,11 +1,13 @@
-#include "core/NotBuiltYet.h"
 #include "core/SceneProcedures.h"
+#include "shop/BoxExchangeShop.h"
 #include "shop/BoxFight.h"
 #include "shop/BoxListData.h"
 #include "shop/BoxMerchant.h"
 #include "shop/BoxNoneStuff.h"
 #include "shop/BoxShopBuyFrame.h"
+#include "shop/BoxShopOrExchangeList.h"
 #include "shop/BoxSystem.h"
+#include "shop/MinuteExchange.h"
 
 namespace tavik {
 
@@ -18,7 +20,7 @@ void CMainScene::loadBoxMerchant() {
 }
 
 void CMainScene::loadBoxExchangeShop() {
-    notBuiltYet("popUp<CBoxExchangeShop>(kZScreen)");
+    popUp<CBoxExchangeShop>(kZScreen);
 }
 
 void CMainScene::loadBoxNotOne() {
@@ -30,11 +32,11 @@ void CMainScene::loadBoxFightRequestUi() {
 }
 
 void CMainScene::loadBoxKeyChangeUi() {
-    notBuiltYet("popUp<CMinuteExchange>(kZScreen)");
+    popUp<CMinuteExchange>(kZScreen, shareBoxListData());
 }
 
 void CMainScene::loadBoxTodayList() {
-    notBuiltYet("popUp<CBoxShopOrExchangeList>(kZScreen)");
+    popUp<CBoxShopOrExchangeList>(kZScreen, shareBoxListData());
 }
 
 void CMainScene::loadShopBuyFrame(const BOXSHOPDATA& offer, float maxAmount) {

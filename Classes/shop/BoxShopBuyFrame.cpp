@@ -44,13 +44,14 @@ void CBoxShopBuyFrame::buyGoodsFream(const BOXSHOPDATA& goods, float maxAmount) 
     Label* chosen = place(panel, getLabel("", 21, kCream, {220, 60}, Align::Left), {40, 5});
     place(panel, getShop(goods.quality, getWay(goods.itemKind) + goods.icon), {-125, 50});
 
-    const auto valueChanged = [this, confirm, chosen, most = static_cast<int>(maxAmount)](int amount) {
-        m_amount = std::min(amount, most);
+    const auto valueChanged = [this, confirm, chosen](int amount) {
+        m_amount = amount;
         setText(chosen, format("BOX_GOUMAISL", m_amount));
         confirm->setDisable(m_amount == 0);
     };
     place(panel, quantitySlider({.minimum = 0,
-                                 .maximum = static_cast<int>(maxAmount),
+                                 .maximum = goods.remaining,
+                                 .highest = static_cast<int>(maxAmount),
                                  .priority = kButtons,
                                  .sliderPriority = kSlider,
                                  .at = {7, -20},

@@ -23,7 +23,7 @@ enum Tag {
     kRenewFrame = 9998,
     kRenewShade
 };
-enum Priority { kFrameButtons = -12, kMerchantClose, kLocked = 0, kButtons = 10, kIdle };
+enum Priority { kFrameButtons = -12, kMerchantClose, kButtons = 10 };
 
 constexpr int kPlaces = 16;
 constexpr int kColumns = 4;
@@ -32,6 +32,7 @@ constexpr int kMusic = 5;
 constexpr int kMusicRetries = 20;
 constexpr Point kFirstTodayButton{57, 60};
 constexpr float kTodayPitch = 110;
+constexpr std::string_view kBackdrop = "scene/201.jpg";
 constexpr std::string_view kOpeningSound = "kaibaoxiang.mp3";
 
 Point offCentre(float x, float y) {
@@ -88,7 +89,7 @@ bool CBoxSystem::init() {
 }
 
 void CBoxSystem::loadUi() {
-    place(this, sprite("scene/201.jpg"), kWindowCentre);
+    place(this, sprite(kBackdrop), kWindowCentre);
     place(this, getButton({"ui/home.png"}, [this] { exitBoxScene(); }, {.priority = kButtons}), offCentre(405, 280));
     for (int kind = 1; kind <= kKeyKinds; ++kind) {
         const float y = 305.f - 40.f * kind;
@@ -96,8 +97,8 @@ void CBoxSystem::loadUi() {
         place(this, nineSlice("ui/promptBoxBg1.png", {50, 30}), offCentre(-390, y + 28));
         place(this, getLabel("", 20, kWhite, {120, 80}), offCentre(-390, y), {.tag = kKeyCounts + kind});
     }
-    place(this, getLabel(text("BOX_JIFEN"), 22, kWhite, {200, 80}, Align::Left), offCentre(442, -170));
     place(this, nineSlice("ui/promptBoxBg1.png", {120, 40}), offCentre(392, -143));
+    place(this, getLabel(text("BOX_JIFEN"), 22, kWhite, {200, 80}, Align::Left), offCentre(442, -170));
     place(this, getLabel("", 22, kWhite, {200, 80}), offCentre(412, -170), {.tag = kPoints});
     buyKeyRenewData();
     loadAllBox(false);
@@ -240,7 +241,7 @@ void CBoxSystem::callFunction() {
     setBoxLayerPriority(kIdle);
 }
 
-void CBoxSystem::setBoxLayerPriority(int priority) {
+void CBoxSystem::setBoxLayerPriority(TouchPriority priority) {
     claimTouches(priority);
 }
 
@@ -346,6 +347,10 @@ void CBoxSystem::playerMusic() {
 void CBoxSystem::exitBoxScene() {
     scene().setBoxListData(nullptr);
     removeFromParent();
+    textures::drop(kBackdrop);
+    for (int kind = 1; kind <= kKeyKinds; ++kind) {
+        textures::drop(strFormat("ui/box%d.png", kind));
+    }
     scene().loadActivityHall();
 }
 

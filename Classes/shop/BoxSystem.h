@@ -10,6 +10,9 @@ enum class TodayList { Exchanges = 1, Shop = 2 };
 /// The board of treasure boxes, with the player's keys and points.
 class CBoxSystem : public Layer {
 public:
+    /// The board's own buttons lie just before `kIdle`, so it blocks them at the other two.
+    enum TouchPriority { kLocked = 0, kUnderList = 5, kIdle = 11 };
+
     explicit CBoxSystem(std::shared_ptr<CBoxListData> data);
     ~CBoxSystem() override;
     bool init() override;
@@ -22,7 +25,7 @@ public:
     void reNewIntegral();
     void setRewboxState(bool renewed) { m_renewed = renewed; }
     void renewFrameAction();
-    void setBoxLayerPriority(int priority);
+    void setBoxLayerPriority(TouchPriority priority);
     void deleteRetain(TodayList list);
     /// The panel on which `screen`, the merchant or the exchange shop, lays out its offers.
     Node* loadMerchant(Node* screen);

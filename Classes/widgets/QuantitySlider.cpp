@@ -34,6 +34,7 @@ CQuantitySlider::CQuantitySlider(const QuantityOptions& options) {
     m_slider->setMinimum(static_cast<float>(options.minimum));
     m_slider->setMaximum(static_cast<float>(options.maximum));
     m_slider->setMinimumAllowed(static_cast<float>(options.lowest.value_or(options.minimum)));
+    m_slider->setMaximumAllowed(static_cast<float>(options.highest.value_or(options.maximum)));
     if (options.changed) {
         m_slider->onValueChanged([changed = options.changed](float value) { changed(wholePart(value)); });
     }

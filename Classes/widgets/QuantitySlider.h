@@ -19,6 +19,8 @@ struct QuantityOptions {
     int maximum = 1;
     // How far the thumb may go down when the maximum is not above the minimum; by default it stays at the minimum.
     std::optional<int> lowest{};
+    // How far it may go up; by default to the maximum.
+    std::optional<int> highest{};
     Code priority = 0;
     // By default that of the buttons.
     std::optional<int> sliderPriority{};

@@ -1,5 +1,4 @@
 #include "core/MainScene.h"
-#include "core/NotBuiltYet.h"
 #include "net/Connecter.h"
 #include "net/Package.h"
 #include "shop/BoxListData.h"

@@ -1,5 +1,4 @@
 #include "core/MainScene.h"
-#include "core/NotBuiltYet.h"
 #include "core/Text.h"
 #include "core/Ui.h"
 #include "data/AddArticle.h"
@@ -19,7 +18,9 @@
 #include "net/Request.h"
 #include "shop/BoxMerchant.h"
 #include "shop/BoxShopBuyFrame.h"
+#include "shop/BoxShopOrExchangeList.h"
 #include "shop/BoxSystem.h"
+#include "shop/MinuteExchange.h"
 #include "social/FormATeamManage.h"
 #include "social/FriendManage.h"
 #include "social/WorldChatRoom.h"
@@ -82,10 +83,14 @@ void renewTreasureBoxes() {
             return;
         case BoxContext::TodaysShop:
             closeBoxPurchase();
-            notBuiltYet("CBoxShopOrExchangeList::loadTableView(), if shown");
+            if (CBoxShopOrExchangeList* list = scene().getBoxShopOrExchangeList()) {
+                list->loadTableView();
+            }
             return;
         case BoxContext::PointsExchange:
-            notBuiltYet("CMinuteExchange::upDataForUi(), if shown");
+            if (CMinuteExchange* exchange = scene().getMinuteExchange()) {
+                exchange->upDataForUi();
+            }
             return board->reNewIntegral();
         default: return;
     }

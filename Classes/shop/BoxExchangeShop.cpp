@@ -1,0 +1,117 @@
+#include "shop/BoxExchangeShop.h"
+
+#include <algorithm>
+
+#include "core/MainScene.h"
+#include "net/Request.h"
+#include "shop/BoxExchangeRow.h"
+#include "shop/BoxSystem.h"
+#include "tables/EquipMapXML.h"
+#include "tables/PropsMapXML.h"
+
+namespace tavik {
+namespace {
+
+enum Priority { kButtons = -12, kShop };
+
+constexpr std::size_t kShownOffers = 2;
+constexpr int kExplanationTag = 999;
+
+std::string describeEquipment(const EQUIPMAPXML& row) {
+    const auto after = [&row](const std::string& value) { return value + "  " + row.description; };
+    switch (static_cast<Stat>(row.mainAttribute)) {
+        case Stat::Attack: return after(format("J_GONGJI1", row.attack));
+        case Stat::Defence: return after(format("J_FANGYI1", row.defence));
+        case Stat::Life: return after(format("J_SHENGMING1", row.hp));
+        default: return row.description;
+    }
+}
+
+}  // namespace
+
+bool CBoxExchangeShop::init() {
+    CBoxSystem* board = scene().getBoxSystem();
+    m_data = scene().shareBoxListData();
+    if (!board || !m_data) {
+        return false;
+    }
+    Layer::init();
+    m_panel = board->loadMerchant(this);
+    loadExchangeUi();
+    claimTouches(kShop);
+    return true;
+}
+
+void CBoxExchangeShop::loadExchangeUi() {
+    place(m_panel, getLabel(text("P_DUIHUAN"), 32, kCream, {200, 50}), {145, 208});
+    const auto& records = m_data->getExchangeist();
+    for (std::size_t i = 0; i < std::min(kShownOffers, records.size() / 2); ++i) {
+        addOffer(records[2 * i], records[2 * i + 1]);
+    }
+}
+
+void CBoxExchangeShop::addOffer(const EXCHANGEDATA& cost, const EXCHANGEDATA& reward) {
+    constexpr float kButtonScale = 0.7f;
+    const std::size_t index = m_offers.size();
+    Offer& offer = m_offers.emplace_back(Offer{.cost = cost, .owned = ownedOf(cost)});
+    Node* row = place(m_panel, make<Node>(), {0, -163.f * index}, {.z = 1});
+    place(row, nineSlice("ui/s9panel.png", {395, 155}), {118, 81}, {.z = 1});
+    offer.amounts = addExchangeSide(row, cost, {5, 84}, ownedAndRequired(offer.owned, cost), kButtons,
+                                    [this, cost] { showExplain(cost); });
+    place(row, sprite("ui/arrowGreen.png"), {120, 115}, {.z = 3});
+    const Size natural = sizeOf(sprite(kGreenAshButton.normal));
+    offer.button = getButton(kGreenAshButton, [this, index] { exchangeRequest(index); },
+                             {.caption = text("P_DUIHUAN"),
+                              .priority = kButtons,
+                              .pictureScale = kButtonScale,
+                              .size = Size{natural.width * kButtonScale, natural.height * kButtonScale},
+                              .disabled = offer.owned < cost.count});
+    place(row, offer.button.get(), {120, 66}, {.z = 2});
+    addExchangeSide(row, reward, {233, 84}, strFormat("%d", reward.count), kButtons,
+                    [this, reward] { showExplain(reward); });
+}
+
+void CBoxExchangeShop::showExplain(const EXCHANGEDATA& item) {
+    m_panel->removeChildByTag(kExplanationTag);
+    const std::pair tapped{item.itemKind, item.itemId};
+    if (m_explained == tapped) {
+        return m_explained.reset();
+    }
+    m_explained = tapped;
+    Node* plate = place(m_panel, nineSlice("ui/s9panel.png", {537, 70}), {139, -241}, {.z = 1, .tag = kExplanationTag});
+    place(plate, getLabel(getDescribe(item.itemKind, item.itemId), 20, kWhite, {500, 80}, Align::Left), {270, 20});
+}
+
+std::string CBoxExchangeShop::getDescribe(ItemKind kind, int itemId) {
+    switch (kind) {
+        case ItemKind::Goods: {
+            const PROPSMAPXML* row = CPropsMapXML::Get()->Find(itemId);
+            return row ? row->description : "";
+        }
+        case ItemKind::Equip: {
+            const EQUIPMAPXML* row = CEquipMapXML::Get()->Find(itemId);
+            return row ? describeEquipment(*row) : "";
+        }
+        case ItemKind::Coins: return text("JB0");
+        case ItemKind::Premium: return text("XS0");
+        default: return {};
+    }
+}
+
+void CBoxExchangeShop::exchangeRequest(std::size_t index) {
+    m_selected = index;
+    request(Request::MakeBoxExchange).u32(m_offers[index].cost.exchangeId).sendAndWait();
+    m_data->getGoodsType() = BoxContext::ExchangeShop;
+}
+
+void CBoxExchangeShop::renewUi() {
+    if (const auto index = std::exchange(m_selected, std::nullopt)) {
+        Offer& offer = m_offers[*index];
+        offer.owned -= offer.cost.count;
+        setText(offer.amounts, ownedAndRequired(offer.owned, offer.cost));
+        offer.button->setDisable(true);
+        offer.button->setCaption(text("BOX_YIHUAN"));
+    }
+}
+
+}  // namespace tavik

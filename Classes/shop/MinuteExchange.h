@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/Ui.h"
+#include "shop/BoxListData.h"
+
+namespace tavik {
+
+/// Spends box points on keys and other goods.
+class CMinuteExchange : public Layer {
+public:
+    explicit CMinuteExchange(std::shared_ptr<CBoxListData> data) : m_data(std::move(data)) {}
+    bool init() override;
+    /// The goods have arrived: takes their price and closes the amount popup.
+    void upDataForUi();
+
+private:
+    void loadUi();
+    void addEntry(const EXCHANGEKEYDATA& entry, int index);
+    void exchangeBut(const EXCHANGEKEYDATA& entry);
+    void loadPullUi(const EXCHANGEKEYDATA& entry, int maximum);
+    void confirmBuy(const EXCHANGEKEYDATA& entry);
+    void ExitExchangeFrame();
+    void deleteLayer();
+    void setButtonsDisabled(bool disabled);
+    void exitThis();
+
+    std::shared_ptr<CBoxListData> m_data;
+    Ref<Label> m_points;
+    std::vector<Ref<CCButton>> m_buttons;
+    Ref<Node> m_popupLayer;
+    Ref<Node> m_popupFrame;
+    int m_amount = 0;
+    std::uint32_t m_owed = 0;  ///< The price of the request that awaits its answer.
+};
+
+}  // namespace tavik
