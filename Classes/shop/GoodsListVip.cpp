@@ -104,8 +104,7 @@ void CGoodsList::_acquire(CCButton& button, int level) {
     if (player().vipLevel < level) {
         return prompt(format("PAY_VIPGIFT", level));
     }
-    if (std::ranges::any_of(std::array{ItemKind::Card, ItemKind::Equip, ItemKind::Goods, ItemKind::Skill},
-                            isPackFull)) {
+    if (isAnyPackFull()) {
         return prompt(text("PACKAGE_FULL"));
     }
     m_claimed.set(kMaxVipLevel - level);

@@ -109,7 +109,6 @@ bool CShopForPumpCard::succeedExtractCard() {
         case DrawKind::Gold:
             if (player().guideStep == kGuideDrawCard) {
                 scene().closePilotUi();
-                scene().setPilotManager(nullptr);
             }
             return sendCheck(*offer);
         case DrawKind::TenCards:
