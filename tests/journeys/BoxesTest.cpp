@@ -1,41 +1,52 @@
+#include <algorithm>
+
 #include "core/MainScene.h"
 #include "core/Text.h"
 #include "data/User.h"
 #include "shop/BoxListData.h"
 #include "support/Journey.h"
 #include "support/Town.h"
+#include "support/Wire.h"
 
 namespace tavik {
 namespace {
 
-// What the sample server puts into a box.
-enum Find { kReward = 1, kMonster, kTrades, kMerchant = 5, kEmpty, kRareTrades, kMoles = 9 };
-
 class Boxes : public Journey {
 protected:
-    void openBoard(std::initializer_list<Find> finds = {}) {
-        std::string board;
-        for (const Find find : finds) {
-            board += strFormat(R"(%s{"kind": 1, "find": %d, "opened": false})", board.empty() ? "" : ",", find);
-        }
-        enterTown([&] { server().patch(R"({"boxes": {"board": [)" + board + "]}}"); });
+    void enter(const std::string& patch = "{}") {
+        enterTown([&] { server().patch(patch); });
         openFunction(game(), TownId::ActivityHall);
-        game().until("huodong0.png");
         game().drag({800, 300}, {150, 300});
-        game().wait(0.5f);
         game().tap("huodong5.png");
         game().until("CBoxSystem");
     }
 
-    void openBox(const char* outcome, const std::string& pictureName) {
-        game().tap("ui/box1.png#1");
-        game().until(outcome);
-        look(pictureName);
+    // A silver box with that find and an iron one that is empty, with no leftovers.
+    void openBoxHolding(BoxResult find) {
+        enter(strFormat(R"({"boxes": {"offers": null, "trades": null,
+                            "board": [{"kind": 3, "find": %d}, {"kind": 1, "find": 6}]}})",
+                        static_cast<int>(find)));
+        game().tap("ui/box3.png");
+    }
+
+    void expectBoardUsable() {
+        EXPECT_FALSE(game().sees("ui/box3.png"));
+        game().tap("ui/box1.png");
+        game().until("CBoxNoneStuff");
+        look("empty");
+        game().tap("@P_QUEDING");
+        game().untilGone("CBoxNoneStuff");
+        EXPECT_EQ(data().getIntegral(), 124);
+        EXPECT_EQ(server().number("/boxes/points"), 124);
+        game().tap("ui/home.png");
+        game().until("CActivityHall");
+        EXPECT_EQ(scene().getBoxListData(), nullptr);
+        expectAgreement();
     }
 
     void look(const std::string& name) {
-        game().wait(1.5f);
-        picture("boxes-" + name);
+        game().wait(0.6f);
+        picture("box-" + name);
     }
 
     void takeGains() {
@@ -45,83 +56,184 @@ protected:
         game().untilGone("CGiftBag");
     }
 
-    void close(const char* popup) {
+    void close(std::string_view popup) {
         game().tap("ui/closeTips1.png");
         game().untilGone(popup);
     }
+
+    void press(std::string_view button, int times) {
+        while (times-- > 0) {
+            game().tap(button);
+        }
+    }
+
+    bool wasSent(const char* bytes) { return std::ranges::count(server().takeRequests(), hexBytes(bytes)) == 1; }
+    static CBoxListData& data() { return *scene().getBoxListData(); }
 };
 
-TEST_F(Boxes, EachQuietOutcomeLeavesTheBoardUsable) {
-    openBoard({kReward, kEmpty, kMerchant, kTrades, kRareTrades});
-    openBox("CGiftBag", "reward");
+TEST_F(Boxes, ARewardCostsAKeyAndUnlocksTheBoard) {
+    openBoxHolding(BoxResult::Reward);
+    EXPECT_TRUE(game().sees("49") && game().sees("123"));
+    game().tap("ui/box1.png");
+    EXPECT_FALSE(wasSent("0962 01")) << "the board is locked during an opening";
+    game().until("ui/light.png");
+    look("opening");
+    game().until("CGiftBag");
+    look("reward");
     takeGains();
-
-    openBox("CBoxNoneStuff", "empty");
-    game().tap("@P_QUEDING");
-    game().untilGone("CBoxNoneStuff");
-
-    openBox("CBoxMerchant", "merchant");
-    game().tap("@BOX_GOUMAI#1");
-    look("buy");
-    game().tap("@P_QUEDING");
-    takeGains();
-    close("CBoxMerchant");
-
-    for (const char* name : {"trades", "rare-trades"}) {
-        openBox("CBoxExchangeShop", name);
-        close("CBoxExchangeShop");
-    }
-    EXPECT_EQ(scene().getBoxListData()->getIntegral(), 125);
-    expectAgreement();
+    expectBoardUsable();
 }
 
-TEST_F(Boxes, MolesAndMonstersLeadBackToTheBoard) {
-    openBoard({kMoles, kMonster});
-    openBox("CSusliksGame", "moles");
-    game().wait(22);
-    takeGains();
-
-    openBox("CBoxFight", "monster");
+TEST_F(Boxes, AMonsterIsFoughtAndTheBoardReturns) {
+    openBoxHolding(BoxResult::Monster);
+    game().until("CBoxFight");
+    look("monster");
+    const auto coins = player().coins;
+    scene().setFightSpeed(FightSpeed::Treble);
     game().tap("ui/zhan.png");
-    game().untilGone("CBoxSystem");
-    game().wait(20);
+    game().until("CFightSummary", 300);
+    game().wait(4);
+    look("fight-won");
     game().tap("@P_QUEDING");
     game().until("CBoxSystem");
-    EXPECT_FALSE(game().sees("ui/box1.png"));
-    expectAgreement();
+    EXPECT_GE(player().coins, coins + 9000);
+    expectBoardUsable();
 }
 
-TEST_F(Boxes, LeftoversPointsAndANewBoardArePaidForOnce) {
-    openBoard();
-    look("board");
+TEST_F(Boxes, TheMolesPayByTheHit) {
+    openBoxHolding(BoxResult::Moles);
+    game().until("CSusliksGame");
     const auto coins = player().coins;
-    game().tap("@J_SHUAXIN");
-    look("renew");
-    game().tap("@P_QUEDING");
-    game().wait(1.5f);
-    EXPECT_EQ(player().coins, coins - 30'000);
+    game().tap("ui/susliks1.png");
+    look("moles");
+    takeGains();
+    EXPECT_TRUE(wasSent("0977 01"));
+    EXPECT_EQ(player().coins, coins + 1200);
+    expectBoardUsable();
+}
 
-    game().tap("ui/boxbuy.png");
-    look("todays-goods");
+TEST_F(Boxes, WhatTheMerchantHasLeftGoesToTodaysShop) {
+    openBoxHolding(BoxResult::Merchant);
+    game().until("CBoxMerchant");
+    look("merchant");
     game().tap("@BOX_GOUMAI#1");
-    game().wait(0.5f);
+    press("ui/plusGreen.png", data().getBoxShopList().at(0).remaining);
     game().tap("@P_QUEDING");
     takeGains();
+    EXPECT_FALSE(game().sees("CBoxShopBuyFrame"));
+    EXPECT_TRUE(game().sees("ui/buttonAsh.png"));
+    look("merchant-sold");
+    close("CBoxMerchant");
+    game().tap("ui/boxbuy.png");
+    EXPECT_EQ(data().getTodayShopList().size(), 2U);
+    close("CBoxShopOrExchangeList");
+    expectBoardUsable();
+}
+
+class BoxTrades : public Boxes, public testing::WithParamInterface<BoxResult> {};
+
+TEST_P(BoxTrades, OneIsMadeAtOnceAndTheOtherLater) {
+    openBoxHolding(GetParam());
+    game().until("CBoxExchangeShop");
+    game().wait(0.5f);
+    const Point firstReward{713, 404};
+    const auto panels = stage::findAll("ui/s9panel.png").size();
+    game().tap(firstReward);
+    EXPECT_EQ(stage::findAll("ui/s9panel.png").size(), panels + 1);
+    look("trades-" + std::to_string(static_cast<int>(GetParam())));
+    game().tap(firstReward);
+    EXPECT_EQ(stage::findAll("ui/s9panel.png").size(), panels);
+
+    game().tap({600, 386});
+    EXPECT_TRUE(game().sees("@BOX_YIHUAN"));
+    look("traded");
+    server().takeRequests();
+    game().tap({600, 386});
+    EXPECT_TRUE(server().takeRequests().empty());
+    close("CBoxExchangeShop");
+
+    game().tap("ui/boxexchange.png");
+    game().tap("@P_DUIHUAN");
+    EXPECT_FALSE(game().sees("@P_DUIHUAN") || game().sees("ui/boxexchange.png"));
+    close("CBoxShopOrExchangeList");
+    expectBoardUsable();
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, BoxTrades, testing::Values(BoxResult::Exchange, BoxResult::SecondExchange));
+
+TEST_F(Boxes, TodaysListsSellWhatThePurseAllows) {
+    enter(R"({"coins": 20000})");
+    game().tap("ui/boxbuy.png");
+    look("todays-shop");
+    game().tap("icon/goods/2002.png");
+    look("todays-tips");
+    game().tap({20, 320});
+    game().wait(0.5f);
+    game().tap("@BOX_GOUMAI#2");
+    game().tap("ui/jianhao.png");
+    EXPECT_TRUE(game().sees("ui/buttonAsh.png"));
+    close("CBoxShopBuyFrame");
+    game().tap("@BOX_GOUMAI#1");
+    press("ui/plusGreen.png", 5);
+    look("buy");
+    game().tap("@P_QUEDING");
+    EXPECT_TRUE(wasSent("096A 00000001 0003"));
+    takeGains();
+    EXPECT_EQ(data().getTodayShopList().at(0).remaining, 7);
+    game().tap("@BOX_GOUMAI#1");
+    EXPECT_TRUE(game().sees("@J_JINBIBUZHU"));
+    game().tap("@BOX_GOUMAI#4");
+    press("ui/plusGreen.png", 2);
+    game().tap("@P_QUEDING");
+    takeGains();
+    EXPECT_TRUE(game().sees(format("BOX_SHANGDIANLIST", "\"", 6, "\"")));
     close("CBoxShopOrExchangeList");
 
     game().tap("ui/boxexchange.png");
     look("todays-trades");
     game().tap("@P_DUIHUAN#2");
-    game().until("*Jade Chip*x1");
+    EXPECT_TRUE(wasSent("0970 00000009"));
+    EXPECT_TRUE(game().sees("Gain: Jade Chip x1"));
+    EXPECT_EQ(data().getTodayExchangeList().size(), 8U);
     close("CBoxShopOrExchangeList");
+    expectAgreement();
+}
 
+TEST_F(Boxes, PointsBuyKeys) {
+    enter(R"({"boxes": {"points": 35}})");
     game().tap("@BOX_JIFENDUIHUAN");
-    look("keys");
-    game().tap("@P_DUIHUAN#1");
-    look("key-amount");
+    look("points");
+    game().tap("@P_DUIHUAN#3");
+    game().tap("ui/jianhao.png");
+    EXPECT_TRUE(game().sees(format("BOX_DUIHUANSL", 1)));
+    press("ui/plusGreen.png", 3);
+    look("points-amount");
     game().tap("@P_QUEDING");
+    EXPECT_TRUE(wasSent("0974 0C25 0002"));
     takeGains();
-    EXPECT_LT(scene().getBoxListData()->getIntegral(), 120);
+    EXPECT_EQ(stage::findAll("5").size(), 2U);
+    EXPECT_TRUE(game().sees("52"));
+    game().tap("@P_DUIHUAN#2");
+    EXPECT_TRUE(game().sees("@BOX_JIFENBUZU"));
+    close("CMinuteExchange");
+    EXPECT_EQ(scene().getMinuteExchange(), nullptr);
+    EXPECT_EQ(server().number("/boxes/points"), 5);
+    expectAgreement();
+}
+
+TEST_F(Boxes, ANewBoardCostsThirtyThousandCoins) {
+    enter(R"({"coins": 30000, "boxes": {"board": [{"kind": 1, "find": 6}]}})");
+    game().tap("@J_SHUAXIN");
+    look("refresh");
+    close("@BOX_HUANYIPI");
+    EXPECT_EQ(stage::findAll("ui/box1.png").size(), 1U);
+    game().tap("@J_SHUAXIN");
+    game().tap("@P_QUEDING");
+    game().wait(1);
+    look("board");
+    EXPECT_EQ(data().getBoxList().size(), 16U);
+    game().tap("@J_SHUAXIN");
+    EXPECT_TRUE(game().sees("@BOX_WUFASHUAXIN"));
     expectAgreement();
 }
 
