@@ -49,13 +49,6 @@ protected:
         picture("box-" + name);
     }
 
-    void takeGains() {
-        game().until("CGiftBag");
-        game().wait(0.5f);
-        game().tap("@P_QUEDING");
-        game().untilGone("CGiftBag");
-    }
-
     void close(std::string_view popup) {
         game().tap("ui/closeTips1.png");
         game().untilGone(popup);
@@ -80,7 +73,7 @@ TEST_F(Boxes, ARewardCostsAKeyAndUnlocksTheBoard) {
     look("opening");
     game().until("CGiftBag");
     look("reward");
-    takeGains();
+    closeGift(0.5f);
     expectBoardUsable();
 }
 
@@ -106,7 +99,7 @@ TEST_F(Boxes, TheMolesPayByTheHit) {
     const auto coins = player().coins;
     game().tap("ui/susliks1.png");
     look("moles");
-    takeGains();
+    closeGift(0.5f);
     EXPECT_TRUE(wasSent("0977 01"));
     EXPECT_EQ(player().coins, coins + 1200);
     expectBoardUsable();
@@ -119,7 +112,7 @@ TEST_F(Boxes, WhatTheMerchantHasLeftGoesToTodaysShop) {
     game().tap("@BOX_GOUMAI#1");
     press("ui/plusGreen.png", data().getBoxShopList().at(0).remaining);
     game().tap("@P_QUEDING");
-    takeGains();
+    closeGift(0.5f);
     EXPECT_FALSE(game().sees("CBoxShopBuyFrame"));
     EXPECT_TRUE(game().sees("ui/buttonAsh.png"));
     look("merchant-sold");
@@ -178,14 +171,14 @@ TEST_F(Boxes, TodaysListsSellWhatThePurseAllows) {
     look("buy");
     game().tap("@P_QUEDING");
     EXPECT_TRUE(wasSent("096A 00000001 0003"));
-    takeGains();
+    closeGift(0.5f);
     EXPECT_EQ(data().getTodayShopList().at(0).remaining, 7);
     game().tap("@BOX_GOUMAI#1");
     EXPECT_TRUE(game().sees("@J_JINBIBUZHU"));
     game().tap("@BOX_GOUMAI#4");
     press("ui/plusGreen.png", 2);
     game().tap("@P_QUEDING");
-    takeGains();
+    closeGift(0.5f);
     EXPECT_TRUE(game().sees(format("BOX_SHANGDIANLIST", "\"", 6, "\"")));
     close("CBoxShopOrExchangeList");
 
@@ -210,7 +203,7 @@ TEST_F(Boxes, PointsBuyKeys) {
     look("points-amount");
     game().tap("@P_QUEDING");
     EXPECT_TRUE(wasSent("0974 0C25 0002"));
-    takeGains();
+    closeGift(0.5f);
     EXPECT_EQ(stage::findAll("5").size(), 2U);
     EXPECT_TRUE(game().sees("52"));
     game().tap("@P_DUIHUAN#2");

@@ -26,12 +26,6 @@ protected:
         picture("events-" + name);
     }
 
-    void closeGift() {
-        game().until("CGiftBag");
-        game().tap("@P_QUEDING");
-        game().untilGone("CGiftBag");
-    }
-
     // Two taps in one frame, before any answer.
     void tapTwice(std::string_view name) {
         const Point point = stage::touchPoint(*game().until(name));

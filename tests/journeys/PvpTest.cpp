@@ -24,12 +24,6 @@ protected:
         game().wait(seconds);
         picture("pvp-" + name);
     }
-
-    void closeGift() {
-        game().until("CGiftBag");
-        game().tap("@P_QUEDING");
-        game().untilGone("CGiftBag");
-    }
 };
 
 TEST_F(Pvp, AChallengeIsBoughtFoughtAndRewarded) {

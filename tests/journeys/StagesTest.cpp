@@ -51,13 +51,6 @@ protected:
         game().tap("@P_QUEDING");
     }
 
-    void closeGift() {
-        game().until("CGiftBag");
-        game().wait(1);
-        game().tap("@P_QUEDING");
-        game().untilGone("CGiftBag");
-    }
-
     void look(const std::string& name) {
         game().wait(0.6f);
         picture(name);
@@ -101,7 +94,7 @@ TEST_F(Road, ABossWinOpensTheNextAreaAndFinishesItsTask) {
     game().until("CMapTask");
     look("stages-task");
     game().tap("@PAY_ACCEPT");
-    closeGift();
+    closeGift(1);
     EXPECT_EQ(server().number("/openedArea"), 1001);
     EXPECT_EQ(player().openedArea, 1001u);
     EXPECT_EQ(server().number("/road/task"), 3);
@@ -145,7 +138,7 @@ TEST_F(Road, AwardsAreClaimedOnceAndDropsShowTheirTips) {
     picture("stages-awards");
     for (int award = 0; award < 2; ++award) {
         game().tap("@J_LINGQU");
-        closeGift();
+        closeGift(1);
     }
     EXPECT_FALSE(game().sees("@J_LINGQU"));
     game().tap("ui/home.png");
@@ -248,7 +241,7 @@ TEST_F(TowerClimb, AWinBringsAnAwardABuffAndTheClimb) {
     enter();
     game().tap("@Q_CHALLENGE#2");
     confirmResult();
-    closeGift();
+    closeGift(1);
     game().until("CTowerBuffUI");
     look("tower-buffs");
     EXPECT_EQ(server().number("/tower/climb/stars"), 16);

@@ -18,12 +18,6 @@ protected:
         game().wait(0.5f);
         picture("tasks-" + name);
     }
-
-    void closeGift() {
-        game().until("CGiftBag");
-        game().tap("@P_QUEDING");
-        game().untilGone("CGiftBag");
-    }
 };
 
 TEST_F(Tasks, AMainTaskIsPreviewedAndClaimedOnce) {

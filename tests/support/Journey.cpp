@@ -89,6 +89,15 @@ std::string Journey::console() const {
     return transcript.text;
 }
 
+void Journey::closeGift(float seconds) {
+    game().until("CGiftBag");
+    if (seconds > 0) {
+        game().wait(seconds);
+    }
+    game().tap("@P_QUEDING");
+    game().untilGone("CGiftBag");
+}
+
 void Journey::picture(const std::string& name) {
     if (const char* folder = std::getenv("TAVIK_SHOTS")) {
         game().shot(std::string(folder) + '/' + name + ".png");

@@ -32,6 +32,8 @@ protected:
     // Plays a tavik-drive script in a new process, at real speed, with this game's user folder and server, and gives
     // all that it printed. Fails the test when a line does. Its login ends this game's own.
     std::string restartAndPlay(const std::string& script);
+    // Waits for the panel of gains, lets it show for `seconds`, takes it with OK and waits until it is gone.
+    void closeGift(float seconds = 0);
 
     Driver& game() { return m_driver.value(); }
     SampleServer& server() { return game().server(); }
