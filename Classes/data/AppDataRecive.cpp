@@ -120,40 +120,37 @@ void CAppDataRecive::supplementMsgFromCardXML(CARDDATA& card, bool clearStatus) 
     }
 }
 
-ARTICLEDATA readGoods(CPackage& in) {
-    ARTICLEDATA goods;
-    CAppDataRecive::receiveArticleData(in, goods);
+namespace {
+
+template <class Record, class Complete>
+Record readAndComplete(CPackage& in, void (*receive)(CPackage&, Record&), Complete complete) {
+    Record record;
+    receive(in, record);
     if (!in.overrun()) {
-        CAppDataRecive::supplementMsgFromPropsXML(goods);
+        complete(record);
     }
-    return goods;
+    return record;
+}
+
+}  // namespace
+
+ARTICLEDATA readGoods(CPackage& in) {
+    return readAndComplete(in, CAppDataRecive::receiveArticleData, CAppDataRecive::supplementMsgFromPropsXML);
 }
 
 SKILLDATA readSkill(CPackage& in) {
-    SKILLDATA skill;
-    CAppDataRecive::receiveSkillData(in, skill);
-    if (!in.overrun()) {
-        CAppDataRecive::supplementMsgFromSkillXML(skill, true);
-    }
-    return skill;
+    return readAndComplete(in, CAppDataRecive::receiveSkillData,
+                           [](SKILLDATA& skill) { CAppDataRecive::supplementMsgFromSkillXML(skill, true); });
 }
 
 EQUIPDATA readEquip(CPackage& in) {
-    EQUIPDATA equip;
-    CAppDataRecive::receiveEquipData(in, equip);
-    if (!in.overrun()) {
-        CAppDataRecive::supplementMsgFromEquipXML(equip, true);
-    }
-    return equip;
+    return readAndComplete(in, CAppDataRecive::receiveEquipData,
+                           [](EQUIPDATA& equip) { CAppDataRecive::supplementMsgFromEquipXML(equip, true); });
 }
 
 CARDDATA readCard(CPackage& in) {
-    CARDDATA card;
-    CAppDataRecive::receiveCardData(in, card);
-    if (!in.overrun()) {
-        CAppDataRecive::supplementMsgFromCardXML(card, true);
-    }
-    return card;
+    return readAndComplete(in, CAppDataRecive::receiveCardData,
+                           [](CARDDATA& card) { CAppDataRecive::supplementMsgFromCardXML(card, true); });
 }
 
 }  // namespace tavik
