@@ -11,12 +11,6 @@ namespace {
 
 constexpr int kPriority = -10;
 
-void restyle(CCButton* button, const ButtonLook& look, std::string_view captionKey, Point at) {
-    button->setLook(look);
-    button->setCaption(text(captionKey));
-    button->setPosition(at);
-}
-
 }  // namespace
 
 bool CNextTollgate::init() {

@@ -12,12 +12,6 @@ namespace {
 
 constexpr int kPriority = -130;
 
-void makeAnswer(CCButton* button, std::string_view captionKey, Point at) {
-    button->setLook(kGreenButton);
-    button->setCaption(text(captionKey));
-    button->setPosition(at);
-}
-
 }  // namespace
 
 bool CExitFrame::init() {
@@ -30,8 +24,8 @@ bool CExitFrame::init() {
 }
 
 void CExitFrame::adjustButtonPos() {
-    makeAnswer(confirmButton(), "P_QUEDING", {-115, -110});
-    makeAnswer(closeButton(), "P_QUXIAO", {120, -110});
+    restyle(confirmButton(), kGreenButton, "P_QUEDING", {-115, -110});
+    restyle(closeButton(), kGreenButton, "P_QUXIAO", {120, -110});
 }
 
 void CExitFrame::hintFontUi() {

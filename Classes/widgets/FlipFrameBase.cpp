@@ -52,6 +52,12 @@ void CFlipFrameBase::setButFont(std::string_view caption) {
     }
 }
 
+void CFlipFrameBase::restyle(CCButton* button, const ButtonLook& look, std::string_view captionKey, Point at) {
+    button->setLook(look);
+    button->setCaption(text(captionKey));
+    button->setPosition(at);
+}
+
 void CFlipFrameBase::removeButton() {
     removeNode(m_confirm);
     m_confirm = nullptr;

@@ -28,6 +28,8 @@ protected:
     // Null once removed.
     CCButton* confirmButton() const { return m_confirm; }
     CCButton* closeButton() const { return m_close; }
+    // Gives a button another look, the text of `captionKey` and another place, as in a question with two answers.
+    static void restyle(CCButton* button, const ButtonLook& look, std::string_view captionKey, Point at);
 
 private:
     Ref<CCButton> m_confirm;
