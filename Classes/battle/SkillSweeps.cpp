@@ -51,6 +51,7 @@ float CFightSkillManager::_multiMagicAttack() const {
 
 float CFightSkillManager::_throwItem() const {
     std::vector<Point> curve;
+    curve.reserve(kThrowCurve.size());
     for (const Point point : kThrowCurve) {
         curve.push_back(at(point));
     }

@@ -148,7 +148,7 @@
 
 namespace tavik {
 
-#define TAVIK_DECLARE(Class, Name) class Class;
+#define TAVIK_DECLARE(Class, Name) class Class;  // NOLINT(bugprone-macro-parentheses): a class name
 TAVIK_SCENE_ENTRIES(TAVIK_DECLARE, TAVIK_DECLARE, TAVIK_DECLARE)
 #undef TAVIK_DECLARE
 class CFightManager;

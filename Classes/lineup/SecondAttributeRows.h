@@ -10,6 +10,7 @@ namespace tavik {
 inline std::vector<AttributeRow> secondAttributeRows(std::span<const CARDSECONDATTRIBUTE> attributes) {
     const auto values = secondAttributeValues(attributes);
     std::vector<AttributeRow> rows;
+    rows.reserve(kSecondAttributeCount);
     for (int row = 0; row < kSecondAttributeCount; ++row) {
         rows.push_back({getTwoAttribute(secondAttribute(row), true), std::to_string(values[row])});
     }

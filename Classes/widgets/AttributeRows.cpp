@@ -26,6 +26,7 @@ std::uint32_t statOf(const CARDDATA& card, Stat stat) {
 
 std::vector<AttributeRow> mainAttributeRows(const CARDDATA& card) {
     std::vector<AttributeRow> rows;
+    rows.reserve(kMainStats.size());
     for (const Stat stat : kMainStats) {
         rows.push_back({statName(stat) + ":", std::to_string(statOf(card, stat))});
     }

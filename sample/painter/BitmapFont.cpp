@@ -16,6 +16,7 @@ Textured paintFont(const Entry& entry) {
     const auto characters = splitGlyphs(layer.word("chars", "0123456789+-x/%.,: "));
 
     std::vector<PixelBox> cells;
+    cells.reserve(characters.size());
     for (const std::string& character : characters) {
         cells.push_back({0, 0, static_cast<int>(std::ceil(textWidth(character, size))) + 2 * margin, height});
     }

@@ -77,7 +77,9 @@ const Image& glyphImage(const std::string& glyph) {
         const Canvas canvas(page);
         // A symbol that the colour font lacks comes from another font, in gold.
         cairo_set_source(canvas.context(), Paint(kGold).pattern());
-        cairo_move_to(canvas.context(), kGlyphSize / 2, kGlyphSize / 4);
+        constexpr int kPenX = kGlyphSize / 2;  // on whole pixels
+        constexpr int kPenY = kGlyphSize / 4;
+        cairo_move_to(canvas.context(), kPenX, kPenY);
         pango_cairo_show_layout(canvas.context(), layout.get());
         const PixelBox ink = page.inkBox();
         images.emplace(glyph, page.cropped({ink.x - 1, ink.y - 1, ink.width + 2, ink.height + 2}));

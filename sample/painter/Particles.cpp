@@ -85,7 +85,7 @@ Settings defaults(double size, Colour colour, bool luminous) {
 }
 
 Image paintTexture(const Layer& layer) {
-    const Image texture(64, 64);
+    Image texture(64, 64);
     Canvas canvas(texture);
     if (!layer.glyph.empty()) {
         drawGlyph(canvas, layer.glyph, canvas.box().inset(2), {.shadow = false});

@@ -56,7 +56,7 @@ protected:
 
     /// Six against six, with rage skills, states and drops.
     static std::shared_ptr<CFightCardTeamData> skirmish() {
-        const auto team = staged::fullField(FightType::Activity);
+        auto team = staged::fullField(FightType::Activity);
         team->copperPool = 5000;
         team->rageGains = {.normalAttack = 40, .passiveSkill = 30, .skill = 40, .kill = 20};
         for (int slot = 1; slot <= kSlotCount; ++slot) {

@@ -209,7 +209,8 @@ template <class Offers>
 CPackage& writeOffers(CPackage& out, const Offers& offers) {
     for (const auto& [id, offer] : offers) {
         const Item& stock = offer.stock;
-        const auto writeWith = [&](const auto& row) {
+        // The bindings are captured one by one: clang 14 cannot capture a structured binding.
+        const auto writeWith = [&out, &stock, id = id, &offer = offer](const auto& row) {
             out.u8(stock.kind).u32(id).u16(stock.id).u8(row.quality).u8(offer.currency).u32(offer.price);
             out.u16(stock.count).text(row.iconName, kIconWidth).text(row.name, kNameWidth);
         };
