@@ -89,6 +89,27 @@ TEST_F(GameScene, TheRankingBoardsShieldTheScreenOnlyWhileTheyAreOpen) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(GameScene, OneTutorialOverlayAtATimeAndTheNewestWins) {
+    ASSERT_FALSE(scene().getNewPilotData());
+    scene().loadPilotUi(6, 1, false);
+    ASSERT_TRUE(scene().getNewPilotData());
+    EXPECT_TRUE(shown("Enter Willow Ford."));
+
+    scene().loadPilotUi(6, 2, false);
+    EXPECT_EQ(scene().getChildren().size(), 1u);
+    EXPECT_FALSE(shown("Enter Willow Ford."));
+    EXPECT_TRUE(shown("Tap here to fight!"));
+}
+
+TEST_F(GameScene, OnlyTheKnownPaymentKindsOpenThePaymentScreen) {
+    for (const PayKind kind : {PayKind::None, PayKind::Wuvb}) {
+        scene().replacePay(6, 0, "60 stones", "order", PayKind::Standard);
+        ASSERT_TRUE(scene().getPay());
+        scene().replacePay(6, 0, "60 stones", "order", kind);
+        EXPECT_FALSE(scene().getPay()) << static_cast<int>(kind);
+    }
+}
+
 TEST_F(GameScene, AFightWithoutTeamsDoesNotAdvanceTheTutorial) {
     player().guideStep = 2;
     scene().replaceFight(FightMode::Replay);

@@ -29,6 +29,28 @@ TEST_F(Dispatch, ARequestWaitsUntilAnyReplyThatIsNotExempt) {
     EXPECT_TRUE(scene().getChildren().empty());
 }
 
+TEST_F(Dispatch, NothingIsAppliedOnceRepliesAreNoLongerAccepted) {
+    request(Request::StageList).u32(1000).sendAndWait();
+    sent();
+    connecter().SetNetState(false);
+    receive({0x07, 0x09, 0});  // an empty stage list
+    EXPECT_TRUE(CProcessLayer::current());
+    EXPECT_FALSE(scene().getTollgateListLayer());
+}
+
+TEST_F(Dispatch, ChangedCardsFetchTheFormationUnlessTheLineupShowsIt) {
+    const Bytes noCards{0x04, 0x66, 0, 0};
+    receive(noCards);
+    EXPECT_EQ(sent(), (Bytes{0x03, 0xF0}));
+
+    loadAllTables();
+    scene().replaceCard(LineupMode::Own);
+    ASSERT_TRUE(scene().getEntourage());
+    sent();
+    receive(noCards);
+    EXPECT_EQ(sent(), Bytes{});
+}
+
 TEST_F(Dispatch, AnErrorIdEndsTheConnectionAndDropsWhatFollows) {
     server.write({0x03, 0xE7});
     server.write({0x07, 0x74, 0, 2, 'H', 'i'});
