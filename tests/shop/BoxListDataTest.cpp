@@ -40,5 +40,11 @@ TEST_F(BoxData, AnExchangeTakesItsCostAndGivesItsReward) {
     EXPECT_EQ(data().getExhcangeList(), 1);
 }
 
+TEST_F(BoxData, AnExchangeThatWasNotOfferedLeavesTheCountAtZero) {
+    data().getExhcangeList() = 0;
+    receive(reply(Reply::BoxExchangeMade).u8(0));
+    EXPECT_EQ(data().getExhcangeList(), 0);
+}
+
 }  // namespace
 }  // namespace tavik

@@ -22,7 +22,10 @@ void CConnecter::onBoxOpened(CPackage& message) {
 
 void CConnecter::onBoxExchangeMade(CPackage& message) {
     if (const auto data = scene().shareBoxListData()) {
-        --data->getExhcangeList();
+        // An exchange that the board did not offer must not wrap the count round.
+        if (auto& left = data->getExhcangeList(); left > 0) {
+            --left;
+        }
         data->receiveExchangeUpData(message);
     }
 }
