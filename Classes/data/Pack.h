@@ -42,7 +42,6 @@ public:
     }
 
     bool hasSlot(int key) const { return m_slots.contains(key); }
-    int slotCount() const { return static_cast<int>(m_slots.size()); }
 
     /// Stores the record under the key, in place of what was there. Tells whether the slot was empty.
     bool put(int key, Record record) {

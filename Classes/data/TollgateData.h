@@ -55,7 +55,6 @@ public:
     int GetOpenIdx() const { return m_openIndex; }
     void setOpenIdx(int index) { m_openIndex = index; }
     /// The row that the player touched.
-    int getChosenIdx() const { return m_chosenIndex; }
     void setChosenIdx(int index) { m_chosenIndex = index; }
     /// The stage that the list hands to the fight's screens.
     int getFightIdx() const { return m_fightIndex; }

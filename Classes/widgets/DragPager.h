@@ -53,8 +53,6 @@ public:
     // Jumps there.
     void showPage(int page);
     void glideToPage(int page, float seconds);
-    // For a list that was built anew.
-    void setView(ScrollView* view) { m_view = view; }
     // True from the end of a drag until the page has settled. A button ignores its click meanwhile.
     bool isMoving() const { return m_moving; }
 

@@ -48,8 +48,4 @@ void feebleGuide(Node* parent, Point handAt, float handDegrees, Node* boxParent,
     place(boxParent, speechBox(speech, {215, 43}), speech.boxAt, {.z = kHintZ + 1, .tag = GuideTag::HintBox});
 }
 
-void removeFeebleGuide(Node* parent) {
-    removeTagged(parent, {GuideTag::HintHand, GuideTag::HintNpc, GuideTag::HintBox});
-}
-
 }  // namespace tavik

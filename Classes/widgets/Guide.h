@@ -21,8 +21,6 @@ void removeSprogPilot(Node* parent);
 // The light hint: a bobbing hand and, given a text key, the guide with a speech box on `boxParent`.
 void feebleGuide(Node* parent, Point handAt, float handDegrees, Node* boxParent = nullptr,
                  const GuideSpeech& speech = {});
-// Takes off whatever of a light hint lies on this node.
-void removeFeebleGuide(Node* parent);
 
 enum class GuideTag { HintHand = 9997, HintNpc, HintBox, StepMask = 99997, StepNpc, StepBox };
 

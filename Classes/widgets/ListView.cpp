@@ -42,10 +42,6 @@ CListView::CListView(std::unique_ptr<Adapter> adapter)
 
 CListView::~CListView() = default;
 
-void CListView::setCellSize(Size size) {
-    m_adapter->options.cell = size;
-}
-
 CListView* listView(ListOptions options) {
     return createNode<CListView>(std::move(options));
 }

@@ -27,9 +27,6 @@ public:
     explicit CListView(ListOptions options);
     ~CListView() override;
 
-    // Takes effect with the next `reloadData`.
-    void setCellSize(Size size);
-
 private:
     class Adapter;
 
