@@ -48,6 +48,7 @@ std::uint32_t ExpTable::getUpFinishExp(int level, std::uint32_t exp, int playerL
         return 0;
     }
     if (const auto reach = walk(level, exp)) {
+        // NOLINTNEXTLINE(clang-analyzer-core.DivideZero): a level is only reached short of an amount above 0
         return reach->rest * 100 / getExpByLv(reach->level);
     }
     for (const NeedExpWithLv_& entry : m_levels) {

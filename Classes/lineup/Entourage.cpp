@@ -250,6 +250,7 @@ void CEntourage::renewAllCardInfo(int index) {
         shown.hp = own->hp;
         shown.attributes = own->attributes;
     }
+    // NOLINTNEXTLINE(clang-analyzer-core.NullDereference): a card that is not in the line-up is a visited one
     const std::uint32_t power = own ? own->power : visitedAt(index)->power;
     m_pCardInfo = place(this, createNode<CEntourageInfo>(std::move(shown), power, m_bIntensify), {}, {.z = 2});
 }

@@ -26,7 +26,8 @@ constexpr float kDetailLeft = 645;
 constexpr float kGlideSeconds = 0.1f;
 
 Point placePosition(int index) {
-    return {257 - 165.0f * (index / kPlacesPerColumn), 530 - 208.0f * (index % kPlacesPerColumn)};
+    const int column = index / kPlacesPerColumn;
+    return {257 - 165.0f * column, 530 - 208.0f * (index % kPlacesPerColumn)};
 }
 
 Point cardPosition(int index) {
@@ -144,7 +145,8 @@ void CNewFormation::loadHelperInfo() {
         CCButton* button =
             getButton({"ui/propsBg1.png"}, whenSettled([this] { helperPlace(); }),
                       {.caption = format("F_KAIQI", kHelperOpenLevels[slot], "\n"), .priority = kButtonPriority});
-        place(m_lowerPanel, button, {80 + 107.0f * (slot % 2), 175 - 107.0f * (slot / 2)});
+        const int row = slot / 2;
+        place(m_lowerPanel, button, {80 + 107.0f * (slot % 2), 175 - 107.0f * row});
         if (const CARDDATA* helper = getCardDataFromPackage(recordAt(m_touchPlace).helperKeys[slot])) {
             Sprite* icon = getShop(helper->quality, helper->iconFile, helper->level);
             place(button, withQualityGlow(icon, helper->quality, 1), {}, {.z = 5});

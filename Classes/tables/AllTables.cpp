@@ -39,7 +39,9 @@ bool load(XmlTable& table, std::initializer_list<std::string_view> files) {
 
 template <typename... Tables>
 bool loadEach() {
-    return (load(*Tables::Get(), {Tables::kFile}) & ...);
+    bool good = true;
+    ((good = load(*Tables::Get(), {Tables::kFile}) && good), ...);
+    return good;
 }
 
 }  // namespace

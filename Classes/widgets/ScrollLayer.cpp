@@ -111,13 +111,14 @@ void CCScrollLayer::moveToPage(int number) {
 }
 
 void CCScrollLayer::moveToPageEnded(int target) {
-    if (!pageAt(target) || std::exchange(m_current, target) == target || !m_delegate) {
+    CCScrollLayerDelegate* const delegate = m_delegate;
+    if (!pageAt(target) || std::exchange(m_current, target) == target || !delegate) {
         return;
     }
     for (Node* page : m_pages) {
         page->setVisible(page == pageAt(target));
     }
-    m_delegate->onPageChanged(*this, target);
+    delegate->onPageChanged(*this, target);
 }
 
 void CCScrollLayer::selectPage(int number) {

@@ -37,6 +37,7 @@ std::string describeFrame(const Image& image, PixelBox kept, PixelBox placed) {
 
 int packInRows(std::vector<PixelBox>& boxes, int width) {
     std::vector<PixelBox*> order;
+    order.reserve(boxes.size());
     for (PixelBox& box : boxes) {
         order.push_back(&box);
     }

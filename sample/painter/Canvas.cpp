@@ -78,6 +78,7 @@ Canvas& Canvas::polygon(const std::vector<Point>& points) {
 
 Canvas& Canvas::star(Point centre, int points, double outer, double inner, double angle) {
     std::vector<Point> corners;
+    corners.reserve(2 * static_cast<std::size_t>(points));
     for (int i = 0; i < 2 * points; ++i) {
         corners.push_back(centre.towards(angle + i * kTurn / (2 * points), i % 2 == 0 ? outer : inner));
     }

@@ -45,8 +45,10 @@ std::vector<std::string> braceItems(const std::string& body) {
     const double first = toNumber(body.substr(0, dots));
     const double span = toNumber(body.substr(dots + 2)) - first;
     const std::size_t digits = body.starts_with('0') ? dots : 1;
+    const int count = familySize(std::abs(span) + 1);
     std::vector<std::string> items;
-    for (int i = 0; i < familySize(std::abs(span) + 1); ++i) {
+    items.reserve(count);
+    for (int i = 0; i < count; ++i) {
         items.push_back(fmt::format("{:0{}}", static_cast<long>(first) + (span < 0 ? -i : i), digits));
     }
     return items;

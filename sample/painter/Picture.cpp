@@ -75,7 +75,7 @@ void compose(Canvas& canvas, const Layer& layer) {
 
 Image paintPicture(const Entry& entry) {
     try {
-        const Image image = blankImage(entry.size, {});
+        Image image = blankImage(entry.size, {});
         Canvas canvas(image);
         if (entry.path.ends_with(".jpg")) {
             canvas.rectangle(canvas.box()).fill(kInk);

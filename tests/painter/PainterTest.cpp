@@ -27,6 +27,7 @@ TEST(PainterCatalogue, BracesAdvanceTogetherAndFramesMultiplyThem) {
         parse("# remark\nfx.plist:e{09..10}_#.png 8x8 {slash|burst at=1,2} frames=2\n + word \"a b\\nc\"");
 
     std::vector<std::string> seen;
+    seen.reserve(entries.size());
     for (const Entry& entry : entries) {
         seen.push_back(entry.path + " " + entry.layers[0].style);
     }

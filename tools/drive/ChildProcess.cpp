@@ -40,6 +40,7 @@ void ChildProcess::Channel::closeTheirs() {
 
 ChildProcess::ChildProcess(std::vector<std::string> arguments) : m_program(arguments.at(0)) {
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) {
         argv.push_back(argument.data());
     }

@@ -83,9 +83,11 @@ void claw(Stage& s) {
 void burst(Stage& s) {
     const double reach = 96 * easeOut(s.time * 1.4);
     s.canvas.glow(Box::around(kCentre, reach * 2.05), s.colour);
+    constexpr int kSpikes = 28;
     std::vector<Point> spikes;
-    for (int i = 0; i < 28; ++i) {
-        spikes.push_back(kCentre.towards(i * kTurn / 28, reach * (i % 2 == 0 ? s.dice.between(0.62, 1) : 0.36)));
+    spikes.reserve(kSpikes);
+    for (int i = 0; i < kSpikes; ++i) {
+        spikes.push_back(kCentre.towards(i * kTurn / kSpikes, reach * (i % 2 == 0 ? s.dice.between(0.62, 1) : 0.36)));
     }
     s.canvas.polygon(spikes).fill(
         Paint::outwards(Box::around(kCentre, reach * 2),

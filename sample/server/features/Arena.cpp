@@ -87,6 +87,7 @@ std::vector<const Role*> ranked(Board board) {
     }
     std::ranges::sort(order);
     std::vector<const Role*> roles;
+    roles.reserve(order.size());
     for (const auto& [score, id] : order) {
         roles.push_back(findRole(id));
     }
