@@ -2,15 +2,17 @@
 # Records the real replies that the journeys receive, then spoils each on the screen that asked for it, and others'
 # replies after it. tests/stress/HostileServer.h has the details.
 #   tools/hostile-server.sh [REPLIES_IN_ALL [SECONDS_AT_MOST]]
+# TAVIK_JOBS sets how many tests run at once; it is the number of cores unless set.
 set -euo pipefail
 cd "$(dirname "$(realpath "$0")")/.."
 total=${1:-200000}
 deadline=$(($(date +%s) + ${2:-1200}))
 work=$PWD/build/check/hostile
+jobs=${TAVIK_JOBS:-$(nproc)}
 
 rm -rf "$work"
 mkdir -p "$work"
-TAVIK_RECORD=$work/seen ctest --preset check --parallel "$(nproc)" --exclude-regex '^(Short|Long)/' >"$work/record.log" || true
+TAVIK_RECORD=$work/seen ctest --preset check --parallel "$jobs" --exclude-regex '^(Short|Long)/' >"$work/record.log" || true
 sort -k1,1n -k2,2 "$work"/seen.* | awk '$1 >= 1000 && !seen[$1]++' >"$work/replies"
 ids=$(wc -l <"$work/replies")
 each=$((total / ids + 1))
@@ -26,7 +28,7 @@ export -f attack
 export work each deadline
 
 status=0
-cut -d' ' -f1,2 "$work/replies" | xargs -L 1 -P "$(nproc)" bash -c 'attack "$@"' attack || status=1
+cut -d' ' -f1,2 "$work/replies" | xargs -L 1 -P "$jobs" bash -c 'attack "$@"' attack || status=1
 cat "$work"/[0-9]*.log | awk -v ids="$ids" '/^delivered / { n += $2; done++ }
     END { print n + 0, "spoilt replies, from", done + 0, "of", ids, "recorded ids" }'
 exit $status
