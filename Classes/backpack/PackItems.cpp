@@ -14,7 +14,7 @@ ARTICLEDATA* stackAt(BackpackTab pack, int key) {
                                           : getItemDataFromPackage(ItemPack::Goods, key);
 }
 
-void takeFromStack(BackpackTab pack, int key, int count) {
+void takeFromStack(BackpackTab pack, int key, std::int64_t count) {
     (pack == BackpackTab::Fragments ? deductDebris : deProps)(key, -count);
     if (CBackShow* grid = openBackpackGrid()) {
         grid->renewStack(pack, key);

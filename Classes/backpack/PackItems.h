@@ -9,7 +9,7 @@ namespace tavik {
 // The stack under that key in the fragment backpack, or for any other tab in the goods backpack. May be null.
 ARTICLEDATA* stackAt(BackpackTab pack, int key);
 // Lowers a stack, and shows the result in the backpack's grid if that is open.
-void takeFromStack(BackpackTab pack, int key, int count);
+void takeFromStack(BackpackTab pack, int key, std::int64_t count);
 
 constexpr bool isRestorative(GoodsKind kind) {
     return kind == GoodsKind::Stamina || kind == GoodsKind::Energy;

@@ -286,11 +286,11 @@ void delEquipDataByIdx(int key) {
     }
 }
 
-void deProps(int key, int delta) {
+void deProps(int key, std::int64_t delta) {
     changeStack(user().GetArticlePackMap(), key, delta, player().goodsCount);
 }
 
-void deductDebris(int key, int delta) {
+void deductDebris(int key, std::int64_t delta) {
     changeStack(user().getDebrisPackMap(), key, delta, player().fragmentCount);
 }
 

@@ -59,8 +59,8 @@ void removeSkillFromPackage(SkillPack pack, int key);
 void removeSoulFromPackage(int key);
 void delEquipDataByIdx(int key);
 /// Adds `delta` to a stack of goods, which goes when nothing is left.
-void deProps(int key, int delta);
-void deductDebris(int key, int delta);
+void deProps(int key, std::int64_t delta);
+void deductDebris(int key, std::int64_t delta);
 /// Takes from the first stack of these goods, and from no other.
 void upDataGoodsById(int goodsId, std::uint32_t used);
 

@@ -54,7 +54,7 @@ void takeCost(CPackage& in, ItemKind kind) {
         return;
     }
     switch (kind) {
-        case ItemKind::Goods: return deProps(key, static_cast<int>(0U - count));
+        case ItemKind::Goods: return deProps(key, -std::int64_t{count});
         case ItemKind::Skill: return removeSkillFromPackage(SkillPack::Backpack, key);
         case ItemKind::Equip: return delEquipDataByIdx(key);
         case ItemKind::Coins: return spend(player().coins, count);

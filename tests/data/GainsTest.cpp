@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "data/AddArticle.h"
@@ -64,6 +65,16 @@ TEST_F(Gains, AnItemThatIsCutShortIsNeitherStoredNorShown) {
     }
     EXPECT_EQ(std::pair(player().goodsCount, player().cardCount), std::pair(0, 0));
     EXPECT_THAT(messageBoxes(), IsEmpty());
+}
+
+TEST_F(Gains, ASaleLeavesTheStackThatTheServerCounts) {
+    for (const auto& [held, left] : {std::pair{9U, 4U}, {0x80000005U, 0xC001U}}) {
+        inputDataToArticlePackage({.goodsId = 1, .count = held}, 1000);
+        receive(hexBytes(fmt::format("08FD 03E8 {:04X} 00000064", left)));
+        EXPECT_EQ(getGoodsDataById(1)->count, left);
+        deProps(1000, -std::int64_t{left});
+    }
+    EXPECT_EQ(player().coins, 200U);
 }
 
 TEST_F(Gains, TheSourceDecidesWhatIsAskedNextEvenWithItsScreenClosed) {

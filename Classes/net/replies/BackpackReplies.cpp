@@ -38,7 +38,7 @@ void CConnecter::ApItemSellPkg_(CPackage& message, BackpackTab pack) {
     const int left = message.u16();
     receiveCoins(message.u32(), "JBP_GETMONEY");
     if (const ARTICLEDATA* stack = stackAt(pack, key)) {
-        takeFromStack(pack, key, static_cast<int>(stack->count) - left);
+        takeFromStack(pack, key, std::int64_t{stack->count} - left);
     }
 }
 
