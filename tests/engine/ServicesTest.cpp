@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 
 #include "engine/Assets.h"
@@ -69,6 +73,71 @@ TEST(Settings, AFileCutShortIsSetAside) {
 
     EXPECT_EQ(store.getString("pwd"), "");
     EXPECT_EQ(fs::file_size(folder / "settings.damaged"), 18u);
+}
+
+// Saves a higher count, with a filler to match, again and again until it is killed.
+[[noreturn]] void saveForEver(const std::string& path) {
+    Settings store;
+    store.open(path);
+    for (int count = store.getInteger("count");;) {
+        ++count;
+        store.setInteger("count", count);
+        store.setString("filler", std::string(1 << 16, static_cast<char>('a' + count % 26)));
+        store.flush();
+    }
+}
+
+TEST(Settings, AKillInMidWriteLeavesTheOldValuesOrTheNew) {
+    constexpr int kKills = 30;
+    const TemporaryFolder folder;
+    const std::string path = folder / "settings";
+    Settings first;
+    first.open(path);
+    first.setString("account", "mei@tavik");
+    ASSERT_TRUE(first.flush());
+
+    const auto until = [](const std::function<bool()>& condition) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > limit) {
+                return false;
+            }
+        }
+        return true;
+    };
+    const auto savedCount = [&] {
+        Settings store;
+        store.open(path);
+        return store.getInteger("count");
+    };
+    // A write is under way while its temporary file is there.
+    const auto writing = [&] { return std::distance(fs::directory_iterator(folder.path()), {}) > 1; };
+
+    int count = 0;
+    for (int kill = 0; kill < kKills; ++kill) {
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            saveForEver(path);
+        }
+        const bool caught = until([&] { return savedCount() > count; }) && until(writing);
+        ::kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        ASSERT_TRUE(caught) << "the writer made no progress";
+
+        Settings next;
+        next.open(path);
+        EXPECT_EQ(next.getString("account"), "mei@tavik");
+        EXPECT_GT(next.getInteger("count"), count);
+        count = next.getInteger("count");
+        EXPECT_EQ(next.getString("filler"), std::string(1 << 16, static_cast<char>('a' + count % 26)));
+        for (const auto& entry : fs::directory_iterator(folder.path())) {
+            ASSERT_NE(entry.path().extension(), ".damaged");
+            if (entry.path() != path) {
+                fs::remove(entry);
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -61,12 +61,14 @@ TEST_F(ServerFrame, AKillLosesNothingThatWasAnswered) {
     server.grant(Item::Equipment, 1101);
     server.advanceClock(90);
     bot.send(BotClient::request(Request::TutorialStep).u8(12));
+    const int role = server.player();
     const std::string before = server.json();
     const std::string invented = server.json("", 1);
 
-    server.restart();
+    server.restart();  // by SIGKILL
     BotClient again(server);
-    again.login();
+    EXPECT_EQ(again.login(), role) << "the account has its role still";
+    EXPECT_EQ(server.number("/tutorialStep"), 12);
     EXPECT_EQ(server.json(), before);
     EXPECT_EQ(server.json("", 1), invented);
     EXPECT_EQ(again.ask(Request::Tree, Reply::Tree).u8(), 4);
