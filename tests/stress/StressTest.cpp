@@ -2,7 +2,10 @@
 #include <filesystem>
 #include <iostream>
 
+#include "battle/RunningFight.h"
+#include "battle/rules/FightCardTeamData.h"
 #include "core/Game.h"
+#include "core/MainScene.h"
 #include "core/Text.h"
 #include "engine/Assets.h"
 #include "engine/Director.h"
@@ -10,6 +13,7 @@
 #include "stress/HostileServer.h"
 #include "stress/RestlessPlayer.h"
 #include "support/Journey.h"
+#include "support/Town.h"
 
 namespace tavik {
 namespace {
@@ -27,12 +31,22 @@ protected:
         }
     }
 
-    void expectPanelOnceAndACleanExit() {
+    void expectPanelOnce() {
         game().until("CNetMsgPanel");
         game().wait(20);
         EXPECT_EQ(stage::findAll("CNetMsgPanel").size(), 1u);
+    }
+    void exitCleanly() {
+        // A payment kit's dialog stays over the panel until it is answered, as a platform's would.
+        if (game().sees("Sample payment")) {
+            game().tap("Cancel");
+        }
         game().tap("@NET_EXIT");
         EXPECT_TRUE(director().hasEnded());
+    }
+    void expectPanelOnceAndACleanExit() {
+        expectPanelOnce();
+        exitCleanly();
     }
 
 private:
@@ -87,7 +101,19 @@ TEST_P(Hostile, NoiseUnderEveryIdDoesNoHarm) {
 INSTANTIATE_TEST_SUITE_P(Short, Hostile, testing::Range(0, 2));
 INSTANTIATE_TEST_SUITE_P(Long, Hostile, testing::Range(100, 124));
 
+// A veteran's login downloads this many messages at most; LostDuringLogin's long form drops before each.
+constexpr int kLoginMessages = 20;
+
 using LostDuringLogin = Stress<int>;
+
+TEST_F(LostDuringLogin, HasACaseForEveryMessage) {
+    start({.server = SampleServerOptions{.veteran = true}});
+    server().prepareRole();
+    int messages = 0;
+    game().watchMessages([&](const SampleServer::Bytes&) { ++messages; });
+    logIn();
+    EXPECT_LE(messages, kLoginMessages);
+}
 
 TEST_P(LostDuringLogin, ShowsThePanelOnce) {
     start({.server = SampleServerOptions{.veteran = true}});
@@ -105,8 +131,26 @@ TEST_P(LostDuringLogin, ShowsThePanelOnce) {
     expectPanelOnceAndACleanExit();
 }
 
-INSTANTIATE_TEST_SUITE_P(Short, LostDuringLogin, testing::Values(0, 1, 9));
-INSTANTIATE_TEST_SUITE_P(Long, LostDuringLogin, testing::Range(0, 18));
+INSTANTIATE_TEST_SUITE_P(Short, LostDuringLogin, testing::Values(0, 1, 9, kLoginMessages - 1));
+INSTANTIATE_TEST_SUITE_P(Long, LostDuringLogin, testing::Range(0, kLoginMessages));
+
+using LostWhileLoading = Stress<int>;
+
+TEST_P(LostWhileLoading, ShowsThePanelOnceAndNoTown) {
+    start({.server = SampleServerOptions{.veteran = true}});
+    server().prepareRole();
+    game().tap("ui/startgame.png");
+    const int step = GetParam();
+    game().untilTrue([step] { return CGame::Get()->GetLoadIdx() >= step; }, "the loading step");
+    server().drop();
+    expectPanelOnce();
+    EXPECT_FALSE(game().sees("CBaseLayer"));
+    exitCleanly();
+}
+
+// Past the last step the town is about to be built.
+INSTANTIATE_TEST_SUITE_P(Short, LostWhileLoading, testing::Values(1, CGame::kLoadSteps + 1));
+INSTANTIATE_TEST_SUITE_P(Long, LostWhileLoading, testing::Range(1, CGame::kLoadSteps + 2));
 
 using LostWhilePlaying = Stress<Spell>;
 
@@ -123,11 +167,83 @@ TEST_P(LostWhilePlaying, ShowsThePanelOnce) {
 INSTANTIATE_TEST_SUITE_P(Short, LostWhilePlaying, testing::ValuesIn(spells(10, 3, 60)));
 INSTANTIATE_TEST_SUITE_P(Long, LostWhilePlaying, testing::ValuesIn(spells(200, 80, 100)));
 
+struct Place {
+    const char* name;
+    void (*reach)(Driver& game);
+};
+
+void PrintTo(const Place& place, std::ostream* out) {
+    *out << place.name;
+}
+
+void tapEveryCard(Driver& game) {
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
+        const Point card = CFightCardTeamData::positionOf(slot);
+        touches().began(card);
+        touches().ended(card);
+        game.step();
+    }
+}
+
+const Place kPlaces[] = {
+    {"AFullScreen",
+     [](Driver& game) {
+         openFunction(game, TownId::Backpack);
+         game.until("CBackpackManage");
+     }},
+    {"APopupOverTheTown",
+     [](Driver& game) {
+         openFunction(game, TownId::Tasks);
+         game.until("CTaskManage");
+     }},
+    // The finger has lifted and the list slides on to the next page.
+    {"AListTurningItsPage",
+     [](Driver& game) {
+         openFunction(game, TownId::Friends);
+         game.until("CPlayerListUi");
+         game.wait(0.5f);
+         touches().began({600, 400});
+         for (float x = 560; x >= 300; x -= 40) {
+             game.step();
+             touches().moved({x, 400});
+         }
+         touches().ended({300, 400});
+         game.step();
+     }},
+    // The fight's worker runs freely, as without a driver, while cards are tapped and drops picked up.
+    {"AFightInMidStep",
+     [](Driver& game) {
+         scene().setFightModele(FightMode::Manual);
+         openFunction(game, TownId::Fight);
+         game.tap("scene/areaName1001.png");
+         game.until("CTollgateListLayer");
+         game.wait(0.5f);
+         game.tap("ui/zhan.png");
+         game.until("CControllableFightLayer");
+         fight().setLockstep(false);
+         for (int round = 0; round < 20; ++round) {
+             tapEveryCard(game);
+         }
+     }},
+};
+
+using LostOnScreen = Stress<Place>;
+
+TEST_P(LostOnScreen, ShowsThePanelOnce) {
+    enterTown();
+    GetParam().reach(game());
+    server().drop();
+    expectPanelOnceAndACleanExit();
+}
+
+INSTANTIATE_TEST_SUITE_P(Short, LostOnScreen, testing::ValuesIn(kPlaces),
+                         [](const auto& place) { return std::string(place.param.name); });
+
 enum class Damage { Missing, Empty, CutShort };
-using DamagedTable = Stress<std::tuple<const char*, Damage>>;
+using DamagedTable = Stress<std::tuple<std::string, Damage>>;
 
 TEST_P(DamagedTable, IsNamedOnTheConsoleAndCrashesNothing) {
-    const auto [table, damage] = GetParam();
+    const auto& [table, damage] = GetParam();
     forgiveMisses();
     start({.server = SampleServerOptions{.veteran = true}});
     server().prepareRole();
@@ -159,18 +275,38 @@ TEST_P(DamagedTable, IsNamedOnTheConsoleAndCrashesNothing) {
     }
 }
 
+// The desktop's two stores: the game's settings, and the sign-in that stands in for a platform's.
+using DamagedStore = Stress<const char*>;
+
+TEST_P(DamagedStore, IsSetAsideAndNamedOnTheConsole) {
+    const TemporaryFolder user;
+    const std::string store = user / GetParam();
+    user.write(GetParam(), "account=mei@tavik\nsound=1");  // cut short before its closing line
+    start({.launch = {.userFolder = user.path()}, .server = SampleServerOptions{.veteran = true}});
+    server().prepareRole();
+    logIn();
+    EXPECT_NE(console().find("damaged file " + store), std::string::npos);
+    EXPECT_TRUE(fs::exists(store + ".damaged"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Short, DamagedStore, testing::Values("settings", "identity"));
+
+// Every table of the pack.
+std::vector<std::string> tables() {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(assets::builtPackFolder())) {
+        if (entry.path().extension() == ".xml") {
+            names.push_back(entry.path().filename());
+        }
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
 const auto kDamages = testing::Values(Damage::Missing, Damage::Empty, Damage::CutShort);
-INSTANTIATE_TEST_SUITE_P(Short, DamagedTable, testing::Combine(testing::Values("cardmap-string.xml"), kDamages));
-INSTANTIATE_TEST_SUITE_P(
-    Long, DamagedTable,
-    testing::Combine(testing::Values("AppConfig.xml", "allot.xml", "debuff-config.xml", "dialog-config.xml",
-                                     "ectype-entry.xml", "ectype.xml", "effect-skill1.xml", "effect-ui.xml",
-                                     "entourage-string.xml", "equipment-string.xml", "equipmentset-string.xml",
-                                     "gamemap-string.xml", "holymonster.xml", "main-config.xml", "maintask-string.xml",
-                                     "pilot.xml", "props-string.xml", "skill-animation.xml", "skill-config.xml",
-                                     "skill-string.xml", "utf8-account.xml", "utf8-string.xml", "vip_describe.xml",
-                                     "world-config.xml", "world-point.xml"),
-                     kDamages));
+INSTANTIATE_TEST_SUITE_P(Short, DamagedTable,
+                         testing::Combine(testing::Values(std::string("cardmap-string.xml")), kDamages));
+INSTANTIATE_TEST_SUITE_P(Long, DamagedTable, testing::Combine(testing::ValuesIn(tables()), kDamages));
 
 }  // namespace
 }  // namespace tavik
