@@ -13,7 +13,8 @@ jobs=${TAVIK_JOBS:-$(nproc)}
 rm -rf "$work"
 mkdir -p "$work"
 TAVIK_RECORD=$work/seen ctest --preset check --parallel "$jobs" --exclude-regex '^(Short|Long)/' >"$work/record.log" || true
-sort -k1,1n -k2,2 "$work"/seen.* | awk '$1 >= 1000 && !seen[$1]++' >"$work/replies"
+# A disabled test runs only as the second half of another, so it cannot be attacked alone.
+sort -k1,1n -k2,2 "$work"/seen.* | awk '$1 >= 1000 && $2 !~ /DISABLED_/ && !seen[$1]++' >"$work/replies"
 ids=$(wc -l <"$work/replies")
 each=$((total / ids + 1))
 
