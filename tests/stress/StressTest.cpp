@@ -176,11 +176,20 @@ void PrintTo(const Place& place, std::ostream* out) {
     *out << place.name;
 }
 
-void tapEveryCard(Driver& game) {
-    for (int slot = 1; slot <= kSlotCount; ++slot) {
-        const Point card = CFightCardTeamData::positionOf(slot);
-        touches().began(card);
-        touches().ended(card);
+// Orders each card's rage skill and picks up what has dropped.
+void tapEverything(Driver& game) {
+    std::vector<Point> points;
+    for (int place = 0; place < kSideSize; ++place) {
+        points.push_back({195.0f + 114.0f * static_cast<float>(place), 70});
+    }
+    for (const char* drop : {"ui/tongqian.png", "ui/xianshi.png"}) {
+        for (const Node* node : stage::findAll(drop)) {
+            points.push_back(stage::touchPoint(*node));
+        }
+    }
+    for (const Point point : points) {
+        touches().began(point);
+        touches().ended(point);
         game.step();
     }
 }
@@ -221,9 +230,13 @@ const Place kPlaces[] = {
          game.tap("ui/zhan.png");
          game.until("CControllableFightLayer");
          fight().setLockstep(false);
-         for (int round = 0; round < 20; ++round) {
-             tapEveryCard(game);
-         }
+         game.untilTrue(
+             [&] {
+                 tapEverything(game);
+                 return CFightCardTeamData::getCoin > 0;
+             },
+             "a pickup");
+         tapEverything(game);
      }},
 };
 
