@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/Assets.h"
 #include "engine/Desktop.h"
 #include "engine/Engine.h"
@@ -118,6 +121,27 @@ TEST_F(Drawing, DamagedFilesGiveNothingAndTheGameGoesOn) {
     place(scene, sprite("cut.png"), {15, 15});
     frame = window.capture();
     EXPECT_FALSE(inked(0, 0, 30, 30));
+}
+
+// Pictures are decoded on other threads; a damaged one must not keep its frame from ever being drawn.
+TEST_F(Drawing, AFrameIsDrawnOnceItsPicturesAreDecodedEvenDamagedOnes) {
+    paintFramedPicture("whole.png");
+    folder.write("cut.png", assets::read("whole.png")->substr(0, 50));
+    place(scene, sprite("whole.png"), {15, 15});
+    place(scene, sprite("cut.png"), {45, 15});
+    DrawList list;
+    director().buildFrame(list, 1);
+
+    const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    bool drawn = false;
+    while (!drawn && std::chrono::steady_clock::now() < patience) {
+        drawn = window.drawWhenReady(list);
+        std::this_thread::yield();
+    }
+    ASSERT_TRUE(drawn);
+    frame = window.capture();
+    EXPECT_EQ(at(15, 15), kGreen);
+    EXPECT_FALSE(inked(31, 0, 30, 30));
 }
 
 }  // namespace

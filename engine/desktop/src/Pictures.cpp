@@ -42,6 +42,10 @@ Image decodePicture(const std::string& path) {
     return image;
 }
 
+void forgetDecoding() {
+    SDL_TLSCleanup();
+}
+
 bool savePng(const Image& image, const std::string& path) {
     auto pixels = image.pixels;
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), image.width, image.height, 32,

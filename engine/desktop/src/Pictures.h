@@ -8,5 +8,7 @@ namespace tavik {
 
 // An empty image, after a log line, when the file is damaged.
 Image decodePicture(const std::string& path);
+// Frees what decoding kept for the calling thread, such as the text of its last error. For a thread that ends.
+void forgetDecoding();
 
 }  // namespace tavik

@@ -3,12 +3,10 @@
 #include <malloc.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <thread>
 #include <utility>
 
-#include "Pictures.h"
 #include "engine/Log.h"
 
 namespace tavik {
@@ -89,28 +87,14 @@ GLint rounded(float pixels) {
     return static_cast<GLint>(std::lround(pixels));
 }
 
-// A screen that opens brings dozens of pictures at once, so they are decoded side by side, the largest first.
-void decodeNewPictures(const DrawList& list) {
-    std::vector<const Texture*> wanted;
-    for (const Quad& quad : list) {
-        const Texture* texture = quad.texture.get();
-        if (texture && !texture->uploaded && !texture->file.empty() && std::ranges::count(wanted, texture) == 0) {
-            wanted.push_back(texture);
-        }
-    }
-    std::ranges::sort(wanted, std::greater(), [](const Texture* t) { return t->size.width * t->size.height; });
-    std::atomic<std::size_t> next = 0;
-    const auto decode = [&] {
-        for (std::size_t i = next++; i < wanted.size(); i = next++) {
-            wanted[i]->image = decodePicture(wanted[i]->file);
-        }
-    };
-    constexpr std::size_t kMostThreads = 4;
-    std::vector<std::jthread> workers;
-    while (workers.size() + 1 < std::min(wanted.size(), kMostThreads)) {
-        workers.emplace_back(decode);
-    }
-    decode();
+bool isUndecoded(const Texture* texture) {
+    return texture && !texture->uploaded && !texture->file.empty();
+}
+
+// A screen that opens brings dozens of pictures at once, so they are decoded side by side.
+unsigned decoders() {
+    constexpr unsigned kMost = 4;
+    return std::clamp(std::thread::hardware_concurrency() / 2, 1U, kMost);
 }
 
 bool drawnAlike(const Quad& a, const Quad& b) {
@@ -128,7 +112,7 @@ struct Renderer::Uploaded {
     long lastFrame = 0;
 };
 
-Renderer::Renderer() {
+Renderer::Renderer() : m_pictures(decoders()) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (const Attribute attribute : {kPosition, kColour, kTexCoord}) {
@@ -136,10 +120,27 @@ Renderer::Renderer() {
     }
 }
 
+bool Renderer::prepare(const DrawList& list) {
+    bool ready = true;
+    for (const Quad& quad : list) {
+        if (isUndecoded(quad.texture.get())) {
+            m_pictures.want(quad.texture);
+            ready = false;
+        }
+    }
+    if (ready) {
+        return true;
+    }
+    uploadDecoded(false);
+    return std::ranges::none_of(list, [](const Quad& quad) { return isUndecoded(quad.texture.get()); });
+}
+
 void Renderer::draw(const DrawList& list, const Rect& area) {
     ++m_frame;
     freeIdleTextures();
-    decodeNewPictures(list);
+    if (!prepare(list)) {
+        uploadDecoded(true);
+    }
 
     glViewport(rounded(area.left()), rounded(area.bottom()), rounded(area.size.width), rounded(area.size.height));
     glDisable(GL_SCISSOR_TEST);
@@ -189,12 +190,24 @@ GLuint Renderer::program(const Shader* shader) {
     return linked;
 }
 
+// Pictures that were decoded for a frame that never came are uploaded all the same, so that none lingers.
+void Renderer::uploadDecoded(bool all) {
+    for (PictureQueue::Decoded& decoded : m_pictures.take(all)) {
+        if (!decoded.texture->uploaded) {
+            adopt(*decoded.texture, std::move(decoded.image));
+            m_fromFiles.push_back(decoded.texture);
+        }
+    }
+}
+
+void Renderer::adopt(const Texture& texture, Image image) {
+    texture.uploaded = std::make_shared<Uploaded>(upload(std::move(image)), m_garbage);
+    static_cast<Uploaded*>(texture.uploaded.get())->lastFrame = m_frame;
+}
+
 GLuint Renderer::textureName(const TexturePtr& texture) {
     if (!texture->uploaded) {
-        texture->uploaded = std::make_shared<Uploaded>(upload(std::exchange(texture->image, {})), m_garbage);
-        if (!texture->file.empty()) {
-            m_fromFiles.push_back(texture);
-        }
+        adopt(*texture, std::exchange(texture->image, {}));
     }
     auto& uploaded = *static_cast<Uploaded*>(texture->uploaded.get());
     uploaded.lastFrame = m_frame;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "PictureQueue.h"
 #include "engine/Canvas.h"
 
 namespace tavik {
@@ -15,7 +16,10 @@ class Renderer {
 public:
     Renderer();
 
-    // `area` is where the design area lies in the frame buffer, in pixels.
+    // Sets the pictures of the list decoding that are not yet, and uploads those that are done. True when every
+    // picture of the list is there to draw.
+    bool prepare(const DrawList& list);
+    // `area` is where the design area lies in the frame buffer, in pixels. Waits for the pictures of the list.
     void draw(const DrawList& list, const Rect& area);
 
 private:
@@ -31,6 +35,8 @@ private:
     void flush(const Quad& like, const Rect& area);
     GLuint program(const Shader* shader);
     GLuint textureName(const TexturePtr& texture);
+    void adopt(const Texture& texture, Image image);
+    void uploadDecoded(bool all);
     void freeIdleTextures();
 
     // Textures may die after the renderer has, so they only leave their names here.
@@ -39,6 +45,7 @@ private:
     std::vector<GpuVertex> m_vertices;
     std::vector<std::weak_ptr<const Texture>> m_fromFiles;
     long m_frame = 0;
+    PictureQueue m_pictures;
     TexturePtr m_white = std::make_shared<Texture>(Texture{.image = {1, 1, {255, 255, 255, 255}}});
 };
 

@@ -178,13 +178,15 @@ void Window::handleEvents(Application& application) {
     }
 }
 
+// The last frame stays up while the pictures of the next are decoded, so that a screen appears whole.
 void Window::present() {
     const Viewport view = viewport();
     director().buildFrame(m_frame, view.scale);
-    if (std::exchange(m_stale, false) || m_frame != m_shown) {
+    if ((m_stale || m_frame != m_shown) && m_renderer->prepare(m_frame)) {
         m_renderer->draw(m_frame, view.area);
         SDL_GL_SwapWindow(m_window.get());
         std::swap(m_frame, m_shown);
+        m_stale = false;
     }
 }
 
@@ -192,6 +194,14 @@ void Window::draw(const DrawList& frame) {
     m_renderer->draw(frame, viewport().area);
     glFinish();
     m_stale = true;
+}
+
+bool Window::drawWhenReady(const DrawList& frame) {
+    if (!m_renderer->prepare(frame)) {
+        return false;
+    }
+    draw(frame);
+    return true;
 }
 
 Image Window::capture() {

@@ -42,6 +42,8 @@ public:
 
     // Draws a frame, and waits until it is drawn, without showing it.
     void draw(const DrawList& frame);
+    // Draws it as the window's own frames are drawn: not while any of its pictures is still being decoded.
+    bool drawWhenReady(const DrawList& frame);
     // Draws the director's current frame and reads it back.
     Image capture();
 

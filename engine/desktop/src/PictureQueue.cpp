@@ -1,0 +1,66 @@
+#include "PictureQueue.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "Pictures.h"
+
+namespace tavik {
+namespace {
+
+float area(const TexturePtr& texture) {
+    return texture->size.width * texture->size.height;
+}
+
+}  // namespace
+
+PictureQueue::PictureQueue(unsigned workers) {
+    while (m_workers.size() < std::max(workers, 1U)) {
+        m_workers.emplace_back([this](const std::stop_token& stop) { work(stop); });
+    }
+}
+
+bool PictureQueue::isKnown(const Texture* texture) const {
+    const auto isIt = [texture](const TexturePtr& known) { return known.get() == texture; };
+    return std::ranges::any_of(m_queued, isIt) || std::ranges::any_of(m_decoding, isIt) ||
+           std::ranges::any_of(m_decoded, [texture](const Decoded& known) { return known.texture.get() == texture; });
+}
+
+void PictureQueue::want(const TexturePtr& texture) {
+    {
+        const std::lock_guard lock(m_mutex);
+        if (isKnown(texture.get())) {
+            return;
+        }
+        m_queued.push_back(texture);
+    }
+    m_changed.notify_all();
+}
+
+std::vector<PictureQueue::Decoded> PictureQueue::take(bool all) {
+    std::unique_lock lock(m_mutex);
+    if (all) {
+        m_changed.wait(lock, [this] { return m_queued.empty() && m_decoding.empty(); });
+    }
+    return std::exchange(m_decoded, {});
+}
+
+void PictureQueue::work(const std::stop_token& stop) {
+    std::unique_lock lock(m_mutex);
+    while (m_changed.wait(lock, stop, [this] { return !m_queued.empty(); })) {
+        const auto largest = std::ranges::max_element(m_queued, {}, area);
+        TexturePtr texture = *largest;
+        m_queued.erase(largest);
+        m_decoding.push_back(texture);
+        lock.unlock();
+        Image image = decodePicture(texture->file);
+        lock.lock();
+        std::erase(m_decoding, texture);
+        m_decoded.push_back({std::move(texture), std::move(image)});
+        m_changed.notify_all();
+    }
+    lock.unlock();
+    forgetDecoding();
+}
+
+}  // namespace tavik
