@@ -113,6 +113,10 @@ struct Renderer::Uploaded {
 };
 
 Renderer::Renderer() : m_pictures(decoders()) {
+    // Pictures of many megabytes come and go with the screens. Left to itself the allocator soon keeps them in its
+    // heap, which the gaps they leave make grow for good; mapped each by itself, one gives its memory back as it goes.
+    constexpr int kMappedBytes = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kMappedBytes);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (const Attribute attribute : {kPosition, kColour, kTexCoord}) {
