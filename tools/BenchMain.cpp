@@ -1,13 +1,18 @@
 // Plays the real game, drawing every frame offscreen, and reports what the frames cost. The game is made of
 // singletons, so the benchmarks are stretches of one visit and run once each.
 #include <benchmark/benchmark.h>
+#include <fmt/core.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
+#include <thread>
 
 #include "core/MainScene.h"
 #include "data/User.h"
@@ -23,6 +28,8 @@ namespace {
 
 Driver* g_game = nullptr;
 
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
 double milliseconds(clockid_t clock) {
     timespec now{};
     clock_gettime(clock, &now);
@@ -35,10 +42,23 @@ double residentMegabytes() {
     return pages * static_cast<double>(getpagesize()) / (1 << 20);
 }
 
+// What the allocator hands out, as against what the process holds.
+double heapMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
+
+// The longest frame of one screen: its time on the clock, and the main thread's processor time in it, which the
+// load of the machine sways less.
+struct Longest {
+    double wall = 0;
+    double mainThread = 0;
+};
+
 // Draws and times every frame for as long as it lives.
 class FrameMeter {
 public:
-    explicit FrameMeter(benchmark::State& state) : m_state(state) {
+    explicit FrameMeter(benchmark::State& state, bool perScreen = false) : m_state(state), m_perScreen(perScreen) {
         g_game->wrapFrames([this](const auto& runFrame) { measure(runFrame); });
     }
 
@@ -46,12 +66,21 @@ public:
         g_game->wrapFrames({});
         std::ranges::sort(m_own);
         const double own = m_own.at(m_own.size() * 99 / 100);
-        const double drawing = m_drawing / static_cast<double>(m_own.size());
+        const double drawing = m_drawing / static_cast<double>(std::max(m_drawn, 1L));
+        const auto longest =
+            std::ranges::max_element(m_longest, {}, [](const auto& screen) { return screen.second.wall; });
         m_state.counters = {{"own_p99_ms", own},
                             {"gl_cpu_ms", drawing},
                             {"own_percent", 100 * own / drawing},
-                            {"longest_ms", m_longest}};
-        m_state.SetLabel("longest on " + m_longestOn);
+                            {"longest_ms", longest->second.wall},
+                            {"longest_main_cpu_ms", longest->second.mainThread}};
+        m_state.SetLabel("longest on " + longest->first);
+        if (m_perScreen) {
+            std::cout << "The longest frame of each screen, in milliseconds: on the clock, of the main thread\n";
+            for (const auto& [screen, frame] : m_longest) {
+                std::cout << fmt::format("{:32} {:6.1f} {:6.1f}\n", screen, frame.wall, frame.mainThread);
+            }
+        }
     }
 
 private:
@@ -63,21 +92,28 @@ private:
         m_own.push_back(milliseconds(CLOCK_THREAD_CPUTIME_ID) - ownStart);
 
         const double drawingStart = milliseconds(CLOCK_PROCESS_CPUTIME_ID);
-        g_game->window().draw(m_frame);
-        m_drawing += milliseconds(CLOCK_PROCESS_CPUTIME_ID) - drawingStart;
-        if (const double took = milliseconds(CLOCK_MONOTONIC) - start; took > m_longest) {
-            const auto& screens = director().getRunningScene()->getChildren();
-            m_longest = took;
-            m_longestOn = screens.empty() ? "nothing" : stage::className(*screens.back());
+        if (g_game->window().drawWhenReady(m_frame)) {
+            m_drawing += milliseconds(CLOCK_PROCESS_CPUTIME_ID) - drawingStart;
+            ++m_drawn;
+        } else {
+            // The window waits out the frame's interval too; without that the pictures would seem to take no time.
+            const double interval = 1e3 * director().getFrameInterval();
+            std::this_thread::sleep_for(Milliseconds(interval - (milliseconds(CLOCK_MONOTONIC) - start)));
+        }
+        const auto& screens = director().getRunningScene()->getChildren();
+        Longest& longest = m_longest[screens.empty() ? "nothing" : stage::className(*screens.back())];
+        if (const double took = milliseconds(CLOCK_MONOTONIC) - start; took > longest.wall) {
+            longest = {took, milliseconds(CLOCK_THREAD_CPUTIME_ID) - ownStart};
         }
     }
 
     benchmark::State& m_state;
+    bool m_perScreen;
     DrawList m_frame;
     std::vector<double> m_own;
     double m_drawing = 0;
-    double m_longest = 0;
-    std::string m_longestOn;
+    long m_drawn = 0;
+    std::map<std::string, Longest> m_longest;
 };
 
 void goHome() {
@@ -154,12 +190,17 @@ void longVisit(benchmark::State& state) {
     };
     round();
     const double before = restedMegabytes();
+    const double heapBefore = heapMegabytes();
     while (state.KeepRunning()) {
         round();
     }
     const double busy = residentMegabytes();
     const double after = restedMegabytes();
-    state.counters = {{"resident_mb_before", before}, {"resident_mb_busy", busy}, {"resident_mb_after", after}};
+    state.counters = {{"resident_mb_before", before},
+                      {"resident_mb_busy", busy},
+                      {"resident_mb_after", after},
+                      {"heap_mb_before", heapBefore},
+                      {"heap_mb_after", heapMegabytes()}};
     state.SetLabel("");
 }
 
@@ -173,7 +214,7 @@ void tour(benchmark::State& state) {
     g_game->wait(0.2f);
     g_game->window().capture();
     while (state.KeepRunning()) {
-        const FrameMeter meter(state);
+        const FrameMeter meter(state, true);
         playScript(*g_game, script, std::cout);
     }
 }
