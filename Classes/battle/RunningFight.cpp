@@ -2,6 +2,7 @@
 
 #include "battle/rules/FightSteps.h"
 #include "engine/Lasting.h"
+#include "engine/ThreadName.h"
 
 namespace tavik {
 
@@ -38,6 +39,7 @@ void RunningFight::requestStep() {
 }
 
 void RunningFight::updateThread() {
+    nameThisThread("tavik-fight");
     auto held = lock();
     while (true) {
         m_turnChanged.wait(held, [this] { return g_bCreateFightData || !g_iThreadDeadFlag; });

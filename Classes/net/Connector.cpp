@@ -1,5 +1,6 @@
 #include "net/Connector.h"
 
+#include "engine/ThreadName.h"
 #include "host/Host.h"
 
 namespace tavik {
@@ -73,6 +74,7 @@ CPackage IConnector::Recv(const Socket& socket) {
 }
 
 void IConnector::receiveMessages() {
+    nameThisThread("tavik-receive");
     std::unique_lock lock(m_mutex);
     while (true) {
         m_changed.wait(lock, [this] { return !m_running || m_traffic.open; });

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Pictures.h"
+#include "engine/ThreadName.h"
 
 namespace tavik {
 namespace {
@@ -46,6 +47,7 @@ std::vector<PictureQueue::Decoded> PictureQueue::take(bool all) {
 }
 
 void PictureQueue::work(const std::stop_token& stop) {
+    nameThisThread("tavik-pictures");
     std::unique_lock lock(m_mutex);
     while (m_changed.wait(lock, stop, [this] { return !m_queued.empty(); })) {
         const auto largest = std::ranges::max_element(m_queued, {}, area);
