@@ -74,6 +74,11 @@ public:
                             {"own_percent", 100 * own / drawing},
                             {"longest_ms", longest->second.wall},
                             {"longest_main_cpu_ms", longest->second.mainThread}};
+        if (m_stillFrames > 0) {
+            const double interval = 1e3 * director().getFrameInterval();
+            m_state.counters["still_frames"] = static_cast<double>(m_stillFrames);
+            m_state.counters["still_core_percent"] = 100 * m_still / static_cast<double>(m_stillFrames) / interval;
+        }
         m_state.SetLabel("longest on " + longest->first);
         if (m_perScreen) {
             std::cout << "The longest frame of each screen, in milliseconds: on the clock, of the main thread\n";
@@ -89,12 +94,18 @@ private:
         const double ownStart = milliseconds(CLOCK_THREAD_CPUTIME_ID);
         runFrame();
         director().buildFrame(m_frame, 1);
+        // The window draws a frame equal to the last one no more, so a still screen costs this alone.
+        if (m_frame == m_last) {
+            m_still += milliseconds(CLOCK_THREAD_CPUTIME_ID) - ownStart;
+            ++m_stillFrames;
+        }
         m_own.push_back(milliseconds(CLOCK_THREAD_CPUTIME_ID) - ownStart);
 
         const double drawingStart = milliseconds(CLOCK_PROCESS_CPUTIME_ID);
         if (g_game->window().drawWhenReady(m_frame)) {
             m_drawing += milliseconds(CLOCK_PROCESS_CPUTIME_ID) - drawingStart;
             ++m_drawn;
+            m_last = m_frame;
         } else {
             // The window waits out the frame's interval too; without that the pictures would seem to take no time.
             const double interval = 1e3 * director().getFrameInterval();
@@ -110,7 +121,10 @@ private:
     benchmark::State& m_state;
     bool m_perScreen;
     DrawList m_frame;
+    DrawList m_last;
     std::vector<double> m_own;
+    double m_still = 0;
+    long m_stillFrames = 0;
     double m_drawing = 0;
     long m_drawn = 0;
     std::map<std::string, Longest> m_longest;
