@@ -16,8 +16,20 @@ float area(const TexturePtr& texture) {
 }  // namespace
 
 PictureQueue::PictureQueue(unsigned workers) {
+    startDecoding();
     while (m_workers.size() < std::max(workers, 1U)) {
-        m_workers.emplace_back([this](const std::stop_token& stop) { work(stop); });
+        m_workers.emplace_back([this] { work(); });
+    }
+}
+
+PictureQueue::~PictureQueue() {
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    m_wanted.notify_all();
+    for (std::thread& worker : m_workers) {
+        worker.join();
     }
 }
 
@@ -35,21 +47,25 @@ void PictureQueue::want(const TexturePtr& texture) {
         }
         m_queued.push_back(texture);
     }
-    m_changed.notify_all();
+    m_wanted.notify_one();
 }
 
 std::vector<PictureQueue::Decoded> PictureQueue::take(bool all) {
     std::unique_lock lock(m_mutex);
     if (all) {
-        m_changed.wait(lock, [this] { return m_queued.empty() && m_decoding.empty(); });
+        m_done.wait(lock, [this] { return m_queued.empty() && m_decoding.empty(); });
     }
     return std::exchange(m_decoded, {});
 }
 
-void PictureQueue::work(const std::stop_token& stop) {
+void PictureQueue::work() {
     nameThisThread("tavik-pictures");
     std::unique_lock lock(m_mutex);
-    while (m_changed.wait(lock, stop, [this] { return !m_queued.empty(); })) {
+    while (true) {
+        m_wanted.wait(lock, [this] { return m_stopping || !m_queued.empty(); });
+        if (m_stopping) {
+            break;
+        }
         const auto largest = std::ranges::max_element(m_queued, {}, area);
         TexturePtr texture = *largest;
         m_queued.erase(largest);
@@ -59,7 +75,7 @@ void PictureQueue::work(const std::stop_token& stop) {
         lock.lock();
         std::erase(m_decoding, texture);
         m_decoded.push_back({std::move(texture), std::move(image)});
-        m_changed.notify_all();
+        m_done.notify_all();
     }
     lock.unlock();
     forgetDecoding();

@@ -19,6 +19,10 @@ public:
     };
 
     explicit PictureQueue(unsigned workers);
+    // Lets the picture that each worker is decoding finish, and drops the rest.
+    ~PictureQueue();
+    PictureQueue(const PictureQueue&) = delete;
+    PictureQueue& operator=(const PictureQueue&) = delete;
 
     // Does nothing for a texture already queued, being decoded or decoded and not yet taken.
     void want(const TexturePtr& texture);
@@ -26,15 +30,17 @@ public:
     std::vector<Decoded> take(bool all);
 
 private:
-    void work(const std::stop_token& stop);
+    void work();
     bool isKnown(const Texture* texture) const;
 
-    mutable std::mutex m_mutex;
-    std::condition_variable_any m_changed;
+    std::mutex m_mutex;
+    std::condition_variable m_wanted;  // for the workers
+    std::condition_variable m_done;    // for the taker
+    bool m_stopping = false;
     std::vector<TexturePtr> m_queued;
     std::vector<TexturePtr> m_decoding;
     std::vector<Decoded> m_decoded;
-    std::vector<std::jthread> m_workers;  // last, so that they stop and finish before the rest goes
+    std::vector<std::thread> m_workers;
 };
 
 }  // namespace tavik

@@ -25,9 +25,14 @@ void premultiply(std::uint8_t* pixel, const std::uint8_t* end) {
 
 }  // namespace
 
+void startDecoding() {
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    // The first error of the process makes the slot that keeps each thread's last error. Until that slot is there,
+    // threads that fail share one message, and two that fail at once corrupt the heap: so it is made here.
+    SDL_ClearError();
+}
+
 Image decodePicture(const std::string& path) {
-    // The decoders start on first use, which must not happen on two threads at once.
-    [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     Surface surface(IMG_Load(path.c_str()), SDL_FreeSurface);
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));

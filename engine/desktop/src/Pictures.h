@@ -6,6 +6,8 @@
 
 namespace tavik {
 
+// Readies the decoders. Before any thread decodes, on one thread.
+void startDecoding();
 // An empty image, after a log line, when the file is damaged.
 Image decodePicture(const std::string& path);
 // Frees what decoding kept for the calling thread, such as the text of its last error. For a thread that ends.
