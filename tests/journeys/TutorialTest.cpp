@@ -1,10 +1,8 @@
-#include <fstream>
-#include <sstream>
+#include <gmock/gmock.h>
 
 #include "core/MainScene.h"
 #include "core/Text.h"
 #include "data/User.h"
-#include "engine/Assets.h"
 #include "events/PilotManager.h"
 #include "support/Journey.h"
 #include "tables/NewPilotData.h"
@@ -16,10 +14,17 @@ bool tutorialIsOver() {
     return player().guideStep == 0;
 }
 
+// Where the overlay's ring, which circles the spot to tap, stands on the screen.
+std::optional<Point> ringOf(Node& overlay) {
+    const Node* ring = stage::find("CPlayFrameNumber", &overlay);
+    return ring ? std::optional(ring->convertToWorld({})) : std::nullopt;
+}
+
 // A player who touches only what the overlay points at, and otherwise just reads on and confirms.
 class Guided : public Journey {
 protected:
-    // Gives the overlays met on the way, such as "6/0 6/1".
+    // Gives the overlays met on the way, such as "6/0 6/1". Each must show its hint, and point with its arrow and
+    // ring at the one thing that leads on.
     std::string followUntil(const std::function<bool()>& done) {
         m_done = done;
         constexpr int kMostLooks = 3000;
@@ -32,6 +37,20 @@ protected:
             game().untilTrue([&, frames = 0]() mutable { return done() || ++frames > kFramesBetweenLooks; }, "a pause");
         }
         return std::exchange(m_met, {});
+    }
+
+    // From the splash of a game with an empty user folder, through the login and the comic, to a role named at
+    // random.
+    void makeARole() {
+        game().until("CSplash");
+        game().tap("ui/startgame.png");
+        game().until("CCartoon");
+        game().until("CSelectRole", 120);
+        game().tap("@P_QUEDING");
+        game().until("CSelectName");
+        game().tap("@PILOT16");
+        game().tap("ui/btn_suiji1.png");
+        game().tap("@P_QUEDING");
     }
 
 private:
@@ -50,7 +69,7 @@ private:
             tapWhatTheBattlePointsAt();
         } else if (game().sees("CDialogue") || game().sees("CXuMiBeadPilot") || game().sees("CShopForPumpCardAni")) {
             if (game().sees("CXuMiBeadPilot")) {
-                picture(strFormat("bead-%02d", ++m_pictures));
+                picture(strFormat("bead-%02d", ++m_beadPictures));
             }
             if (!tapIfShown("@J_SHIYONG") && !tapIfShown("@P_QUEDING")) {
                 game().tap(kWindowCentre);
@@ -69,13 +88,13 @@ private:
 
     void tapWhatTheBattlePointsAt() {
         if (Node* hint = stage::find("CLayerMask")) {
-            game().tap(stage::find("CPlayFrameNumber", hint)->convertToWorld({}));
+            game().tap(ringOf(*hint).value());
         }
     }
 
     void obey(const std::string& step) {
         game().wait(1);
-        const CPilotManager* overlay = scene().getPilotManager();
+        CPilotManager* overlay = scene().getPilotManager();
         if (!overlay || overlay->describe() != step || m_done()) {
             return;
         }
@@ -84,28 +103,39 @@ private:
             m_tries = 0;
             m_met += (m_met.empty() ? "" : " ") + step;
             const auto slash = step.find('/');
-            picture(strFormat("guide-%s-%s", step.substr(0, slash), step.substr(slash + 1)));
+            picture(strFormat("guide-%02d-%s-%s", ++m_steps, step.substr(0, slash), step.substr(slash + 1)));
+            expectHint(*overlay);
         } else if (++m_tries > kMostTries) {
-            throw DriveError("stuck at " + m_met);
+            throw DriveError("stuck at " + m_met + ": the ring is not on what leads on");
         }
-        game().tap(overlay->step()->cursorPoint);
+        const std::optional<Point> ring = ringOf(*overlay);
+        if (!ring) {
+            throw DriveError("the step " + step + " points at nothing, and lets nothing be touched");
+        }
+        game().tap(*ring);
         server().advanceClock(2);  // for the rite of the holy guide
+    }
+
+    void expectHint(Node& overlay) {
+        const NEWPILOTDATA* shown = scene().getPilotManager()->step();
+        ASSERT_NE(shown, nullptr) << m_met;
+        const std::string hint = withLineBreaks(shown->description);
+        EXPECT_FALSE(hint.empty()) << m_met;
+        EXPECT_NE(stage::find(hint, &overlay), nullptr) << m_met << " does not show " << hint;
+        EXPECT_NE(stage::find("guide/msgbox.png", &overlay), nullptr) << m_met;
+        EXPECT_NE(stage::find("guide/pilot.png", &overlay), nullptr) << m_met;
     }
 
     std::function<bool()> m_done;
     std::string m_met;
-    int m_pictures = 0;
+    int m_beadPictures = 0;
+    int m_steps = 0;
     int m_tries = 0;
 };
 
-TEST_F(Guided, AFirstRunLeadsFromTheSplashToTheFirstTask) {
+TEST_F(Guided, AFirstRunLeadsFromTheSplashToTheEndOfTheTutorial) {
     start();
-    game().tap("ui/startgame.png");
-    game().until("CSelectRole", 120);
-    game().tap("@P_QUEDING");
-    game().tap("@PILOT16");
-    game().tap("ui/btn_suiji1.png");
-    game().tap("@P_QUEDING");
+    makeARole();
     finishLoading();
 
     EXPECT_EQ(followUntil(tutorialIsOver),
@@ -114,48 +144,43 @@ TEST_F(Guided, AFirstRunLeadsFromTheSplashToTheFirstTask) {
               "15/3 16/0 16/1");
     EXPECT_EQ(server().number("/tutorialStep"), 0);
     EXPECT_TRUE(server().has("/tasks/claimed/1"));
+    EXPECT_FALSE(game().sees("CPilotManager"));
     expectAgreement();
 }
 
-// The second half of the test below, which starts it in a process of its own.
-TEST_F(Guided, DISABLED_GoesOnWithTheSavedRole) {
-    std::ostringstream saved;
-    saved << std::ifstream(std::getenv("TAVIK_SAVED_ROLE")).rdbuf();
-    start();
-    server().prepareRole();
-    server().patch(R"({"goods": null, "cards": null, "equipment": null})");
-    server().patch(saved.str());
-    logIn();
-    followUntil(tutorialIsOver);
-    EXPECT_EQ(server().number("/tutorialStep"), 0);
-    expectAgreement();
-}
-
-// A number closes the game as soon as the server has stored that step, which may be in mid-fight; "8/0" closes it at
-// that overlay.
+// The number closes the game as soon as the server has stored that step, which may be in mid-fight; "8/0" closes it
+// at that overlay, for the steps that the server never hears of and the town works out again.
 class Interrupted : public Guided, public testing::WithParamInterface<std::string> {};
 
 TEST_P(Interrupted, TheTutorialGoesOnAfterARestart) {
     start();
-    server().prepareRole();
+    if (!isRestarted()) {
+        makeARole();
+        followUntil([&] {
+            const bool isOverlay = GetParam().find('/') != std::string::npos;
+            return isOverlay ? game().sees(GetParam()) : server().number("/tutorialStep") >= std::stoi(GetParam());
+        });
+        return restartThisTest();
+    }
     logIn();
-    followUntil([&] {
-        const bool isOverlay = GetParam().find('/') != std::string::npos;
-        return isOverlay ? game().sees(GetParam()) : server().number("/tutorialStep") >= std::stoi(GetParam());
-    });
-
-    const TemporaryFolder folder;
-    folder.write("role", server().json());
-    const std::string command = strFormat(
-        "TAVIK_SAVED_ROLE='%s' '%s/tavik-tests' --gtest_also_run_disabled_tests "
-        "--gtest_filter='*GoesOnWithTheSavedRole'",
-        folder / "role", assets::programFolder());
-    EXPECT_EQ(std::system(command.c_str()), 0);
+    EXPECT_THAT(followUntil(tutorialIsOver), testing::EndsWith("16/0 16/1"));
+    EXPECT_EQ(server().number("/tutorialStep"), 0);
+    expectAgreement();
 }
 
 INSTANTIATE_TEST_SUITE_P(At, Interrupted,
-                         testing::Values("2", "3", "4", "5", "6", "7", "8/0", "9/0", "10", "11/1", "12/0", "13", "14/0",
-                                         "15", "16/0"));
+                         testing::Values("1", "2", "3", "4", "5", "6", "7", "8/0", "9/0", "10", "11/1", "12/0", "13",
+                                         "14/0", "15", "16/0"));
+
+TEST_F(Guided, TheFriendGuideLeadsFromTheTownToAGift) {
+    start();
+    server().prepareRole();
+    server().patch(R"({"tutorialStep": 0, "level": 8, "guideState": 0, "friends": {"list": []}})");
+    logIn();
+    EXPECT_EQ(followUntil([] { return player().guideState == GuideState::FriendsDone; }), "80/0 80/1 80/2 80/3 80/4");
+    EXPECT_EQ(server().number("/guideState"), 82);
+    expectAgreement();
+}
 
 TEST_F(Guided, TheHolyGuideLeadsFromTheAltarToAMonsterOnIt) {
     start();

@@ -19,10 +19,26 @@
 namespace tavik {
 namespace {
 
+// What a restarted test takes up.
+constexpr const char* kUserFolder = "TAVIK_RESTARTED_USER_FOLDER";
+constexpr const char* kDatabase = "TAVIK_RESTARTED_DATABASE";
+constexpr const char* kTime = "TAVIK_RESTARTED_TIME";
+
 struct Transcript {
     std::mutex mutex;
     std::string text;
 };
+
+// Gives all that the command printed, and fails the test when it fails.
+std::string runAndExpectSuccess(const std::string& command) {
+    std::string printed;
+    FILE* output = popen(command.c_str(), "r");
+    for (int byte = 0; output && (byte = std::fgetc(output)) != EOF;) {
+        printed += static_cast<char>(byte);
+    }
+    EXPECT_TRUE(output && pclose(output) == 0) << printed;
+    return printed;
+}
 
 }  // namespace
 
@@ -37,7 +53,15 @@ Journey::Journey() {
 Journey::~Journey() = default;
 
 void Journey::start(const DriverOptions& options) {
-    m_driver.emplace(options);
+    if (!isRestarted()) {
+        m_driver.emplace(options);
+    } else {
+        DriverOptions restarted = options;
+        restarted.launch.userFolder = std::getenv(kUserFolder);
+        restarted.server.value().database = std::getenv(kDatabase);
+        m_driver.emplace(restarted);
+        server().advanceClock(std::stoll(std::getenv(kTime)) - server().now());
+    }
     joinHostileRun(*m_driver);
 }
 
@@ -74,13 +98,23 @@ std::string Journey::restartAndPlay(const std::string& script) {
             << " --user-dir " << std::quoted(game().userFolder()) << " --assets "
             << std::filesystem::path(assets::find("AppConfig.xml").value()).parent_path() << ' '
             << std::quoted(folder / "script") << " 2>&1";
-    std::string printed;
-    FILE* output = popen(command.str().c_str(), "r");
-    for (int byte = 0; output && (byte = std::fgetc(output)) != EOF;) {
-        printed += static_cast<char>(byte);
-    }
-    EXPECT_TRUE(output && pclose(output) == 0) << printed;
-    return printed;
+    return runAndExpectSuccess(command.str());
+}
+
+void Journey::restartThisTest() {
+    const std::int64_t time = server().now();
+    server().stop();
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    std::ostringstream command;
+    command << kUserFolder << '=' << std::quoted(game().userFolder()) << ' ' << kDatabase << '='
+            << std::quoted(server().databasePath()) << ' ' << kTime << '=' << time << ' '
+            << std::quoted(assets::programFolder() + "/tavik-tests")
+            << " --gtest_filter=" << std::quoted(std::string(test.test_suite_name()) + '.' + test.name()) << " 2>&1";
+    runAndExpectSuccess(command.str());
+}
+
+bool Journey::isRestarted() {
+    return std::getenv(kUserFolder) != nullptr;
 }
 
 std::string Journey::console() const {

@@ -34,6 +34,11 @@ protected:
     std::string restartAndPlay(const std::string& script);
     // Waits for the panel of gains, lets it show for `seconds`, takes it with OK and waits until it is gone.
     void closeGift(float seconds = 0);
+    // Closes the game as a player would, at once, and runs this same test again in a new process, with this game's
+    // user folder and a server on this one's database and time. There `isRestarted()` holds and start() takes them
+    // up. Fails the test when that run fails. The server here stays stopped.
+    void restartThisTest();
+    static bool isRestarted();
 
     Driver& game() { return m_driver.value(); }
     SampleServer& server() { return game().server(); }

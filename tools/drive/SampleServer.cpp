@@ -49,17 +49,30 @@ void SampleServer::start() {
     m_port = static_cast<std::uint16_t>(std::stoi(command("port")));
 }
 
-void SampleServer::restart() {
-    const std::int64_t time = now();
-    const int role = player();
+void SampleServer::stop() {
+    m_stoppedAt = now();
+    m_stoppedPlayer = player();
     m_process.reset();
+}
+
+void SampleServer::restart() {
+    if (m_process) {
+        stop();
+    }
     start();
-    advanceClock(time - now());
-    setPlayer(role);
+    advanceClock(m_stoppedAt - now());
+    setPlayer(m_stoppedPlayer);
+}
+
+std::string SampleServer::databasePath() const {
+    return m_options.database.empty() ? m_folder / "server.db" : m_options.database;
 }
 
 std::string SampleServer::command(const std::string& line) {
     constexpr std::string_view kDone = "ok ";
+    if (!m_process) {
+        fail("it is stopped");
+    }
     m_process->write(line + '\n');
     const std::string answer = m_process->readLine();
     if (!answer.starts_with(kDone)) {

@@ -17,11 +17,13 @@ struct SampleServerOptions {
     bool veteran = false;
     bool padding = true;
     unsigned seed = 1;
-    std::string program = {};  // default: tavik-server beside this program
-    std::string assets = {};   // default: the server's own
+    std::string program = {};   // default: tavik-server beside this program
+    std::string assets = {};    // default: the server's own
+    std::string database = {};  // default: a new one
 };
 
-// A private tavik-server on a free port, with a temporary database and a clock that stands still at noon.
+// A private tavik-server on a free port, with a temporary database unless given one, and a clock that stands still
+// at noon.
 // It ends with this object, or with this process. Every call blocks until it is done and throws on failure.
 class SampleServer {
 public:
@@ -86,7 +88,9 @@ public:
 
     // Kills the server and starts it again with the same port, database and time.
     void restart();
-    std::string databasePath() const { return m_folder / "server.db"; }
+    // Kills it until restart().
+    void stop();
+    std::string databasePath() const;
 
 private:
     void start();
@@ -97,6 +101,9 @@ private:
     TemporaryFolder m_folder;
     std::unique_ptr<ChildProcess> m_process;
     std::uint16_t m_port = 0;
+    // The time and the player when it was stopped.
+    std::int64_t m_stoppedAt = 0;
+    int m_stoppedPlayer = 0;
 };
 
 }  // namespace tavik
