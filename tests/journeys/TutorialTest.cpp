@@ -5,6 +5,7 @@
 #include "data/User.h"
 #include "events/PilotManager.h"
 #include "support/Journey.h"
+#include "support/Town.h"
 #include "tables/NewPilotData.h"
 
 namespace tavik {
@@ -191,6 +192,72 @@ TEST_F(Guided, TheHolyGuideLeadsFromTheAltarToAMonsterOnIt) {
               "120/0 120/1 120/2 120/3 120/4 120/5 120/6 120/7 120/8 120/9 120/10");
     EXPECT_EQ(server().number("/guideState"), 86);
     expectAgreement();
+}
+
+// A player whose last win opened a building, and who taps what its light hints point at.
+class Hinted : public Journey {
+protected:
+    // Wins the first stage with the last experience that `level` needs, and goes back to the town through the
+    // level-up and the new building.
+    void reachLevel(int level) {
+        const int before = level - 1;
+        const int lacking = 10 * before * (before + 4) - 1;  // as the server counts it
+        enterTown([&] {
+            server().patch(
+                strFormat(R"({"level": %d, "exp": %d, "tutorialStep": 0, "guideState": 86})", before, lacking));
+        });
+        scene().setFightModele(FightMode::Automatic);
+        openFunction(game(), TownId::Fight);
+        game().tap("scene/areaName1000.png");
+        game().until("CTollgateListLayer");
+        game().tap("ui/zhan.png");
+        game().until("CFightSummary", 300);
+        game().tap("@P_QUEDING");
+        game().until("CCPlayerUpLv");
+        game().tap("@P_QUEDING");
+        game().until("CAddNewFun");
+        game().tap("@SS_KAIQI");
+        game().untilGone("CAddNewFun");
+        EXPECT_EQ(player().level, level);
+    }
+
+    // That the light hint shows its step with its words, lets the screen be used, and rings what `target` names;
+    // then taps the ring.
+    void followHint(const std::string& step, std::string_view target) {
+        game().wait(1);
+        CPilotManager* overlay = scene().getPilotManager();
+        ASSERT_TRUE(overlay && overlay->describe() == step) << "no hint " << step << "\n" << stage::tree();
+        picture("hint-" + step.substr(0, step.find('/')) + "-" + step.substr(step.find('/') + 1));
+        EXPECT_FALSE(overlay->swallows());
+        EXPECT_NE(stage::find(withLineBreaks(overlay->step()->description), overlay), nullptr) << step;
+        const Point ring = ringOf(*overlay).value();
+        const Node* ringed = stage::find(target);
+        ASSERT_NE(ringed, nullptr) << target << "\n" << stage::tree();
+        EXPECT_TRUE(ringed->worldBox().contains(ring))
+            << step << " rings " << ring.x << "," << ring.y << ", not " << target;
+        game().tap(ring);
+    }
+};
+
+TEST_F(Hinted, TheMineThatALevelOpensIsPointedOutUpToItsPits) {
+    reachLevel(9);
+    followHint("2003/0", "building2003.png");
+    game().tap("mining.png");
+    game().until("COreUI");
+    followHint("2003/1", "@KMCJ_KS#1");
+    EXPECT_EQ(scene().getPilotManager(), nullptr);
+}
+
+TEST_F(Hinted, ThePavilionThatALevelOpensIsPointedOutUpToItsHarvest) {
+    reachLevel(13);
+    followHint("2006/0", "building2006.png");
+    followHint("2006/1", "empowerment.png");
+    game().untilTrue([] { return scene().getPilotManager()->describe() == "2006/2"; }, "the end of the charge");
+    followHint("2006/2", "building2006.png");  // where the charge button comes out again
+    followHint("2006/3", "harvest.png");
+    game().until("CGiftBag");
+    EXPECT_EQ(scene().getPilotManager(), nullptr);
+    EXPECT_EQ(server().number("/tree/charges"), 0);
 }
 
 }  // namespace
