@@ -7,6 +7,7 @@
 #include "support/Journey.h"
 #include "support/Town.h"
 #include "tables/NewPilotData.h"
+#include "widgets/Button.h"
 
 namespace tavik {
 namespace {
@@ -19,6 +20,24 @@ bool tutorialIsOver() {
 std::optional<Point> ringOf(Node& overlay) {
     const Node* ring = stage::find("CPlayFrameNumber", &overlay);
     return ring ? std::optional(ring->convertToWorld({})) : std::nullopt;
+}
+
+// Whether a button that a step raises above its overlay would take a touch there. A step that raises a list or a
+// slider instead raises no button, and then any point will do.
+bool isOnARaisedButton(Point point) {
+    bool anyRaised = false;
+    for (Node* node : stage::findAll("CCButton")) {
+        const auto* button = dynamic_cast<const CCButton*>(node);
+        if (!button || button->getTouchPriority() >= CPilotManager::kPriority || !button->isShown()) {
+            continue;
+        }
+        anyRaised = true;
+        const Size area = button->getContentSize() * button->getScale();
+        if (Rect(-area.centre(), area).contains(button->convertToLocal(point) - button->getAnchorInPoints())) {
+            return true;
+        }
+    }
+    return !anyRaised;
 }
 
 // A player who touches only what the overlay points at, and otherwise just reads on and confirms.
@@ -113,6 +132,10 @@ private:
         if (!ring) {
             throw DriveError("the step " + step + " points at nothing, and lets nothing be touched");
         }
+        if (!isOnARaisedButton(*ring)) {
+            throw DriveError(
+                strFormat("%s rings %.0f,%.0f, beside the button that it lets be pressed", step, ring->x, ring->y));
+        }
         game().tap(*ring);
         server().advanceClock(2);  // for the rite of the holy guide
     }
@@ -149,29 +172,55 @@ TEST_F(Guided, AFirstRunLeadsFromTheSplashToTheEndOfTheTutorial) {
     expectAgreement();
 }
 
-// The number closes the game as soon as the server has stored that step, which may be in mid-fight; "8/0" closes it
-// at that overlay, for the steps that the server never hears of and the town works out again.
-class Interrupted : public Guided, public testing::WithParamInterface<std::string> {};
+// Where a game closed at `closeAt` takes the tutorial up again: a screen of the opening story, or the first overlay.
+// A number closes the game as soon as the server has stored that step, which may be in mid-fight; "8/0" closes it at
+// that overlay, for the steps that the server never hears of and the town works out again. The last guided fight
+// is not stored until the tutorial ends, so it is fought again.
+struct Resumption {
+    std::string closeAt;
+    std::string resumesAt;
+
+    friend void PrintTo(const Resumption& resumption, std::ostream* out) { *out << resumption.closeAt; }
+};
+
+bool isOverlay(const std::string& place) {
+    return place.find('/') != std::string::npos;
+}
+
+class Interrupted : public Guided, public testing::WithParamInterface<Resumption> {};
 
 TEST_P(Interrupted, TheTutorialGoesOnAfterARestart) {
+    const auto& [closeAt, resumesAt] = GetParam();
     start();
     if (!isRestarted()) {
         makeARole();
         followUntil([&] {
-            const bool isOverlay = GetParam().find('/') != std::string::npos;
-            return isOverlay ? game().sees(GetParam()) : server().number("/tutorialStep") >= std::stoi(GetParam());
+            return isOverlay(closeAt) ? game().sees(closeAt) : server().number("/tutorialStep") >= std::stoi(closeAt);
         });
         return restartThisTest();
     }
     logIn();
-    EXPECT_THAT(followUntil(tutorialIsOver), testing::EndsWith("16/0 16/1"));
+    if (!isOverlay(resumesAt)) {
+        EXPECT_TRUE(game().sees(resumesAt)) << stage::tree();
+    }
+    const std::string met = followUntil(tutorialIsOver);
+    if (isOverlay(resumesAt)) {
+        EXPECT_THAT(met, testing::StartsWith(resumesAt + ' '));
+    }
+    EXPECT_THAT(met, testing::EndsWith("16/0 16/1"));
     EXPECT_EQ(server().number("/tutorialStep"), 0);
     expectAgreement();
 }
 
 INSTANTIATE_TEST_SUITE_P(At, Interrupted,
-                         testing::Values("1", "2", "3", "4", "5", "6", "7", "8/0", "9/0", "10", "11/1", "12/0", "13",
-                                         "14/0", "15", "16/0"));
+                         testing::Values(Resumption{"1", "CDialogue"}, Resumption{"2", "COpenFightLayer"},
+                                         Resumption{"3", "CDialogue"}, Resumption{"4", "CXuMiBeadPilot"},
+                                         Resumption{"5", "CXuMiBeadPilot"}, Resumption{"6", "6/0"},
+                                         Resumption{"7", "7/0"}, Resumption{"8/0", "8/0"}, Resumption{"9/0", "9/0"},
+                                         Resumption{"10", "10/0"}, Resumption{"11/1", "11/0"},
+                                         Resumption{"12/0", "12/0"}, Resumption{"13", "13/0"},
+                                         Resumption{"14/0", "14/0"}, Resumption{"15", "15/0"},
+                                         Resumption{"16/0", "15/0"}));
 
 TEST_F(Guided, TheFriendGuideLeadsFromTheTownToAGift) {
     start();

@@ -110,7 +110,9 @@ void Journey::restartThisTest() {
             << std::quoted(server().databasePath()) << ' ' << kTime << '=' << time << ' '
             << std::quoted(assets::programFolder() + "/tavik-tests")
             << " --gtest_filter=" << std::quoted(std::string(test.test_suite_name()) + '.' + test.name()) << " 2>&1";
-    runAndExpectSuccess(command.str());
+    const std::string printed = runAndExpectSuccess(command.str());
+    EXPECT_NE(printed.find("[  PASSED  ] 1 test."), std::string::npos) << "the restarted test did not run:\n"
+                                                                       << printed;
 }
 
 bool Journey::isRestarted() {
