@@ -13,7 +13,10 @@ void glyph(Canvas& canvas, const Layer& layer) {
 void icon(Canvas& canvas, const Layer& layer) {
     const Box box = canvas.box();
     const Colour colour = layer.tint(rgb(0x7a5a78));
-    canvas.rounded(box, box.shortSide() * 0.1).fill(Paint::down(box, {colour.darker(0.4), colour.darker(0.8)}));
+    // Pale tiles keep more of their light, so that silver reads as metal and not as grey.
+    const double shade = colour.r + colour.g + colour.b > 2.2 ? 0.5 : 1;
+    canvas.rounded(box, box.shortSide() * 0.1)
+        .fill(Paint::down(box, {colour.darker(0.4 * shade), colour.darker(0.8 * shade)}));
     canvas.glow(box, colour.lighter(0.4).faded(0.75));
     canvas.rounded(box.inset(0.75), box.shortSide() * 0.1).stroke(colour.lighter(0.3).faded(0.35), 1.5);
     drawGlyph(canvas, layer.glyph, box.inset(box.shortSide() * 0.12));
