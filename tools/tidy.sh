@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Runs clang-tidy with the project's .clang-tidy over its own sources, with the compile commands of the check build.
 # A header is checked through the sources that include it.
-#   tools/tidy.sh            every source: some minutes on eight cores
+#   tools/tidy.sh            every source: about 25 minutes on three cores (TIDY_JOBS, all of them by default)
 #   tools/tidy.sh --changed  the sources that differ from main, committed or not, and those named like a changed header
 #   tools/tidy.sh FILE...    these sources
 set -euo pipefail
 cd "$(dirname "$(realpath "$0")")/.."
 work=build/check/tidy
+command -v run-clang-tidy >/dev/null || { echo "tidy.sh: install clang-tidy" >&2; exit 1; }
 [[ -f build/check/compile_commands.json ]] || { echo "tidy.sh: build the check preset first" >&2; exit 1; }
 
 sources=("$@")
@@ -55,5 +56,6 @@ patterns=()
 for source in "${sources[@]}"; do
     patterns+=("^$(realpath "$source")\$")
 done
-run-clang-tidy -p "$work" -j "${TIDY_JOBS:-$(nproc)}" -quiet "${patterns[@]:-.}" 2>&1 |
+# clang gives up on a constant expression far sooner than g++ does: give it g++'s limit.
+run-clang-tidy -p "$work" -j "${TIDY_JOBS:-$(nproc)}" -quiet -extra-arg=-fconstexpr-steps=33554432 "${patterns[@]:-.}" 2>&1 |
     { grep -Ev '^(clang-tidy-[0-9]+ |[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$)' || true; }

@@ -175,8 +175,9 @@ void CFightSummary::spoilsBox(const std::vector<DungeonResult::Prize>& prizes) {
         return ectypeFunctionButton();
     }
     const std::size_t count = prizes.size();
-    const auto onTheLeft = static_cast<float>(count / 2);  // whole boxes
-    const float left = count % 2 == 1 ? -kBoxPitch * onTheLeft : -kBoxPitch * (onTheLeft - 1) - 73;
+    const std::size_t onTheLeft = count / 2;  // whole boxes
+    const float left = count % 2 == 1 ? -kBoxPitch * static_cast<float>(onTheLeft)
+                                      : -kBoxPitch * static_cast<float>(onTheLeft - 1) - 73;
     const std::size_t own = std::ranges::find(prizes, player().userId, &DungeonResult::Prize::userId) - prizes.begin();
     for (std::size_t index = 0; index < count; ++index) {
         Node* box = addBox({left + kBoxPitch * index, -25}, count, kTeamBoxPriority,

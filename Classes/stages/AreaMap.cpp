@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <numeric>
-#include <ranges>
 
 #include "core/CardRules.h"
 #include "core/MainScene.h"
@@ -165,7 +164,7 @@ void CAreaMap::_disposeData(Node* cell) {
     }
     const int first = std::accumulate(counts.begin(), counts.begin() + static_cast<int>(m_section), 0);
     int index = 0;
-    for (const ECTYPEENTRYCELL& entry : std::views::values(CEctypeEntryData::Get()->getAllEctypeEntry())) {
+    for (const auto& [id, entry] : CEctypeEntryData::Get()->getAllEctypeEntry()) {
         if (index >= first && index < first + counts[m_section]) {
             _createEctypeEntry(cell, entry);
         }

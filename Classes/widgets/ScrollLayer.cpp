@@ -111,14 +111,14 @@ void CCScrollLayer::moveToPage(int number) {
 }
 
 void CCScrollLayer::moveToPageEnded(int target) {
-    CCScrollLayerDelegate* const delegate = m_delegate;
-    if (!pageAt(target) || std::exchange(m_current, target) == target || !delegate) {
+    Node* const shown = pageAt(target);
+    if (!shown || std::exchange(m_current, target) == target || !m_delegate) {
         return;
     }
     for (Node* page : m_pages) {
-        page->setVisible(page == pageAt(target));
+        page->setVisible(page == shown);
     }
-    delegate->onPageChanged(*this, target);
+    m_delegate->onPageChanged(*this, target);
 }
 
 void CCScrollLayer::selectPage(int number) {

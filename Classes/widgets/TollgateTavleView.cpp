@@ -1,7 +1,7 @@
 #include "widgets/TollgateTavleView.h"
 
 #include <algorithm>
-#include <ranges>
+#include <span>
 
 namespace tavik {
 
@@ -31,7 +31,9 @@ int CTollgateTavleView::GetOffsetIdx(int index) {
 void CTollgateTavleView::SetVisiblePanel(int index, bool show) {
     setShown(m_band, show);
     const Point shift{0, (show ? -3.0f : 3.0f) * rowHeight()};
-    for (TableCell* cell : visibleCells() | std::views::drop(std::max(0, GetOffsetIdx(index)))) {
+    const std::span<const Ref<TableCell>> cells = visibleCells();
+    for (TableCell* cell :
+         cells.subspan(std::min(cells.size(), static_cast<std::size_t>(std::max(0, GetOffsetIdx(index)))))) {
         cell->setPosition(cell->getPosition() + shift);
     }
 }

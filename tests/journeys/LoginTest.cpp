@@ -4,6 +4,7 @@
 
 #include "core/Game.h"
 #include "core/MainScene.h"
+#include "core/Text.h"
 #include "data/User.h"
 #include "engine/Director.h"
 #include "engine/Lasting.h"
@@ -198,9 +199,9 @@ TEST_F(PlatformLogin, AnotherServerCanBeChosenButNoClosedOne) {
 TEST_F(PlatformLogin, ALongListScrollsAndItsHeaderNamesTheFirstDefault) {
     reachStartPanel();
     std::string reply = "03F8 00 03 01 00000001 'K'64";
-    for (const std::string number : {"1", "2", "3", "4", "5"}) {
+    for (const std::string_view number : {"1", "2", "3", "4", "5"}) {
         const bool isDefault = number == "2" || number == "4";
-        reply += std::string(isDefault ? " 0401" : " 0400") + " 000" + number + " 2329 'S" + number + "'20 '1.2.3.4'20";
+        reply += strFormat(" %s 000%s 2329 'S%s'20 '1.2.3.4'20", isDefault ? "0401" : "0400", number, number);
     }
     receive(reply + " 00 0000 'pay'33");
     game().wait(1);

@@ -102,8 +102,8 @@ std::set<std::string> RestlessPlayer::screens() {
 }
 
 bool RestlessPlayer::findsWayOut() {
-    constexpr float kLongestFight = 600;
-    for (float waited = 0; waited < kLongestFight; waited += 60) {
+    constexpr int kLongestFightInMinutes = 10;
+    for (int minute = 0; minute < kLongestFightInMinutes; ++minute) {
         for (const Point point : buttonPoints()) {
             touch(point, point);
             m_game.wait(1);

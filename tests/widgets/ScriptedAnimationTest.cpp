@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "engine/Assets.h"
 #include "engine/Director.h"
 #include "engine/Sprite.h"
@@ -36,7 +38,7 @@ protected:
 
     static void pass(float seconds) {
         constexpr float kFrame = 0.025f;
-        for (float passed = 0; passed < seconds; passed += kFrame) {
+        for (long frame = std::lround(seconds / kFrame); frame > 0; --frame) {
             director().step(kFrame);
         }
     }
