@@ -13,7 +13,7 @@ namespace {
 
 // From the town, the screens that show the coins, the premium currency, each pack and the line-up. Each `tree`
 // prints one screen.
-constexpr const char* kReadout = R"(until CMainTownLayer
+constexpr const char* kReadout = R"(until CPlayerMessage
 wait 1
 tree
 tap hub.png
@@ -34,7 +34,7 @@ tap @P_PZ_SP
 wait 1
 tree
 tap ui/home.png
-until CMainTownLayer
+until CPlayerMessage
 wait 1
 tap hub.png
 tap function3001.png
