@@ -95,7 +95,13 @@ void IConnector::receiveMessages() {
 }
 
 void IConnector::Update(float) {
+    if (m_handover == 0U) {
+        return;
+    }
     if (std::optional<CPackage> message = GetNetPackage()) {
+        if (m_handover) {
+            --*m_handover;
+        }
         AnalysisPackage(*message);
     }
 }

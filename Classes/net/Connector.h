@@ -47,6 +47,9 @@ public:
     void StopNetwork();
 
     void Update(float frameTime);
+    /// For a driver that looks at each message before the game does: `Update` hands over at most that many more,
+    /// or any number while there is no limit.
+    void limitHandover(std::optional<std::size_t> messages) { m_handover = messages; }
     /// Takes the oldest queued message. An empty one means that the server has closed the connection.
     std::optional<CPackage> GetNetPackage();
     /// A copy of that message, which stays queued.
@@ -71,6 +74,7 @@ private:
     Traffic m_traffic;
     std::deque<CPackage> m_requestQueue;
     bool m_running = false;
+    std::optional<std::size_t> m_handover;
     std::thread m_thread;
 };
 

@@ -58,6 +58,24 @@ TEST_F(Connector, QueuesOneEmptyMessageWhenTheServerClosesAndSurvivesFurtherSend
     EXPECT_TRUE(client.GetNetPackage()->bytes().empty());
 }
 
+TEST_F(Connector, HandsOverNoMoreThanItsLimit) {
+    client.StartNetwork();
+    const std::vector<Bytes> messages{{7, 9}, {7, 11}};
+    for (const Bytes& message : messages) {
+        server.write(message);
+    }
+    client.limitHandover(0);
+    client.Update(0);
+    EXPECT_TRUE(client.handled.empty());
+    client.limitHandover(1);
+    client.Update(0);
+    client.Update(0);
+    EXPECT_EQ(client.handled.size(), 1u);
+    client.limitHandover(std::nullopt);
+    client.Update(0);
+    EXPECT_EQ(client.handled, messages);
+}
+
 TEST_F(Connector, MovesOnToTheNextServerWithoutReportingItsOwnClose) {
     server.write({7, 9});
     client.clearQueue();

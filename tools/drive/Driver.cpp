@@ -87,9 +87,15 @@ void Driver::step() {
         std::this_thread::sleep_for(std::chrono::duration<float>(interval));
     }
     awaitServer();
-    if (const auto message = m_watcher ? connection().peekNetPackage() : std::nullopt) {
+    if (!m_watcher) {
+        connection().limitHandover(std::nullopt);
+    } else if (const auto message = connection().peekNetPackage()) {
+        // A reply that arrives while the frame runs waits for the next one, so that the watcher sees it first.
+        connection().limitHandover(1);
         const MessageWatcher watcher = m_watcher;  // it may replace itself
         watcher({message->bytes().begin(), message->bytes().end()});
+    } else {
+        connection().limitHandover(0);
     }
     if (director().isAnimating() && !director().hasEnded()) {
         const auto runFrame = [interval] { director().step(interval); };
