@@ -232,6 +232,19 @@ TEST_F(Backpack, AStackIsSoldInParts) {
     expectAgreement();
 }
 
+TEST_F(Backpack, FragmentsAreSoldFromTheirStack) {
+    open("@P_PZ_SP", [&] { setCount("fragments", kCofferPlank, 5); });
+    const int key = fragmentKey(kCofferPlank);
+    act(key, "@J_CHUSHOU");
+    game().tap("ui/plusGreen.png");
+    server().takeRequests();
+    game().tap("@P_QUEDING");
+    EXPECT_EQ(server().takeRequests().at(0), hexBytes(strFormat("0CE5 %04X 0002", key)));
+    EXPECT_EQ(server().number(strFormat("/fragments/%d/count", key)), 3);
+    EXPECT_EQ(CUser::Get()->getDebrisPackMap().find(key)->count, 3U);
+    expectAgreement();
+}
+
 TEST_F(Backpack, GoodsAreUsedOrRefusedWithAReason) {
     open("@J_DAOJU", [&] {
         server().patch(R"({"stamina": 119, "staminaUsesLeft": 1})");

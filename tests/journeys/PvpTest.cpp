@@ -112,6 +112,10 @@ TEST_F(Pvp, ALeaderIsWorshippedOnceABoard) {
     EXPECT_FALSE(game().sees("@MBPHB_YMB"));
     game().tap("ui/rank_0.png");
     EXPECT_TRUE(game().sees("@MBPHB_YMB"));
+    server().takeRequests();
+    game().tap("ui/rank_2.png");
+    EXPECT_EQ(server().takeRequests(), std::vector<SampleServer::Bytes>{hexBytes("0781")});
+    EXPECT_FALSE(game().sees("@MBPHB_YMB"));
     game().tap("ui/rank_3.png");
     EXPECT_TRUE(game().sees("@MBPHB_ZWKQ"));
     EXPECT_EQ(stage::findAll("CRankingList").size(), 1u);

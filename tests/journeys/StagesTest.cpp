@@ -130,6 +130,28 @@ TEST_F(Road, TheMapOpensItsNextAreaAndLeadsThroughDoors) {
     picture("stages-map-east");
 }
 
+TEST_F(Road, TheLastAreaOnceClearedLeadsToTheElites) {
+    open(TownId::Fight, [&] {
+        server().patch(R"({"openedArea": 1003, "nextArea": 1004,
+            "road": {"stars": {"100405": 3, "100406": 3, "100407": 3, "100408": 3, "100409": 3, "100410": 3}}})");
+    });
+    // The last area lies east of the second map's door.
+    for (int map = 0; map < 2; ++map) {
+        if (map > 0) {
+            game().tap(Point{855, 330});
+        }
+        game().wait(2);
+        game().drag({900, 60}, {100, 60});
+        game().wait(2);
+    }
+    server().takeRequests();
+    game().tap("scene/areaName1004.png");
+    game().until("CTollgateListLayer");
+    EXPECT_EQ(timesSent("0771 000003EC"), 1);
+    EXPECT_EQ(player().eliteArea, server().number("/eliteArea"));
+    expectAgreement();
+}
+
 TEST_F(Road, AwardsAreClaimedOnceAndDropsShowTheirTips) {
     open(TownId::Fight);
     enterArea(1001);

@@ -41,6 +41,20 @@ TEST_F(Tasks, AMainTaskIsPreviewedAndClaimedOnce) {
     expectAgreement();
 }
 
+TEST_F(Tasks, AMainTaskThatRaisesTheLevelShowsTheNewLevel) {
+    enterTown([&] {
+        const auto level = server().number("/level");
+        server().patch(R"({"exp": )" + std::to_string(10 * level * (level + 4) - 1) + "}");
+    });
+    const int level = player().level;
+    openFunction(game(), TownId::Tasks);
+    game().tap("@PAY_ACCEPT#1");
+    game().until("CCPlayerUpLv");
+    EXPECT_EQ(player().level, level + 1);
+    EXPECT_EQ(server().number("/level"), level + 1);
+    expectAgreement();
+}
+
 TEST_F(Tasks, ADailyTaskIsStarredTakenFinishedAndClaimed) {
     openDaily(R"({"premium": 35, "tasks": {"doneToday": 4, "daily": {"101": {"stars": 1}, "102": {"stars": 3}}}})");
     game().tap("ui/Explain1.png#2");
