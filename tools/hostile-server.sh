@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Records the real replies that the journeys receive, then spoils each on the screen that asked for it, and others'
-# replies after it. tests/stress/HostileServer.h has the details.
+# replies after it, and those of tests/stress/unasked-replies. tests/stress/HostileServer.h has the details.
 #   tools/hostile-server.sh [REPLIES_IN_ALL [SECONDS_AT_MOST]]
 # TAVIK_JOBS sets how many tests run at once; it is the number of cores unless set.
 set -euo pipefail
@@ -17,9 +17,12 @@ TAVIK_RECORD=$work/seen ctest --preset check --parallel "$jobs" --exclude-regex 
 sort -k1,1n -k2,2 "$work"/seen.* | awk '$1 >= 1000 && $2 !~ /DISABLED_/ && !seen[$1]++' >"$work/replies"
 ids=$(wc -l <"$work/replies")
 each=$((total / ids + 1))
+# The replies that no screen asks for come among the others, in their real form.
+awk 'NR == FNR { seen[$1]; next } /^[0-9]/ && !($1 in seen)' "$work/replies" tests/stress/unasked-replies >"$work/unasked"
+cat "$work/replies" "$work/unasked" >"$work/pool"
 
 attack() {
-    local order="$1 $each $work/replies"
+    local order="$1 $each $work/pool"
     (($(date +%s) < deadline)) || return 0
     TAVIK_HOSTILE=$order timeout 900 build/check/bin/tavik-tests --gtest_filter="$2" >"$work/$1.log" 2>&1 && return
     echo "FAILED: TAVIK_HOSTILE='$order' build/check/bin/tavik-tests --gtest_filter=$2 (see $work/$1.log)"
@@ -30,6 +33,6 @@ export work each deadline
 
 status=0
 cut -d' ' -f1,2 "$work/replies" | xargs -L 1 -P "$jobs" bash -c 'attack "$@"' attack || status=1
-cat "$work"/[0-9]*.log | awk -v ids="$ids" '/^delivered / { n += $2; done++ }
-    END { print n + 0, "spoilt replies, from", done + 0, "of", ids, "recorded ids" }'
+cat "$work"/[0-9]*.log | awk -v ids="$ids" -v unasked="$(wc -l <"$work/unasked")" '/^delivered / { n += $2; done++ }
+    END { print n + 0, "spoilt replies, from", done + 0, "of", ids, "recorded ids, with", unasked, "unasked ids among them" }'
 exit $status
