@@ -97,8 +97,8 @@ void startConversation() {
         return;
     }
     history.world = {
-        {0, "Little Sparrow", "Hello! Which way is Willow Ford?", now() - 2 * kDay},
-        {1, "Old Man Gourd", "Follow the lanterns, little one.", now() - kDay},
+        {0, "Sparrow", "Hello! Which way is Willow Ford?", now() - 2 * kDay},
+        {1, "Old Gourd", "Follow the lanterns, little one.", now() - kDay},
         {3, "Inkstone", "Heroes who share a fate fight better side by side. Check your line-up.", now() - 5 * kHour},
         {2, "Tiger Lily", "Who keeps plundering my shards?", now() - kHour},
         {5, "Thunder Monk", "Looking for two more for a team dungeon.", now() - 12 * kMinute},

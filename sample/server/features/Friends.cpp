@@ -195,9 +195,9 @@ void leaveMessage(Call& call) {
 
 // The friends tutorial cannot go on without a request to agree to.
 void sendFirstRequest(Role& role) {
-    constexpr int kLittleSparrow = 1;
+    constexpr int kSparrow = 1;
     if (!role.invented) {
-        addRequest(role, kLittleSparrow);
+        addRequest(role, kSparrow);
     }
 }
 

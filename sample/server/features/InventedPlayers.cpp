@@ -13,12 +13,12 @@ struct Player {
 
 // They get the role ids from 1, in this order.
 constexpr std::array<Player, 12> kPlayers{{
-    {"Little Sparrow", 3},
-    {"Wen the Baker", 5},
+    {"Sparrow", 3},
+    {"Baker Wen", 5},
     {"Pebble", 8},
     {"Mistwalker", 11},
     {"Red Lantern", 14},
-    {"Old Man Gourd", 18},
+    {"Old Gourd", 18},
     {"Willow", 22},
     {"Tiger Lily", 27},
     {"Inkstone", 32},
