@@ -21,7 +21,17 @@ void button(Canvas& canvas, const Layer& layer) {
 }
 
 void tab(Canvas& canvas, const Layer& layer) {
-    drawKey(canvas, layer, canvas.box(), layer.tint(layer.has("selected") ? kRed : kBrown));
+    if (!layer.has("selected")) {
+        drawKey(canvas, layer, canvas.box(), layer.tint(kBrown));
+        return;
+    }
+    // Captions in every quality colour, magenta too, must read on the chosen tab: a deep wine red, lit at the rim.
+    const Box box = canvas.box();
+    drawKey(canvas, layer, box, layer.tint(rgb(0x7c1626)));
+    const double rim = std::clamp(box.shortSide() * 0.045, 1.0, 2.6);
+    const Box face = Box{box.x + 1, box.y + 1, box.w - 2, box.h - 2 - rim}.inset(rim + 1.2);
+    const double radius = layer.number("radius", std::min(15.0, box.shortSide() * 0.27)) - rim - 1.2;
+    canvas.rounded(face, radius).stroke(kRed.lighter(0.2).faded(0.85), 1.6);
 }
 
 void roundButton(Canvas& canvas, const Layer& layer) {
