@@ -19,6 +19,17 @@ constexpr int kSettleOrder = 3299;
 constexpr std::size_t kOrderIdWidth = 33;
 constexpr timeval kPatience{.tv_sec = 5, .tv_usec = 0};
 
+// The kit is the game's own sample, so it wears the game's lacquer, gold and jade.
+constexpr Colour kJade{47, 158, 126};
+constexpr Colour kCrimson{176, 52, 44};
+constexpr DialogLook kInTheGamesColours{.panel = {58, 30, 38},
+                                        .ink = {255, 242, 212},
+                                        .title = {255, 240, 150},
+                                        .rim = {226, 182, 92},
+                                        .rimWidth = 3,
+                                        .caption = {255, 242, 212},
+                                        .pressed = {36, 18, 26}};
+
 struct ServerAddress : XmlHandler {
     sockaddr_in address{};
 
@@ -61,8 +72,9 @@ void SamplePaymentKit::pay(const std::string& roleName, const std::string& order
     m_result = std::make_shared<std::string>();
     showSystemDialog("Sample payment",
                      fmt::format("Pay {:.2f} for {}?\nThis is a sample: no money is moved.", price, roleName),
-                     {{"Pay", [result = m_result, orderId] { *result = settle(orderId) ? orderId : "-1"; }},
-                      {"Cancel", [result = m_result] { *result = "0"; }}});
+                     {{"Pay", [result = m_result, orderId] { *result = settle(orderId) ? orderId : "-1"; }, kJade},
+                      {"Cancel", [result = m_result] { *result = "0"; }, kCrimson}},
+                     kInTheGamesColours);
 }
 
 }  // namespace tavik

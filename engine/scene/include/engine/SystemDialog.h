@@ -4,15 +4,30 @@
 #include <string>
 #include <vector>
 
+#include "engine/Geometry.h"
+
 namespace tavik {
 
 struct DialogButton {
     std::string caption;
     std::function<void()> action;
+    Colour colour{40, 104, 200};
+};
+
+// The colours of a dialog; a rim of width 0 draws none.
+struct DialogLook {
+    Colour panel{244, 244, 246};
+    Colour ink{32, 32, 40};
+    Colour title{32, 32, 40};
+    Colour rim{244, 244, 246};
+    float rimWidth = 0;
+    Colour caption{255, 255, 255};
+    Colour pressed{32, 32, 40};
 };
 
 // A plain modal dialog over the game, as the operating system or a platform kit would show. It returns at once and
 // needs no asset. Any button closes it.
-void showSystemDialog(const std::string& title, const std::string& text, const std::vector<DialogButton>& buttons);
+void showSystemDialog(const std::string& title, const std::string& text, const std::vector<DialogButton>& buttons,
+                      const DialogLook& look = {});
 
 }  // namespace tavik
