@@ -135,14 +135,20 @@ void goHome() {
     awaitTown(*g_game);
 }
 
-// The boss of a late area, against a full line-up.
+// The boss of the last area, whose six foes meet a full line-up.
 void fightOnce() {
-    constexpr int kArea = 1003;
-    g_game->server().patch(R"({"stamina": 120, "exp": 0, "road": {"tries": null}})");
+    constexpr int kArea = 1004;
+    g_game->server().patch(R"({"stamina": 120, "exp": 0, "road": {"tries": null, "task": 0}})");
     player().stamina = 120;
     scene().setFightModele(FightMode::Automatic);
     request(Request::StageList).u32(kArea).sendAndWait();
     g_game->until("CTollgateListLayer");
+    g_game->settle();
+    // Once its boss is beaten, the list of a cleared area offers the next challenge first.
+    if (g_game->sees("CNextTollgate")) {
+        g_game->tap("@J_BACK");
+        g_game->untilGone("CNextTollgate");
+    }
     g_game->tap("ui/zhan.png");
     g_game->until("CFightSummary", 600);
 }
