@@ -1,3 +1,6 @@
+#include <array>
+
+#include "painter/Dice.h"
 #include "painter/styles/Style.h"
 
 namespace tavik::painter {
@@ -152,10 +155,43 @@ void bubble(Canvas& canvas, const Layer& layer) {
     drawFace(canvas, layer, faceOf(box), kOnPaper);
 }
 
+/// Ranges of hills in gold outline and a low moon, as painted on a lacquer screen.
+void drawScreenPainting(Canvas& canvas, Colour wall, Dice& dice) {
+    const Box box = canvas.box();
+    canvas.glow(Box::around(box.at(0.74, 0.2), box.h * 0.5), kRim.faded(0.06));
+    canvas.circle(box.at(0.74, 0.2), box.h * 0.06).fill(kCream.faded(0.07)).stroke(kRim.faded(0.14), 1.5);
+    for (const double near : {0.0, 0.5, 1.0}) {
+        std::array<double, 4> shifts{};
+        std::ranges::generate(shifts, [&dice] { return dice.between(0, kTurn); });
+        const double level = box.h * (0.56 + 0.16 * near), height = box.h * (0.13 - 0.05 * near);
+        const double length = box.w * (0.9 - 0.3 * near);
+        std::vector<Point> crest;
+        for (double x = -3; x < box.w + 6; x += 3) {
+            const double t = x / length * kTurn;
+            const double wave = 0.4 * std::sin(t + shifts[0]) +
+                                0.45 * (1 - 2 * std::hypot(std::sin(t * 1.7 + shifts[1]), 0.12)) +
+                                0.12 * std::sin(t * 4.3 + shifts[2]) + 0.04 * std::sin(t * 9.1 + shifts[3]);
+            crest.push_back({x, level - wave * height});
+        }
+        std::vector<Point> outline = crest;
+        outline.insert(outline.end(), {{box.w + 3, box.h}, {-3, box.h}});
+        const Colour colour = wall.lighter(0.07 - 0.05 * near).mix(kPlum, 0.25 * near);
+        canvas.polygon(outline).fill(
+            Paint::down({0, level - height, 1, box.h - level + height}, {colour, colour.mix(kPlum, 0.5)}));
+        canvas.line(crest).stroke(kRim.faded(0.16 - 0.04 * near), 1.5);
+        canvas.glow(Box::around({box.w * dice.between(0.2, 0.8), level + height * 0.2}, box.w * 0.5, height * 0.5),
+                    kCream.faded(0.035));
+    }
+}
+
 void backdrop(Canvas& canvas, const Layer& layer) {
     const Box box = canvas.box();
     const Colour colour = layer.colour ? layer.colour->darker(0.5) : rgb(0x44263a);
     canvas.rectangle(box).fill(Paint::down(box, {colour, colour.mix(kPlum, 0.8)}));
+    if (layer.has("hills")) {
+        Dice dice(layer.seed());
+        drawScreenPainting(canvas, colour.mix(kPlum, 0.4), dice);
+    }
     drawCloudPattern(canvas, kRim.faded(0.04));
     canvas.rectangle(box).fill(
         Paint::outwards(box.inset(-box.w * 0.22, -box.h * 0.22), {kRim.faded(0.06), kInk.faded(0), kInk.faded(0.6)}));
@@ -240,7 +276,7 @@ Styles surfaceStyles() {
             {"plaque", {plaque}},
             {"ribbon", {ribbon}},
             {"bubble", {bubble, "tail radius"}},
-            {"backdrop", {backdrop}},
+            {"backdrop", {backdrop, "hills"}},
             {"fill", {fill, "to across radius"}},
             {"blank", {[](Canvas&, const Layer&) {}}},
             {"strip", {strip}},
