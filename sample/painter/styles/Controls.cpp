@@ -27,7 +27,7 @@ void tab(Canvas& canvas, const Layer& layer) {
     }
     // Captions in every quality colour, magenta too, must read on the chosen tab: a deep wine red, lit at the rim.
     const Box box = canvas.box();
-    drawKey(canvas, layer, box, layer.tint(rgb(0x7c1626)));
+    drawKey(canvas, layer, box, layer.tint(rgb(0x5c0f1e)));
     const double rim = std::clamp(box.shortSide() * 0.045, 1.0, 2.6);
     const Box face = Box{box.x + 1, box.y + 1, box.w - 2, box.h - 2 - rim}.inset(rim + 1.2);
     const double radius = layer.number("radius", std::min(15.0, box.shortSide() * 0.27)) - rim - 1.2;
