@@ -61,6 +61,8 @@ void Journey::start(const DriverOptions& options) {
         restarted.server.value().database = std::getenv(kDatabase);
         m_driver.emplace(restarted);
         server().advanceClock(std::stoll(std::getenv(kTime)) - server().now());
+        // The second half of a test neither records nor attacks: its first half must see it pass.
+        return;
     }
     joinHostileRun(*m_driver);
 }
