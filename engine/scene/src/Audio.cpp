@@ -21,10 +21,6 @@ std::optional<std::string> locate(std::string_view path) {
 
 }  // namespace
 
-bool isAvailable() {
-    return platform().audio != nullptr;
-}
-
 // Music is streamed, so there is nothing to load ahead.
 void preloadMusic(std::string_view path) {
     locate(path);

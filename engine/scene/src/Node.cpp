@@ -217,10 +217,6 @@ void Node::stopAllActions() {
     stopAll(m_tasks, Task::Kind::Action);
 }
 
-int Node::runningActionCount() const {
-    return countOf(m_tasks, Task::Kind::Action);
-}
-
 Task* Node::findTimer(TimerMethod method) const {
     for (const auto& task : m_tasks) {
         if (task->kind() == Task::Kind::Timer && static_cast<TimerTask&>(*task).method() == method) {

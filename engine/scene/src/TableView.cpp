@@ -23,13 +23,6 @@ void TableView::setDirection(Direction direction) {
     }
 }
 
-void TableView::setFillOrder(FillOrder fill) {
-    if (fill != m_fill) {
-        m_fill = fill;
-        showStart();
-    }
-}
-
 void TableView::measure() {
     m_cellSize = m_source->cellSizeForTable(this);
     m_count = std::max(0, m_source->numberOfCellsInTableView(this));

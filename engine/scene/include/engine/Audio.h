@@ -7,8 +7,6 @@ namespace tavik::audio {
 
 inline constexpr int kNoSound = -1;
 
-bool isAvailable();
-
 void preloadMusic(std::string_view path);
 void playMusic(std::string_view path, bool loop);
 void pauseMusic();

@@ -138,7 +138,6 @@ public:
     // Calls the function once, later. `stopAllActions` cancels it.
     void after(float seconds, std::function<void()> function);
     void stopAllActions();
-    int runningActionCount() const;
     // An interval of 0 fires every frame. Arming an armed timer changes its interval and keeps its elapsed time.
     void schedule(TimerMethod method, float interval = 0, TimerOptions options = {});
     void scheduleOnce(TimerMethod method, float delay);

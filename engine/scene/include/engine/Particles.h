@@ -18,10 +18,6 @@ public:
     void setBlend(Blend blend) { m_blend = blend; }
     void setRemovedWhenDone(bool removed) { m_removedWhenDone = removed; }
     void setLifeVariance(float seconds) { m_life.variance = seconds; }
-    // Negative: for ever.
-    void setDuration(float seconds) { m_duration = seconds; }
-    void stopEmitting() { m_emitting = false; }
-    std::size_t particleCount() const { return m_particles.size(); }
 
     void onEnter() override;
     void update(float seconds) override;

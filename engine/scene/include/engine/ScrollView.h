@@ -28,7 +28,6 @@ public:
     void setContentOffsetInDuration(Point offset, float seconds);
     // View size minus container size, which may be positive.
     Point minContainerOffset() const;
-    Point maxContainerOffset() const { return {}; }
 
     bool isDragging() const { return m_dragging; }
     // The touch in progress has passed the drag threshold.

@@ -20,7 +20,6 @@ public:
     void setMinimum(float minimum);
     void setMaximum(float maximum);
     float getMinimum() const { return m_minimum; }
-    float getMaximum() const { return m_maximum; }
     void setMinimumAllowed(float minimum) { m_minimumAllowed = minimum; }
     void setMaximumAllowed(float maximum) { m_maximumAllowed = maximum; }
     void setEnabled(bool enabled) { m_enabled = enabled; }

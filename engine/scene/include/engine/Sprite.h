@@ -31,7 +31,6 @@ public:
     Rect getTextureRect() const { return m_frame.rect; }
     void setFlipX(bool flip) { m_flipX = flip; }
     void setFlipY(bool flip) { m_flipY = flip; }
-    bool isFlipX() const { return m_flipX; }
     void setBlend(Blend blend) { m_blend = blend; }
     void setShader(const Shader* shader) { m_shader = shader; }
 

@@ -55,9 +55,8 @@ public:
     TableDataSource* getDataSource() const { return m_source; }
     TableDelegate* getDelegate() const { return m_delegate; }
     void setDelegate(TableDelegate* delegate) { m_delegate = delegate; }
-    // Each goes back to the opening offset.
+    // Goes back to the opening offset.
     void setDirection(Direction direction) override;
-    void setFillOrder(FillOrder fill);
     FillOrder getFillOrder() const { return m_fill; }
 
     // Fills the visible cells again and keeps the offset. A table that was empty shows its start.

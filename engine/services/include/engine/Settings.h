@@ -12,11 +12,9 @@ public:
     void open(std::string path);
 
     int getInteger(const std::string& key, int fallback = 0) const;
-    bool getBool(const std::string& key, bool fallback = false) const { return getInteger(key, fallback) != 0; }
     std::string getString(const std::string& key, const std::string& fallback = {}) const;
 
     void setInteger(const std::string& key, int value);
-    void setBool(const std::string& key, bool value) { setInteger(key, value); }
     void setString(const std::string& key, std::string value);
 
     // Writes the file in one step: a crash leaves the old values or the new ones.
