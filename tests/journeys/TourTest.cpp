@@ -108,7 +108,7 @@ std::string tourScript(const std::string& pictures) {
     std::string script;
     for (std::string line; std::getline(file, line);) {
         if (line.starts_with("shot build/tour/")) {
-            line = "shot " + pictures + line.substr(std::string_view("shot build/tour").size());
+            line.replace(0, std::string_view("shot build/tour").size(), "shot " + pictures);
         }
         script += line + '\n';
     }

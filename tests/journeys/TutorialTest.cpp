@@ -190,7 +190,8 @@ bool isOverlay(const std::string& place) {
 class Interrupted : public Guided, public testing::WithParamInterface<Resumption> {};
 
 TEST_P(Interrupted, TheTutorialGoesOnAfterARestart) {
-    const auto& [closeAt, resumesAt] = GetParam();
+    const std::string& closeAt = GetParam().closeAt;
+    const std::string& resumesAt = GetParam().resumesAt;
     start();
     if (!isRestarted()) {
         makeARole();

@@ -179,6 +179,7 @@ void PrintTo(const Place& place, std::ostream* out) {
 // Orders each card's rage skill and picks up what has dropped.
 void tapEverything(Driver& game) {
     std::vector<Point> points;
+    points.reserve(kSideSize);
     for (int place = 0; place < kSideSize; ++place) {
         points.push_back({195.0f + 114.0f * static_cast<float>(place), 70});
     }

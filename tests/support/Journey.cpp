@@ -24,6 +24,12 @@ constexpr const char* kUserFolder = "TAVIK_RESTARTED_USER_FOLDER";
 constexpr const char* kDatabase = "TAVIK_RESTARTED_DATABASE";
 constexpr const char* kTime = "TAVIK_RESTARTED_TIME";
 
+// Empty when it is not set.
+std::string restartedValue(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
 struct Transcript {
     std::mutex mutex;
     std::string text;
@@ -57,10 +63,10 @@ void Journey::start(const DriverOptions& options) {
         m_driver.emplace(options);
     } else {
         DriverOptions restarted = options;
-        restarted.launch.userFolder = std::getenv(kUserFolder);
-        restarted.server.value().database = std::getenv(kDatabase);
+        restarted.launch.userFolder = restartedValue(kUserFolder);
+        restarted.server.value().database = restartedValue(kDatabase);
         m_driver.emplace(restarted);
-        server().advanceClock(std::stoll(std::getenv(kTime)) - server().now());
+        server().advanceClock(std::stoll(restartedValue(kTime)) - server().now());
         // The second half of a test neither records nor attacks: its first half must see it pass.
         return;
     }

@@ -2,6 +2,8 @@
 
 #include "server/features/Friends.h"
 
+#include <algorithm>
+
 #include "server/Feature.h"
 #include "social/ChatRules.h"
 
@@ -61,7 +63,7 @@ void recommend(Call& call) {
         }
     }
     shuffle(strangers);
-    std::ranges::stable_partition(strangers, [](int id) { return sessionOf(id) != nullptr; });
+    std::stable_partition(strangers.begin(), strangers.end(), [](int id) { return sessionOf(id) != nullptr; });
     strangers.resize(std::min(strangers.size(), kRecommended));
 
     CPackage& out = call.reply(Reply::RecommendedPlayers);
