@@ -107,8 +107,10 @@ void CDialogue::finish() {
         return scene().replaceMain();
     }
     // A map's opening talk has the id before its first stage's, and the talk after its boss the one before that.
-    const int openingTalk = m_mapId * kStageIdsPerArea;
-    if (m_dialogueId == openingTalk || m_dialogueId == openingTalk - 1) {
+    // The map's id is the server's, so they are counted as its callers count them, in unsigned numbers.
+    const std::uint32_t openingTalk = static_cast<std::uint32_t>(m_mapId) * kStageIdsPerArea;
+    const auto talk = static_cast<std::uint32_t>(m_dialogueId);
+    if (talk == openingTalk || talk == openingTalk - 1) {
         return request(Request::StageList).u32(m_mapId).sendAndWait();
     }
     scene().replaceFight(scene().getFightModele());
