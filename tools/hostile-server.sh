@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Records the real replies that the journeys receive, then spoils each on the screen that asked for it, and others'
 # replies after it, and those of tests/stress/unasked-replies. tests/stress/HostileServer.h has the details.
-#   tools/hostile-server.sh [REPLIES_IN_ALL [SECONDS_AT_MOST]]
+#   tools/hostile-server.sh [REPLIES_AT_LEAST [SECONDS_AT_MOST]]
 # TAVIK_JOBS sets how many tests run at once; it is the number of cores unless set.
 set -euo pipefail
 cd "$(dirname "$(realpath "$0")")/.."
@@ -22,17 +22,25 @@ awk 'NR == FNR { seen[$1]; next } /^[0-9]/ && !($1 in seen)' "$work/replies" tes
 cat "$work/replies" "$work/unasked" >"$work/pool"
 
 attack() {
-    local order="$1 $each $work/pool"
+    local order="$1 $each $work/pool $round"
     (($(date +%s) < deadline)) || return 0
-    TAVIK_HOSTILE=$order timeout 900 build/check/bin/tavik-tests --gtest_filter="$2" >"$work/$1.log" 2>&1 && return
-    echo "FAILED: TAVIK_HOSTILE='$order' build/check/bin/tavik-tests --gtest_filter=$2 (see $work/$1.log)"
+    TAVIK_HOSTILE=$order timeout 900 build/check/bin/tavik-tests --gtest_filter="$2" >"$work/$1.$round.log" 2>&1 && return
+    echo "FAILED: TAVIK_HOSTILE='$order' build/check/bin/tavik-tests --gtest_filter=$2 (see $work/$1.$round.log)"
     return 1
 }
 export -f attack
 export work each deadline
 
+logs() { find "$work" -maxdepth 1 -name '[0-9]*.log' -exec "$@" {} + || true; }
+delivered() { logs cat | awk '/^delivered / { n += $2 } END { print n + 0 }'; }
+
+# An attack ends early when the game does, so further rounds, each spoiling in other ways, make up the total.
 status=0
-cut -d' ' -f1,2 "$work/replies" | xargs -L 1 -P "$jobs" bash -c 'attack "$@"' attack || status=1
-cat "$work"/[0-9]*.log | awk -v ids="$ids" -v unasked="$(wc -l <"$work/unasked")" '/^delivered / { n += $2; done++ }
-    END { print n + 0, "spoilt replies, from", done + 0, "of", ids, "recorded ids, with", unasked, "unasked ids among them" }'
+for ((round = 0; $(delivered) < total && $(date +%s) < deadline; ++round)); do
+    export round
+    cut -d' ' -f1,2 "$work/replies" | xargs -L 1 -P "$jobs" bash -c 'attack "$@"' attack || status=1
+done
+attacked=$(logs grep -l '^delivered ' | sed 's|.*/||; s|\..*||' | sort -u | wc -l)
+echo "$(delivered) spoilt replies in $round rounds, from $attacked of $ids recorded ids," \
+    "with $(wc -l <"$work/unasked") unasked ids among them"
 exit $status

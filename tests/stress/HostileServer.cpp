@@ -61,8 +61,9 @@ std::vector<Bytes> readReplies(const std::string& path) {
     return replies;
 }
 
-void attack(Driver& game, const Bytes& reply, int count, const std::vector<Bytes>& others) {
-    const auto seed = static_cast<std::uint32_t>(idOf(reply));
+void attack(Driver& game, const Bytes& reply, int count, const std::vector<Bytes>& others, int round) {
+    constexpr std::uint32_t kIdsInASeed = 0x10000;
+    const auto seed = static_cast<std::uint32_t>(idOf(reply)) + kIdsInASeed * static_cast<std::uint32_t>(round);
     HostileServer server(game, seed);
     Random random(seed);
     for (auto end = reply.end(); end != reply.begin() + 1; --end) {
@@ -142,14 +143,17 @@ void joinHostileRun(Driver& game) {
     int id = 0;
     int count = 0;
     std::string path;
-    if (!order || !(std::istringstream(order) >> id >> count >> path)) {
+    std::istringstream words(order ? order : "");
+    if (!(words >> id >> count >> path)) {
         return;
     }
-    game.watchMessages([&game, id, count, path](const Bytes& message) {
+    int round = 0;
+    words >> round;
+    game.watchMessages([&game, id, count, path, round](const Bytes& message) {
         if (idOf(message) == id) {
             game.watchMessages({});
             CGame::Get()->GetConnecter()->GetNetPackage();
-            attack(game, withoutPadding(message), count, readReplies(path));
+            attack(game, withoutPadding(message), count, readReplies(path), round);
             director().shutDown();
             std::_Exit(EXIT_SUCCESS);
         }

@@ -33,8 +33,9 @@ private:
 std::vector<int> replyIds();
 
 // The two passes of tools/hostile-server.sh, which play the ordinary journeys. With TAVIK_RECORD=FILE a journey adds
-// the replies that it sees to that file. With TAVIK_HOSTILE="ID COUNT FILE" it stops at the first reply of that id,
-// on the screen that asked for it, takes that many spoilt forms of it and of the file's replies, and ends the process.
+// the replies that it sees to that file. With TAVIK_HOSTILE="ID COUNT FILE [ROUND]" it stops at the first reply of that
+// id, on the screen that asked for it, takes that many spoilt forms of it and of the file's replies, and ends the
+// process. Each round spoils them in other ways.
 void joinHostileRun(Driver& game);
 
 }  // namespace tavik
