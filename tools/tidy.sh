@@ -51,11 +51,18 @@ for unit in json.loads((root / "build/check/compile_commands.json").read_text())
 (work / "compile_commands.json").write_text(json.dumps(units, indent=1))
 PYTHON
 
-# Only the findings are shown: not the command of each source, nor the count of what the filter kept out.
+# Only the findings are shown: not the command of each source, nor the count of what the filter kept out, nor what the
+# analyzer finds inside the system's headers (google-benchmark's registration is taken for a leak).
 patterns=()
 for source in "${sources[@]}"; do
     patterns+=("^$(realpath "$source")\$")
 done
 # clang gives up on a constant expression far sooner than g++ does: give it g++'s limit.
-run-clang-tidy -p "$work" -j "${TIDY_JOBS:-$(nproc)}" -quiet -extra-arg=-fconstexpr-steps=33554432 "${patterns[@]:-.}" 2>&1 |
-    { grep -Ev '^(clang-tidy-[0-9]+ |[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$)' || true; }
+# It fails when it shows a finding.
+{ run-clang-tidy -p "$work" -j "${TIDY_JOBS:-$(nproc)}" -quiet -extra-arg=-fconstexpr-steps=33554432 "${patterns[@]:-.}" 2>&1 || true; } |
+    { grep -Ev '^(clang-tidy-[0-9]+ |[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$)' || true; } |
+    awk 'BEGIN { shown = 1 } { plain = $0; gsub(/\033\[[0-9;]*m/, "", plain) }
+         plain ~ /^[^ ]+:[0-9]+:[0-9]+: (error|warning): / { shown = plain !~ /^\/usr\//; found = found || shown }
+         shown != 0
+         END { exit found }'
+
