@@ -23,7 +23,8 @@ std::string identity(Settings& store, const std::string& key, std::string patter
 
 }  // namespace
 
-DesktopHost::DesktopHost(const std::string& userFolder, int platformCode) : m_platformCode(platformCode) {
+DesktopHost::DesktopHost(const std::string& userFolder, int platformCode)
+    : m_noticeBoard(userFolder + "/identity"), m_platformCode(platformCode) {
     constexpr std::size_t kSignInDigits = 32;
     Settings store;
     store.open(userFolder + "/identity");

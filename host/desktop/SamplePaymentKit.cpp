@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdlib>
 
-#include "engine/SystemDialog.h"
+#include "desktop/SampleLook.h"
 #include "engine/Xml.h"
 
 namespace tavik {
@@ -18,17 +18,6 @@ namespace {
 constexpr int kSettleOrder = 3299;
 constexpr std::size_t kOrderIdWidth = 33;
 constexpr timeval kPatience{.tv_sec = 5, .tv_usec = 0};
-
-// The kit is the game's own sample, so it wears the game's lacquer, gold and jade.
-constexpr Colour kJade{47, 158, 126};
-constexpr Colour kCrimson{176, 52, 44};
-constexpr DialogLook kInTheGamesColours{.panel = {58, 30, 38},
-                                        .ink = {255, 242, 212},
-                                        .title = {255, 240, 150},
-                                        .rim = {226, 182, 92},
-                                        .rimWidth = 3,
-                                        .caption = {255, 242, 212},
-                                        .pressed = {36, 18, 26}};
 
 struct ServerAddress : XmlHandler {
     sockaddr_in address{};

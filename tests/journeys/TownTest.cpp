@@ -169,6 +169,22 @@ TEST_F(Town, MusicSwitchedOffIsOffAfterARestart) {
         "until ui/voice2.png\nuntil ui/voice1.png\n");
 }
 
+TEST_F(Town, TheNewsHoldsTheTownUntilTheNoticeIsClosed) {
+    arrive();
+    openFunction(game(), TownId::Settings);
+    game().tap("@SYS_LAB_CHAKAN");
+    game().until("News");
+    pictureAtRest("town-news");
+    EXPECT_TRUE(game().sees("Welcome to Tavik!*"));
+    game().tap("hub.png");
+    EXPECT_TRUE(game().sees("CGameNotice"));
+
+    game().tap("OK");
+    game().untilGone("CGameNotice");
+    openFunction(game(), TownId::Settings);
+    game().until("CSysSetLayer");
+}
+
 TEST_F(Town, AGiftCodePaysOnceAndAnyOtherTextIsRefused) {
     arrive(R"({"coins": 0})");
     const auto send = [this](std::string_view code) {

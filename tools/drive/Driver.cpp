@@ -44,6 +44,8 @@ Driver::Driver(const DriverOptions& options) : m_sync(options.sync) {
     }
     m_userFolder = applyLaunchOptions(launch);
     m_desktopHost = std::make_unique<DesktopHost>(m_userFolder, launch.platformCode);
+    // A drive begins at the login, not at the sample notice, which the settings screen still shows.
+    m_desktopHost->noticeBoard().markRead();
     setHost(options.host ? options.host : m_desktopHost.get());
     platform() = {makePangoText(), std::make_unique<AudioDevice>()};
 }

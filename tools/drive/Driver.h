@@ -17,6 +17,7 @@
 namespace tavik {
 
 class Application;
+class DesktopHost;
 class Window;
 
 struct DriverOptions {
@@ -88,7 +89,7 @@ private:
     std::optional<SampleServer> m_server;
     decltype(DriverOptions::sync) m_sync;
     std::string m_userFolder;
-    std::unique_ptr<Host> m_desktopHost;
+    std::unique_ptr<DesktopHost> m_desktopHost;
     std::unique_ptr<Window> m_window;
     std::unique_ptr<Application> m_application;
     MessageWatcher m_watcher;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/SystemDialog.h"
+
+namespace tavik {
+
+// The desktop's stand-in kits are the game's own samples, so their dialogs wear the game's lacquer, gold and jade.
+inline constexpr Colour kJade{47, 158, 126};
+inline constexpr Colour kCrimson{176, 52, 44};
+inline constexpr DialogLook kInTheGamesColours{.panel = {58, 30, 38},
+                                               .ink = {255, 242, 212},
+                                               .title = {255, 240, 150},
+                                               .rim = {226, 182, 92},
+                                               .rimWidth = 3,
+                                               .caption = {255, 242, 212},
+                                               .pressed = {36, 18, 26}};
+
+}  // namespace tavik
