@@ -4,7 +4,9 @@
 #include "core/MainScene.h"
 #include "data/BattleGainData.h"
 #include "data/User.h"
+#include "desktop/DesktopHost.h"
 #include "engine/Director.h"
+#include "engine/TemporaryFolder.h"
 #include "support/Journey.h"
 #include "town/BaseLayer.h"
 #include "town/UserInfoFrame.h"
@@ -183,6 +185,24 @@ TEST_F(Town, TheNewsHoldsTheTownUntilTheNoticeIsClosed) {
     game().untilGone("CGameNotice");
     openFunction(game(), TownId::Settings);
     game().until("CSysSetLayer");
+}
+
+TEST_F(Town, TheNoticeShowsItselfAtStartOnlyUntilItIsRead) {
+    arrive();
+    const TemporaryFolder user;
+    const auto start = [&](int asks) {
+        DesktopHost desktop(user.path(), 0);
+        for (int ask = 0; ask < asks; ++ask) {
+            desktop.getAnnouncements();
+        }
+        return desktop.getAnnouncementsState().value_or(false);
+    };
+    EXPECT_TRUE(start(1));
+    game().tap("OK");
+    EXPECT_FALSE(game().sees("News"));
+    EXPECT_FALSE(start(1));
+    EXPECT_TRUE(start(2));
+    game().tap("OK");
 }
 
 TEST_F(Town, AGiftCodePaysOnceAndAnyOtherTextIsRefused) {
