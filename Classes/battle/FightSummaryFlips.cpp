@@ -202,11 +202,13 @@ void CFightSummary::ectypeVoerTrun(std::size_t tapped, std::size_t own) {
 
 void CFightSummary::againLoot() {
     const auto line = [](std::string_view words) { return getLabel(words, 26, kCream, {300, 50}, Align::Left); };
-    const bool looted = m_gains.won && m_gains.plundered;
+    const bool looted = m_gains.won && m_gains.plundered != 0;
     add(nineSlice("ui/promptBoxBg.png", {452, 90}), {209, 25});
     add(line(text(looted ? "LD_LOOTGET" : "LD_NOTLOOT")), {152, 10});
     if (looted) {
-        add(line(spacedChipName(m_gains.plunderedName)), {355, 10});
+        if (m_gains.plundered == CBattleGainData::kSeized) {
+            add(line(spacedChipName(m_gains.plunderedName)), {355, 10});
+        }
         return;
     }
     CCButton* again = getButton(kGreenButton, [this] { lootAgainRequest(); },

@@ -13,7 +13,10 @@ class CPackage;
 
 /// What the level-up popup shows.
 struct LevelUp {
-    bool owed = false;  ///< The popup has yet to be shown.
+    static constexpr std::uint8_t kOwed = 1;
+
+    /// As received: 1 means the popup has yet to be shown; other non-zero values raise the level and show nothing.
+    std::uint8_t flag = 0;
     int levelsGained = 0;
     int newLevel = 0;
     int strengthenCap = 0;
@@ -56,7 +59,9 @@ public:
     std::uint32_t openedArea = 0;  ///< 0 for none.
     LevelUp levelUp;
     LootedCoins lootedCoins;
-    bool plundered = false;
+    /// The loot flag as received: 0 for nothing; only 1 is a seized chip, though any other value reads one too.
+    std::uint8_t plundered = 0;
+    static constexpr std::uint8_t kSeized = 1;
     std::string plunderedName;
     std::set<std::string> sounds;  ///< Effect files to release after the fight.
 

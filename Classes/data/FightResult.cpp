@@ -75,8 +75,8 @@ void readItems(CPackage& in, CBattleGainData& result) {
 }
 
 void readPlunder(CPackage& in, CBattleGainData& result) {
-    result.plundered = in.flag();
-    if (!result.plundered) {
+    result.plundered = in.u8();
+    if (result.plundered == 0) {
         return;
     }
     if (in.read<ItemKind>() == ItemKind::None) {
@@ -108,9 +108,9 @@ void CAppDataRecive::recGainItemsData(CPackage& in) {
 
     result.coins = in.u32();
     result.exp = in.u32();
-    result.levelUp.owed = in.flag();
+    result.levelUp.flag = in.u8();
     result.copyLevelUp(in);
-    if (result.levelUp.owed && !in.overrun()) {
+    if (result.levelUp.flag != 0 && !in.overrun()) {
         player().level = result.levelUp.newLevel;
     }
 
@@ -125,7 +125,7 @@ void CAppDataRecive::recGainItemsData(CPackage& in) {
     if (result.fightType == FightType::Plunder) {
         readPlunder(in, result);
     }
-    if (result.levelUp.owed) {
+    if (result.levelUp.flag == LevelUp::kOwed) {
         statisticsLv(result.levelUp.newLevel);
     }
 }

@@ -33,9 +33,9 @@ void CMainScene::loadPlayerUpLvUi() {
 }
 
 void CMainScene::isUpPlayerLv() {
-    if (bool& owed = CBattleGainData::Get()->levelUp.owed) {
+    if (std::uint8_t& flag = CBattleGainData::Get()->levelUp.flag; flag == LevelUp::kOwed) {
         loadPlayerUpLvUi();
-        owed = false;
+        flag = 0;
     }
 }
 

@@ -64,17 +64,28 @@ TEST_F(GameScene, AScreenThatFailsIsNotShownAndLeavesTheLevelUpOwed) {
     struct Failing : Layer {
         bool init() override { return false; }
     };
-    CBattleGainData::Get()->levelUp.owed = true;
+    std::uint8_t& flag = CBattleGainData::Get()->levelUp.flag;
+    flag = LevelUp::kOwed;
     scene().setJumpTo(JumpTo::ImprovePanel);
 
     const Failing* screen = switchTo<Failing>();
     EXPECT_TRUE(scene().getChildren().empty());
     showAfterFight(screen);
-    EXPECT_TRUE(CBattleGainData::Get()->levelUp.owed);
+    EXPECT_EQ(flag, LevelUp::kOwed);
     EXPECT_EQ(scene().getJumpTo(), JumpTo::Nothing);
 
     showAfterFight(switchTo<Layer>());
-    EXPECT_FALSE(CBattleGainData::Get()->levelUp.owed);
+    EXPECT_EQ(flag, 0);
+}
+
+TEST_F(GameScene, OnlyALevelUpFlagOfOneShowsThePopup) {
+    for (const auto& [set, shown, left] : {std::tuple{1, true, 0}, {2, false, 2}, {0, false, 0}}) {
+        scene().clearScreens();
+        CBattleGainData::Get()->levelUp.flag = static_cast<std::uint8_t>(set);
+        scene().isUpPlayerLv();
+        EXPECT_EQ(scene().getPlayerUpLv() != nullptr, shown) << set;
+        EXPECT_EQ(CBattleGainData::Get()->levelUp.flag, left) << set;
+    }
 }
 
 TEST_F(GameScene, TheRankingBoardsShieldTheScreenOnlyWhileTheyAreOpen) {

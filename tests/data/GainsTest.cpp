@@ -93,8 +93,8 @@ TEST_F(Gains, ATaskMayRaiseTheLevelAndOpenABuilding) {
         EXPECT_EQ(scene().getWeakGuide(), weakGuide);
     }
     const auto& levelUp = CBattleGainData::Get()->levelUp;
-    EXPECT_EQ(std::tuple(player().level, levelUp.premium, levelUp.coins, levelUp.owed, scene().getNewFunId()),
-              std::tuple(13, 5U, 1000U, false, 2003));
+    EXPECT_EQ(std::tuple(player().level, levelUp.premium, levelUp.coins, levelUp.flag, scene().getNewFunId()),
+              std::tuple(13, 5U, 1000U, 0, 2003));
 }
 
 TEST_F(Gains, DailyGoodsComeWithOneByteKeysAndLevels) {
@@ -174,10 +174,16 @@ TEST_F(FightResult, ALossReadsThreeFieldsAndClearsTheGains) {
     EXPECT_EQ(in.u8(), 0x4D);
 }
 
-TEST_F(FightResult, ALevelUpIsOwedToThePlayer) {
-    auto in = wire("03 00000000 01 00000000 00000000 01 01 000F 0014 00000005 000003E8 0A 07D6 00 00000000 00 00");
-    CAppDataRecive::recGainItemsData(in);
-    EXPECT_EQ(std::tuple(player().level, result.levelUp.owed, CBattleGainData::describe), std::tuple(15, true, 2006));
+TEST_F(FightResult, AnyLevelUpFlagRaisesTheLevelAndIsKeptAsReceived) {
+    for (const auto& [flag, level] : {std::pair{1, 15}, {2, 16}}) {
+        auto in =
+            wire(fmt::format("03 00000000 01 00000000 00000000 {:02X} 01 {:04X} 0014 00000005 000003E8 0A 07D6 "
+                             "00 00000000 00 00",
+                             flag, level));
+        CAppDataRecive::recGainItemsData(in);
+        EXPECT_EQ(std::tuple(player().level, int{result.levelUp.flag}, CBattleGainData::describe),
+                  std::tuple(level, flag, 2006));
+    }
 }
 
 TEST_F(FightResult, OnlyBetterStarsCountTowardsTheAward) {

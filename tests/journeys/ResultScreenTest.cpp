@@ -106,6 +106,16 @@ TEST_F(ResultScreen, APlunderShowsItsChipOrOffersAnotherTry) {
     game().until("@P_QUEDING");
     picture("result-plunder");
     EXPECT_TRUE(game().sees("No. 1    Dragon"));
+
+    // Only a loot flag of 1 is a seized chip: another one names nothing and offers no second try.
+    scene().clearScreens();
+    game().step();
+    show(won("05", "01 00FF 1393 00000000 00000001 00  02 01 00FF 1393 00000000 00000001"));
+    game().tap(Point{540, 200});
+    game().until("@P_QUEDING");
+    EXPECT_TRUE(game().sees("@LD_LOOTGET"));
+    EXPECT_FALSE(game().sees("No. 1    Dragon"));
+    EXPECT_FALSE(game().sees("@LD_LOOTAGAIN"));
 }
 
 TEST_F(ResultScreen, TheTowerGoesOnAfterAWinAndBackAfterADefeat) {
