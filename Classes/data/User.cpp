@@ -76,7 +76,7 @@ void readPlace(CPackage& in, FORMATION_PLAYER& place) {
 void readTreeCharge(CPackage& in, TREEDATA& tree) {
     tree.spareValue = in.u8();
     tree.cooldownSeconds = in.u32();
-    tree.mayCharge = in.flag();
+    tree.chargePermit = in.u8();
 }
 
 void describeSkills(const Pack<SKILLDATA>& pack) {

@@ -62,7 +62,7 @@ struct TREEDATA {
     int chargesNeeded = 0;
     int spareValue = 0;
     std::uint32_t cooldownSeconds = 0;
-    bool mayCharge = false;
+    int chargePermit = 0;  ///< 0 refuses a charge.
 };
 
 /// What the tree's next level asks and brings.

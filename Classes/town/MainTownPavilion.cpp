@@ -100,7 +100,7 @@ void CMainTownLayer::_pavilionPowerment() {
     if (scene().getTreeTime() != 0) {
         return prompt(text("TREE_STR16"));
     }
-    if (!CUser::Get()->GetTree().mayCharge) {
+    if (CUser::Get()->GetTree().chargePermit == 0) {
         return prompt(text("TREE_STR6"));
     }
     _powerAnimation();

@@ -54,7 +54,7 @@ protected:
 TEST_F(Download, EachReplyAsksForTheNextPageOrPart) {
     const std::pair<std::string, const char*> chain[] = {
         {kLogin, "0A28"},
-        {"0A29 02 0001 0003 00 0000003C 01", "06A8"},
+        {"0A29 02 0001 0003 00 0000003C 02", "06A8"},
         {"06A9", "03F1"},
         {"03F1 0000 00", "03F1"},
         {"03F1 0000 01", "03F2"},
@@ -77,7 +77,7 @@ TEST_F(Download, EachReplyAsksForTheNextPageOrPart) {
         ASSERT_EQ(answerTo(reply), hexBytes(request)) << reply;
     }
     EXPECT_FALSE(CGame::Get()->GetConnecter()->GetLoginFlag());
-    EXPECT_EQ(std::tuple(user.GetTree().chargesNeeded, user.GetTree().mayCharge), std::tuple(3, true));
+    EXPECT_EQ(std::tuple(user.GetTree().chargesNeeded, user.GetTree().chargePermit), std::tuple(3, 2));
     EXPECT_NEAR(scene().getTreeTime(), 60, 1);
 
     const auto& me = player();
