@@ -25,6 +25,7 @@ constexpr int goldCounterAfterDraw(int counter) {
 struct CShopPumpCardInfo {
     DrawKind kind{};
     bool enabled = false;
+    /// The offer's mark: 2 shows the premium badge with the price and is paid in premium, 1 in friendship points.
     DrawCurrency currency{};
     int price = 0;
     int freeDraws = 0;
