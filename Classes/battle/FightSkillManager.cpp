@@ -34,7 +34,7 @@ float CFightSkillManager::playSkillAnimation(std::uint16_t skillId, FieldSide si
                                              int firstTargetSlot) {
     const SKILLEFFECT* effect = findSkillEffect(skillId);
     const SKILLANIMATIONDATA* record = effect ? CSkillAnimationConfig::Get()->Find(effect->animationCode) : nullptr;
-    if (!record) {
+    if (!record || record->empty) {
         return 0;
     }
     return CFightSkillManager(*record, side, field, attackerHome, firstTargetSlot).play(groupOf(effect->animationCode));

@@ -20,7 +20,8 @@ void CSkillAnimationConfig::startElement(const XmlRow& row) {
         m_groups[m_currentGroup][row.at(1).u16()] = {.main = row.at(2).text(),
                                                      .impactEffect = row.at(3).text(),
                                                      .hitEffect = row.at(5).text(),
-                                                     .nameBanner = row.at(6).text()};
+                                                     .nameBanner = row.at(6).text(),
+                                                     .empty = row.size() <= 1};
     }
 }
 

@@ -10,13 +10,17 @@
 #include "core/Utf8String.h"
 #include "data/TollgateData.h"
 #include "data/User.h"
+#include "engine/Assets.h"
 #include "engine/Director.h"
 #include "engine/Random.h"
 #include "engine/SystemMessage.h"
+#include "engine/TemporaryFolder.h"
 #include "support/ConnectedGame.h"
 #include "support/StagedFight.h"
 #include "support/Wire.h"
 #include "tables/AllTables.h"
+#include "tables/SkillAnimationConfig.h"
+#include "tables/SkillConfig.h"
 
 namespace tavik {
 namespace {
@@ -88,6 +92,21 @@ TEST_F(BattleScreen, EachAnimationGroupHoldsTheAttackerBackForItsOwnTime) {
             << skill;
     }
     EXPECT_NEAR(CFightSkillManager::playSkillAnimation(2401, FieldSide::Own, make<Node>(), {}, -1), -0.3, 1e-5);
+}
+
+TEST_F(BattleScreen, AnEmptyAnimationEntryPlaysNothingAndSaysNothing) {
+    const int code = CSkillConfig::Get()->Find(2401)->animationCode;
+    const TemporaryFolder folder;
+    folder.write("empty.xml",
+                 strFormat(R"(<all><SkillType id="%d"/><AllValues type="%d"/></all>)", code / 100, code % 100));
+    assets::setFolders({folder.path(), assets::builtPackFolder()});
+    ASSERT_TRUE(CSkillAnimationConfig::Get()->Load("empty.xml"));
+
+    const Ref<Node> field = make<Node>();
+    EXPECT_EQ(CFightSkillManager::playSkillAnimation(2401, FieldSide::Own, field.get(), {}, 8), 0);
+    EXPECT_TRUE(field->getChildren().empty());
+    EXPECT_TRUE(takeSystemMessages().empty());
+    CSkillAnimationConfig::Get()->Load(std::string(CSkillAnimationConfig::kFile));
 }
 
 TEST_F(BattleScreen, WinIsReportedWithEachDropCountedOnceAndOpensTheNextStage) {

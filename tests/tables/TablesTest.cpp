@@ -205,7 +205,7 @@ TEST_F(Tables, AnAnimationCodeIsAGroupAndAnEntry) {
     const auto& animations = load<CSkillAnimationConfig>(R"(<all><SkillType id="15"/><SkillType x="16"/>
         <AllValues type="3" a="1" b="2" c="3" d="4" e="5" f="6"/></all>)");
     ASSERT_NE(animations.Find(1503), nullptr);
-    EXPECT_THAT(*animations.Find(1503), FieldsAre("1", "2", "4", "5"));
+    EXPECT_THAT(*animations.Find(1503), FieldsAre("1", "2", "4", "5", false));
     EXPECT_EQ(animations.Find(1504), nullptr);
     EXPECT_EQ(animations.Find(1603), nullptr);
 }
