@@ -91,8 +91,12 @@ void CFightCardIcon::_btnClick() {
     m_button->setDisable(true);
     m_casting = true;
 
+    Sprite* go = frameSprite("go.png");
+    if (!go) {
+        return;  // the skill is queued all the same
+    }
     const Action flight = spawn(moveTo(0.3f, CFightCardTeamData::positionOf(m_slot)), scaleTo(0.3f, 0.1f));
-    animate(place(getParent(), frameSprite("go.png"), convertToWorld({})), sequence(flight, removeSelf()));
+    animate(place(getParent(), go, convertToWorld({})), sequence(flight, removeSelf()));
     stopGlow();
     addChild(effectOnce("caster"), kCasterZ);
     m_director->updateCard(m_slot, true);

@@ -177,6 +177,19 @@ TEST_F(BattleScreen, NewestStageIsFoughtByHandWhateverTheStoredMode) {
     EXPECT_EQ(fight().g_iControlModel, FightMode::Manual);
 }
 
+TEST_F(BattleScreen, WithoutItsGoPictureARageTapOnlyQueuesTheSkill) {
+    const auto team = staged::teams(FightType::Arena, {card(1, 2222), card(7, 7101)});
+    team->card(1)->rage = 100;
+    team->card(1)->skills[0] = {9201, 300, 300, 1, 50};
+    staged::start(team, FightMode::Manual);
+    ASSERT_TRUE(passUntilShown("powerfull.png"));
+    atlases::dropFrame("go.png");
+    tap(centreOf("powerfull.png"));
+    EXPECT_FALSE(shown("go.png"));
+    EXPECT_TRUE(shown("powerfull.png")) << "the glow goes on";
+    EXPECT_FALSE(shown("caster1.png"));
+}
+
 TEST_F(BattleScreen, CardKilledByARoundEndVanishesUntilItIsRevived) {
     const auto team = staged::teams(FightType::Arena, {card(1, 2222), card(2, 4222), card(7, 7101)});
     staged::scriptRoundEnd({.slot = 1, .loss = 1234, .dead = true});
