@@ -158,6 +158,7 @@ void CControllableFightLayer::_updateLayer() {
     if (const FightOutcome outcome = fight().g_iWinGame; outcome != FightOutcome::Running) {
         m_won = outcome == FightOutcome::Won;
         fight().g_iWinGame = FightOutcome::Running;
+        fight().g_bRefrashUI = false;
         fight().removeFightAndDotData();
         _fightOver();
     }
