@@ -124,7 +124,8 @@ void CFightCardManager::showExtraEffect(const DEFENDCARD& result, const TEAMDATA
         card->removeExtraState(CFightCard::kHarmfulMarks);
     } else if (result.effectId == kEffectDispel) {
         card->removeExtraState(CFightCard::kStatMarks);
-    } else if (result.effectId != kNoEffect && !isInstantEffect(result.effectId)) {
+    } else if (result.effectId != kNoEffect && !inRange(result.effectId, kEffectCleanse + 1, 6999)) {
+        // The other instant ids of 5000-5999 pass: the card itself knows they leave no mark.
         card->setExtraState(result.effectId, target.boss);
         if (result.effectId == kEffectFreeze) {
             playOncePerAction("fant.mp3");
