@@ -148,10 +148,11 @@ void CFightCardManager::_playBuffAnimation() {
     int mostBuffs = 0;
     for (int slot = 1; slot <= kSlotCount; ++slot) {
         if (CFightCard* card = cardAt(slot)) {
-            mostBuffs = std::max(mostBuffs, announcePassiveSkills(*m_team->card(slot), *card));
+            TEAMDATA& data = *m_team->card(slot);
+            mostBuffs = std::max(mostBuffs, announcePassiveSkills(data, *card));
+            applyOpeningRage(data, m_team->rageGains);  // a card that could not be made gains nothing
         }
     }
-    applyOpeningRage(*m_team);
     if (mostBuffs > 0) {
         schedule(&CFightCardManager::_playBuffSound, 1.3f, {.repeat = mostBuffs - 1, .delay = 0.1f});
     }

@@ -190,6 +190,18 @@ TEST_F(BattleScreen, WithoutItsGoPictureARageTapOnlyQueuesTheSkill) {
     EXPECT_FALSE(shown("caster1.png"));
 }
 
+TEST_F(BattleScreen, OnlyACardOnTheFieldGainsItsOpeningRage) {
+    constexpr int kUnknownCard = 9999;
+    const auto team = staged::teams(FightType::Arena, {card(1, 2222), card(2, kUnknownCard), card(7, 7101)});
+    team->rageGains.passiveSkill = 30;
+    for (const int slot : {1, 2}) {
+        team->card(slot)->skills[1] = {3000};
+    }
+    staged::start(team, FightMode::Replay);
+    ASSERT_TRUE(passUntil([&] { return team->card(1)->rage > 0; }));
+    EXPECT_EQ(std::pair(team->card(1)->rage, team->card(2)->rage), std::pair(30, 0));
+}
+
 TEST_F(BattleScreen, CardKilledByARoundEndVanishesUntilItIsRevived) {
     const auto team = staged::teams(FightType::Arena, {card(1, 2222), card(2, 4222), card(7, 7101)});
     staged::scriptRoundEnd({.slot = 1, .loss = 1234, .dead = true});

@@ -121,11 +121,15 @@ bool computeStep(FightState& fight) {
     return false;
 }
 
+void applyOpeningRage(TEAMDATA& card, const RageGains& gains) {
+    const auto passives = std::ranges::count_if(card.skills, isPassiveSkill, &FightSkill::id);
+    card.rage += static_cast<int>(passives) * gains.passiveSkill;
+}
+
 void applyOpeningRage(CFightCardTeamData& team) {
     for (int slot = 1; slot <= kSlotCount; ++slot) {
         if (TEAMDATA* card = team.card(slot)) {
-            const auto passives = std::ranges::count_if(card->skills, isPassiveSkill, &FightSkill::id);
-            card->rage += static_cast<int>(passives) * team.rageGains.passiveSkill;
+            applyOpeningRage(*card, team.rageGains);
         }
     }
 }

@@ -20,6 +20,8 @@ bool computeStep(FightState& fight);
 
 // These changes wait for the moment at which they are shown, since the presentation reads the state before them.
 
+/// Gives one card its rage for each passive skill.
+void applyOpeningRage(TEAMDATA& card, const RageGains& gains);
 /// Gives every card its rage for each passive skill.
 void applyOpeningRage(CFightCardTeamData& team);
 /// Settles the deaths and revivals of the action at the front of `attackList`. Doing so twice is harmless.
