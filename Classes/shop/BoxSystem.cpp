@@ -186,6 +186,7 @@ void CBoxSystem::openBox(int index) {
         return prompt(keyName(kind) + text("BOX_XLBZ"));
     }
     m_selected = index;
+    m_usedKey = keyGoods(kind);
     request(Request::OpenBox).u8(index).sendAndWait();
 }
 
@@ -204,7 +205,9 @@ void CBoxSystem::cartoon() {
     m_data->takeIntegral(-box.kind);
     prompt(format("BOX_HUODEJIFEN", box.kind));
     box.opened = true;
-    upDataGoodsById(keyGoods(box.kind), 1);
+    if (const int key = std::exchange(m_usedKey, 0); key != 0) {
+        upDataGoodsById(key, 1);
+    }
     buyKeyRenewData();
     place(this, dimLayer(), {}, {.z = 2, .tag = kMask});
 }
@@ -230,10 +233,16 @@ void CBoxSystem::deleteLight() {
         case BoxResult::Merchant: return request(Request::BoxMerchant).send();
         case BoxResult::SecondExchange: return request(Request::BoxSecondExchange).send();
         case BoxResult::Moles: return request(Request::MoleGame).sendAndWait();
-        case BoxResult::Monster: removeChildByTag(kMask); return scene().loadBoxFightRequestUi();
-        case BoxResult::Empty: removeChildByTag(kMask); return scene().loadBoxNotOne();
+        case BoxResult::Monster: return liftMask() ? scene().loadBoxFightRequestUi() : void();
+        case BoxResult::Empty: return liftMask() ? scene().loadBoxNotOne() : void();
         case BoxResult::None: return;
     }
+}
+
+bool CBoxSystem::liftMask() {
+    Node* mask = getChildByTag<Node>(kMask);
+    removeNode(mask);
+    return mask != nullptr;
 }
 
 void CBoxSystem::callFunction() {
@@ -270,7 +279,8 @@ void CBoxSystem::loadAgainDetermine() {
           getButton(kGreenButton, [this] { requestBoxRenew(); },
                     {.caption = text("P_QUEDING"), .priority = kFrameButtons}),
           {268, 75});
-    place(frame, getButton(kCloseButton, [this] { renewFrameAction(); }, {.priority = kFrameButtons}), {502, 381});
+    place(frame, getButton(kCloseButton, [this] { renewFrameAction(); }, {.priority = kFrameButtons}),
+          Point{sizeOf(frame).width, sizeOf(frame).height});  // the frame's top right corner
     place(frame, nineSlice("ui/promptBoxBg1.png", {445, 120}), {268, 185});
     place(frame, getLabel(text("BOX_HUANYIPI"), 22, kYellow, {400, 135}), {268, 230});
     place(frame, getLabel(text("BOX_XUYAOXIAOHAO"), 24, kWhite, {400, 135}), {268, 150});

@@ -41,6 +41,8 @@ private:
     Action openingSequence();
     void loadLight();
     void deleteLight();
+    /// Whether the opening's mask was still there to remove.
+    bool liftMask();
     void loadAgainDetermine();
     void requestBoxRenew();
     void deleteRenewFrame();
@@ -50,6 +52,7 @@ private:
 
     std::shared_ptr<CBoxListData> m_data;
     int m_selected = -1;
+    int m_usedKey = 0;  ///< The goods id of the key spent on the box being opened; 0 for none.
     bool m_renewed = false;
     Weak<Node> m_exchangeButton;
     Weak<Node> m_buyButton;

@@ -4,6 +4,7 @@
 #include "core/Text.h"
 #include "data/User.h"
 #include "shop/BoxListData.h"
+#include "shop/BoxSystem.h"
 #include "support/Journey.h"
 #include "support/Town.h"
 #include "support/Wire.h"
@@ -91,6 +92,21 @@ TEST_F(Boxes, AMonsterIsFoughtAndTheBoardReturns) {
     game().until("CBoxSystem");
     EXPECT_GE(player().coins, coins + 9000);
     expectBoardUsable();
+}
+
+TEST_F(Boxes, AMonsterOrAnEmptyBoxSpeaksOnlyWhileTheOpeningStillDimsTheBoard) {
+    const auto undimmedWhileOpening = [&] {
+        game().until("ui/light.png");
+        scene().getBoxSystem()->callFunction();  // as a reward's arrival does
+        game().untilGone("ui/light.png");
+        game().wait(1);
+    };
+    openBoxHolding(BoxResult::Monster);
+    undimmedWhileOpening();
+    EXPECT_FALSE(game().sees("CBoxFight"));
+    game().tap("ui/box1.png");
+    undimmedWhileOpening();
+    EXPECT_FALSE(game().sees("CBoxNoneStuff"));
 }
 
 TEST_F(Boxes, TheMolesPayByTheHit) {
@@ -218,6 +234,8 @@ TEST_F(Boxes, ANewBoardCostsThirtyThousandCoins) {
     enter(R"({"coins": 30000, "boxes": {"board": [{"kind": 1, "find": 6}]}})");
     game().tap("@J_SHUAXIN");
     look("refresh");
+    const Rect frame = stage::find("ui/tipsBg.png")->worldBox();
+    EXPECT_EQ(stage::find("ui/closeTips1.png")->worldBox().centre(), Point(frame.right(), frame.top()));
     close("@BOX_HUANYIPI");
     EXPECT_EQ(stage::findAll("ui/box1.png").size(), 1U);
     game().tap("@J_SHUAXIN");
