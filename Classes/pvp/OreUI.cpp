@@ -151,7 +151,7 @@ void COreUI::_startMineTime(int pit, const OREDATA& ore) {
     Started& started = m_started[pit];
     setShown(started.picture, true);
     started.secondsLeft = ore.seconds;
-    started.sweep = place(this, miningSweep(99.999f, ore.seconds), pitPosition(pit), {.z = 20});
+    started.sweep = place(this, miningSweep(99.999f, ore.seconds), pitPosition(pit), {.z = 20, .tag = pit});
     started.time = place(this, miningTimeLabel(ore.seconds), pitPosition(pit) - Point{0, 78}, {.z = 100});
     if (!mine().firstEmptyPit()) {
         for (const TableCell* cell : m_ores->visibleCells()) {

@@ -21,6 +21,8 @@ public:
     void setOreListLocked(bool locked);
     // Shows a pit that has been bought.
     void reload();
+    // Announces the coins of a collect.
+    void playAnimation();
 
 private:
     // A pit that was started on this screen.
@@ -39,7 +41,6 @@ private:
     void _startMineEffect(int pit);
     void _startMineTime(int pit, const OREDATA& ore);
     void updateOre();
-    void playAnimation();
     void returnbasemenu();
 
     // Outlives the screen, so that the list stays where it was after a collect.

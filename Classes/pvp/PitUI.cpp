@@ -38,9 +38,13 @@ Picture* fitIntoPit(Picture* picture) {
     return picture;
 }
 
-void markReady(Node* cell) {
+/// The burst goes on `burstHolder`, over the pit.
+void markReady(Node* cell, Node* burstHolder) {
     place(cell, effectForever("selecticon"), kMiddle, {.z = 1});
-    place(cell, particles("particles/baoxiang.plist"), kMiddle, {.z = 30});
+    if (cell && burstHolder) {
+        const Point overPit = burstHolder->convertToLocal(cell->convertToWorld(kMiddle));
+        place(burstHolder, particles("particles/baoxiang.plist"), overPit, {.z = 30});
+    }
 }
 
 }  // namespace
@@ -95,6 +99,12 @@ void CPitUI::_createCell(Node* cell, int number) {
     if (const PITDATA* pit = mine().findPit(number); pit && pit->oreId != 0) {
         addOre(cell, *pit);
     }
+    if (scene().getPitID() != 0) {
+        if (COreUI* screen = scene().getOreUI()) {
+            screen->playAnimation();
+        }
+        scene().setPitID(0);
+    }
 }
 
 void CPitUI::addOre(Node* cell, const PITDATA& pit) {
@@ -103,7 +113,7 @@ void CPitUI::addOre(Node* cell, const PITDATA& pit) {
         place(cell, orePicture(ore->picture), kMiddle);
     }
     if (pit.secondsLeft == 0 || (ore && ore->seconds == 0)) {
-        return markReady(cell);
+        return markReady(cell, cell);
     }
     if (ore) {
         const float percent = 100 * static_cast<float>(pit.secondsLeft) / static_cast<float>(ore->seconds);
@@ -124,7 +134,7 @@ void CPitUI::pitTimer() {
         setText(time, miningTimeText(pit->secondsLeft));
         if (pit->secondsLeft == 0) {
             setShown(time, false);
-            markReady(cell);
+            markReady(cell, this);
         }
     }
 }

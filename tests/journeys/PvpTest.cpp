@@ -3,6 +3,7 @@
 #include "core/MainScene.h"
 #include "core/Text.h"
 #include "data/User.h"
+#include "pvp/OreUI.h"
 #include "support/Journey.h"
 #include "support/Town.h"
 #include "support/Wire.h"
@@ -146,6 +147,34 @@ TEST_F(Pvp, AnOreIsMinedAndCollectedAndTheFifthPitBought) {
     EXPECT_EQ(stage::findAll(format("J_HUODEGEJINBI", 60)).size(), 1u);
     EXPECT_EQ(player().coins, 60u);
     expectAgreement();
+}
+
+TEST_F(Pvp, AStartedPitKeepsItsNumberAndTurnsReadyOnTheStrip) {
+    open(TownId::Mine);
+    game().tap("@KMCJ_KS#1");
+    game().wait(1);
+    const Node* sweep = scene().getOreUI()->getChildByTag(1);
+    ASSERT_TRUE(sweep);
+    EXPECT_EQ(stage::className(*sweep), "Progress");
+
+    game().tap("ui/closeTips1.png");
+    awaitTown(game());
+    openFunction(game(), TownId::Mine, "mining.png");
+    game().until("selecticon*", 90);
+    const std::function<const Node*(const Node&)> burst = [&](const Node& node) -> const Node* {
+        if (node.describe() == "particles/baoxiang.plist") {
+            return &node;
+        }
+        for (const auto& child : node.getChildren()) {
+            if (const Node* found = burst(*child)) {
+                return found;
+            }
+        }
+        return nullptr;
+    };
+    const Node* ready = burst(*scene().getOreUI());
+    ASSERT_TRUE(ready);
+    EXPECT_EQ(stage::className(*ready->getParent()), "CPitUI");
 }
 
 TEST_F(Pvp, AnOfferThatComesLateOrIsCutOffLeavesTheMineUsable) {
