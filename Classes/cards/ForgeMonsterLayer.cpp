@@ -13,6 +13,9 @@ namespace {
 // The guide counter after the town's hint has led here.
 constexpr int kFirstVisit = 11;
 constexpr float kRefineButtonY = 120;
+// Made once for each track and rewritten by each reply.
+constexpr int kSoulPointsTag = 1988;
+constexpr int kDescriptionTag = 2000;
 
 float columnOf(int track) {
     return 218 + 260 * static_cast<float>(track);
@@ -36,7 +39,10 @@ void CForgeMonsterLayer::loadStaticUI() {
     place(panel, getButton(kCloseButton, [this] { returnbasemenu(); }, {.priority = kSoulButtonPriority}), {795, 509},
           {.z = 1});
     for (int track = 0; track < kSoulTrackCount; ++track) {
-        place(this, sprite("ui/lh_bg.png"), {columnOf(track), 265}, {.z = 100});
+        const float x = columnOf(track);
+        place(this, getLabel("", 22, kYellow, {150, 30}, Align::Left), {x + 17, 505}, {.tag = kSoulPointsTag + track});
+        place(this, getLabel("", 22, kYellow, {250, 30}, Align::Left), {x + 10, 480}, {.tag = kDescriptionTag + track});
+        place(this, sprite("ui/lh_bg.png"), {x, 265}, {.z = 100});
     }
     request(Request::SoulTracks).sendAndWait();
 }
@@ -60,18 +66,23 @@ void CForgeMonsterLayer::loadDynamicUI() {
 void CForgeMonsterLayer::addTrack(int track, const CForgeMonsterInfo& info) {
     const SoulTrackLook& look = kSoulTrackLooks[track];
     const float x = columnOf(track);
-    const auto addLine = [this](const std::string& words, float width, Point at) {
-        place(this, getLabel(words, 22, kYellow, {width, 30}, Align::Left), at);
-    };
+    Label* points = getChildByTag<Label>(kSoulPointsTag + track);
+    Label* description = getChildByTag<Label>(kDescriptionTag + track);
 
     place(this, soulIcon(track, !info.isOpen), {x - 3, 540});
     place(this, getCCSprite(look.picture, {}, !info.isOpen), {x, 265}, {.scale = 0.58f});
+    const auto describe = [description](const std::string& words, Point at) {
+        setText(description, words);
+        if (description) {
+            description->setPosition(at);
+        }
+    };
     if (!info.isOpen) {
-        return addLine(std::to_string(info.openLevel) + text("J_JKAIQ"), 250,
-                       {298 + 262 * static_cast<float>(track), 480});
+        setText(points, "");
+        return describe(std::to_string(info.openLevel) + text("J_JKAIQ"), {298 + 262 * static_cast<float>(track), 480});
     }
-    addLine(soulPointsText({track, info.level, info.soulPoint}), 150, {x + 17, 505});
-    addLine(text(look.descriptionKey), 250, {x + 55, 480});
+    setText(points, soulPointsText({track, info.level, info.soulPoint}));
+    describe(text(look.descriptionKey), {x + 55, 480});
     Sprite* badge = place(this, sprite("ui/lvBg.png"), {x, 430});
     place(badge, getLabel(strFormat("Lv %d", info.level), 22, kWhite, {120, 50}), {63, 5});
     place(this,

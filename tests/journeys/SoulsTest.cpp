@@ -88,6 +88,18 @@ TEST_F(SoulsJourney, CardsAndSoulsRefineATrackAndRaiseTheLineup) {
     expectAgreement();
 }
 
+TEST_F(SoulsJourney, EachTrackReplyRewritesTheSameLabels) {
+    enterWith({2223}, {});
+    openFunction(game(), TownId::SoulRefining);
+    EXPECT_TRUE(game().sees("24 Lv to open"));
+    server().push(hexBytes("05DD 0002 0005 0001 01  0001 0000 001E 00  0001 0000 0028 00"));
+    game().wait(0.5f);
+    EXPECT_FALSE(game().sees("24 Lv to open") || game().sees("Soul 0/20"));
+    EXPECT_EQ(stage::findAll("* Lv to open").size(), 2U);
+    EXPECT_TRUE(game().sees("30 Lv to open") && game().sees("40 Lv to open"));
+    EXPECT_EQ(stage::findAll("Soul *").size(), 1U);
+}
+
 TEST_F(SoulsJourney, ATrackStopsAtThePlayersLevel) {
     enterWith({2224, 2224}, {{4222, 5}}, R"({"refining": {"tracks": [{"level": 15, "points": 169}, {}, {}]}})");
     openFunction(game(), TownId::SoulRefining);
