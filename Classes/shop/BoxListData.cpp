@@ -6,6 +6,7 @@
 #include "core/MainScene.h"
 #include "core/Ui.h"
 #include "data/AddArticle.h"
+#include "data/AppDataRecive.h"
 #include "data/Backpacks.h"
 #include "data/ItemTables.h"
 #include "net/Request.h"
@@ -81,6 +82,13 @@ void giveReward(CPackage& in, ItemKind kind) {
         if (!in.overrun()) {
             (kind == ItemKind::Coins ? player().coins : player().premium) += amount;
             announceGain(name, amount);
+        }
+    } else if (kind == ItemKind::Goods) {
+        // Whatever their kind, given goods take the slot that the server named.
+        const ARTICLEDATA goods = readGoods(in);
+        if (!in.overrun()) {
+            inputDataToArticlePackage(goods, key);
+            announceGain(goods.name, goods.count);
         }
     } else if (kind <= ItemKind::Equip) {
         if (const auto line = gainItem(in, kind, key)) {

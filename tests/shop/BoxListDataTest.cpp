@@ -1,8 +1,10 @@
 #include "shop/BoxListData.h"
 
 #include "core/MainScene.h"
+#include "data/Backpacks.h"
 #include "data/User.h"
 #include "support/ConnectedGame.h"
+#include "tables/AllTables.h"
 
 namespace tavik {
 namespace {
@@ -38,6 +40,21 @@ TEST_F(BoxData, AnExchangeTakesItsCostAndGivesItsReward) {
     EXPECT_EQ(player().coins, 300U);
     EXPECT_EQ(player().premium, 8U);
     EXPECT_EQ(data().getExhcangeList(), 1);
+}
+
+TEST_F(BoxData, GivenGoodsOfEveryKindGoInTheGoodsPackUnderTheirKey) {
+    loadAllTables();
+    data().getExhcangeList() = 1;
+    auto made = reply(Reply::BoxExchangeMade).u8(0);
+    made.u8(ItemKind::Goods).u16(1200).u16(5011).u32(0).u32(1);  // a holy monster's chip
+    made.u8(ItemKind::Goods).u16(1201).u16(4001).u32(0).u32(3);  // a soul
+    receive(made.u8(0));
+    for (const auto& [key, count] : {std::pair{1200, 1U}, {1201, 3U}}) {
+        const ARTICLEDATA* goods = getItemDataFromPackage(ItemPack::Goods, key);
+        ASSERT_TRUE(goods) << key;
+        EXPECT_EQ(goods->count, count) << key;
+    }
+    EXPECT_FALSE(getItemDataFromPackage(ItemPack::Souls, 1201));
 }
 
 TEST_F(BoxData, AnExchangeThatWasNotOfferedLeavesTheCountAtZero) {
