@@ -87,12 +87,24 @@ std::string checkedFormat(std::string_view pattern, std::initializer_list<Format
 }
 
 std::string withLineBreaks(std::string_view marked) {
+    constexpr std::string_view kMark = "%s";
     std::string result;
-    while (!marked.empty()) {
-        const bool isBreak = marked.starts_with("%s");
+    for (std::size_t mark = marked.find(kMark); mark != marked.npos; mark = marked.find(kMark)) {
+        result.append(marked.substr(0, mark)) += '\n';
+        marked.remove_prefix(mark + kMark.size());
+    }
+    return result.append(marked);
+}
+
+std::string withLineBreaks(std::string_view marked, int most) {
+    std::string result;
+    while (!marked.empty() && result.size() < kLongestResult) {
+        const bool isBreak = most > 0 && marked.starts_with("%s");
+        most -= isBreak ? 1 : 0;
         result += isBreak ? '\n' : marked.front();
         marked.remove_prefix(isBreak || marked.starts_with("%%") ? 2 : 1);
     }
+    result.resize(std::min(result.size(), kLongestResult));
     return result;
 }
 

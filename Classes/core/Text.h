@@ -44,7 +44,13 @@ inline constexpr struct KeyedFormat {
     }
 } format;
 
-// Dialogues, tutorial steps and descriptions write a line break as "%s".
+// Texts that write a line break as "%s". The string table's texts that are formats with line-break arguments
+// (talents, introductions, the comic, team dungeons) go through the checked formatter instead.
+
+// Every "%s" becomes a line break; nothing else is read, so "%%" stays as it is.
 std::string withLineBreaks(std::string_view marked);
+// As a format with `most` line-break arguments that reads nothing but "%s" and "%%": the first `most` marks
+// become line breaks, a further one stays as it is, and "%%" becomes "%". At most 1023 bytes.
+std::string withLineBreaks(std::string_view marked, int most);
 
 }  // namespace tavik

@@ -64,7 +64,7 @@ void CPilotManager::loadUi() {
     }
     if (isGiven(shown->panelPoint)) {
         addMirrored("guide/msgbox.png", shown->panelPoint, shown->panelMirrored);
-        place(this, getLabel(withLineBreaks(shown->description), 24, kCream, {330, 330}, Align::Left),
+        place(this, getLabel(withLineBreaks(shown->description, kMostLineBreaks), 24, kCream, {330, 330}, Align::Left),
               shown->panelPoint + Point{10, -83});
     }
 }

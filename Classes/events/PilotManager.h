@@ -15,6 +15,8 @@ class CPilotManager : public Layer {
 public:
     static constexpr int kPriority = -128;
     static constexpr int kRaisedPriority = -130;
+    /// A step's text is read as a format with this many line breaks.
+    static constexpr int kMostLineBreaks = 8;
 
     CPilotManager(std::shared_ptr<const CNewPilotData> script, int pilotId, int stepIndex, bool swallow);
 

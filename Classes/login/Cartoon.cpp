@@ -67,7 +67,8 @@ void CCartoon::createTextBox() {
     animate(m_bottomLine, fadeIn(1.3f));
     m_text->setOpacity(0);
     m_text->run(sequence(fadeIn(1.3f), delay(1.7f), call([this] { textFadeOut(); })));
-    m_text->setString(withLineBreaks(text(strFormat("CARTOON%d", m_step))));
+    constexpr std::string_view kBreak = "\n";  // a page's text is a format with four of them
+    m_text->setString(strFormat(text(strFormat("CARTOON%d", m_step)), kBreak, kBreak, kBreak, kBreak));
 }
 
 void CCartoon::setLinePos() {

@@ -135,8 +135,11 @@ void CSelectRole::_selectRole(CCButton* button) {
     getChildByTag<Sprite>(Tag::Picture)->setTexture(m_pictures[m_selected]);
     setText(getChildByTag<Label>(Tag::Race), numberedText("USERINFO_RACE", m_selected % kRaces + 1));
     setText(getChildByTag<Label>(Tag::Skill), numberedText("USERINFO_SKILL", role));
-    setText(getChildByTag<Label>(Tag::Talent), withLineBreaks(numberedText("USERINFO_TALENT", role)));
-    setText(getChildByTag<Label>(Tag::Introduction), withLineBreaks(numberedText("USERINFO_INTRO", role)));
+    // Formats whose arguments are line breaks: two for a talent, eight for an introduction.
+    constexpr std::string_view kBreak = "\n";
+    setText(getChildByTag<Label>(Tag::Talent), strFormat(numberedText("USERINFO_TALENT", role), kBreak, kBreak));
+    setText(getChildByTag<Label>(Tag::Introduction), strFormat(numberedText("USERINFO_INTRO", role), kBreak, kBreak,
+                                                               kBreak, kBreak, kBreak, kBreak, kBreak, kBreak));
     if (auto* icon = getChildByTag<Sprite>(Tag::SkillIcon)) {
         icon->setTexture(m_skillIcons[m_selected]);
     }

@@ -15,7 +15,7 @@ enum class RoomChange : std::uint8_t { Added = 1, Updated = 2, Removed = 3 };
 enum class TeamState : std::uint8_t { Gathering = 1, Arranging = 3 };
 enum class MemberKind : std::uint8_t { Member = 0, Captain = 1, Helper = 2 };
 
-/// A dungeon's description with a line break for each "%s". The second one also leaves an empty line.
+/// A dungeon's description, a format with five line breaks. The second one also leaves an empty line.
 std::string dungeonDescription(std::string_view marked);
 
 }  // namespace tavik

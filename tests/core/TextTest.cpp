@@ -31,8 +31,18 @@ TEST(Formatter, CutsALongResult) {
     EXPECT_EQ(strFormat("%s", std::string(1500, 'x')), std::string(1023, 'x'));
 }
 
-TEST(Formatter, TurnsMarksIntoLineBreaks) {
-    EXPECT_EQ(withLineBreaks("one%stwo 5%% %d%s"), "one\ntwo 5% %d\n");
+TEST(Formatter, TurnsMarksIntoLineBreaksByTheRuleOfEachText) {
+    EXPECT_EQ(withLineBreaks("one%stwo 5%% %d%s%s"), "one\ntwo 5%% %d\n\n");  // a dialogue line
+    const std::tuple<std::string, int, std::string> limited[] = {
+        {"a%sb%sc%sd", 2, "a\nb\nc%sd"},
+        {"5%% %d%s %5s%%s", 8, "5% %d\n %5s%s"},
+        {"%s%s", 0, "%s%s"},
+        {std::string(1020, 'x') + "%s%s%sy", 8, std::string(1020, 'x') + "\n\n\n"},
+    };
+    for (const auto& [marked, most, shown] : limited) {
+        EXPECT_EQ(withLineBreaks(marked, most), shown) << marked;
+    }
+    EXPECT_EQ(strFormat("a%sb%sc%s%%", "\n", "\n"), "a\nb\nc%s%") << "a talent: two breaks";
 }
 
 TEST(TextTable, JoinsBothFilesAndGivesNullForAMissingKey) {

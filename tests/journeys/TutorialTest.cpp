@@ -143,7 +143,7 @@ private:
     void expectHint(Node& overlay) {
         const NEWPILOTDATA* shown = scene().getPilotManager()->step();
         ASSERT_NE(shown, nullptr) << m_met;
-        const std::string hint = withLineBreaks(shown->description);
+        const std::string hint = withLineBreaks(shown->description, CPilotManager::kMostLineBreaks);
         EXPECT_FALSE(hint.empty()) << m_met;
         EXPECT_NE(stage::find(hint, &overlay), nullptr) << m_met << " does not show " << hint;
         EXPECT_NE(stage::find("guide/msgbox.png", &overlay), nullptr) << m_met;
@@ -279,7 +279,9 @@ protected:
         ASSERT_TRUE(overlay && overlay->describe() == step) << "no hint " << step << "\n" << stage::tree();
         picture("hint-" + step.substr(0, step.find('/')) + "-" + step.substr(step.find('/') + 1));
         EXPECT_FALSE(overlay->swallows());
-        EXPECT_NE(stage::find(withLineBreaks(overlay->step()->description), overlay), nullptr) << step;
+        EXPECT_NE(stage::find(withLineBreaks(overlay->step()->description, CPilotManager::kMostLineBreaks), overlay),
+                  nullptr)
+            << step;
         const Point ring = ringOf(*overlay).value();
         const Node* ringed = stage::find(target);
         ASSERT_NE(ringed, nullptr) << target << "\n" << stage::tree();

@@ -39,6 +39,7 @@ TEST_F(TeamReplies, AMemberOutsideTheSixPlacesIsPassedOver) {
 
 TEST(TeamRules, TheSecondBreakOfADescriptionLeavesAnEmptyLine) {
     EXPECT_EQ(dungeonDescription("a%sb%sc%s%n"), "a\nb\n\nc\n%n");
+    EXPECT_EQ(dungeonDescription("1%s2%s3%s4%s5%s6%s 9%%"), "1\n2\n\n3\n4\n5\n6%s 9%");
 }
 
 }  // namespace
