@@ -1,5 +1,7 @@
 #include "support/Town.h"
 
+#include <set>
+
 #include "core/FileManager.h"
 #include "core/MainScene.h"
 #include "data/BattleGainData.h"
@@ -312,6 +314,13 @@ TEST_F(Town, TheWaysToImproveArePagedAndLeadOn) {
         picture("town-improve-" + std::to_string(std::min(turns + 3, 5)));
     }
     EXPECT_TRUE(game().sees("ui/improve04.png"));
+    std::set<int> tags;  // a go button's tag is its way's code
+    for (Node* caption : stage::findAll("@P_GOTO")) {
+        if (auto* button = dynamic_cast<CCButton*>(caption->getParent())) {
+            tags.insert(button->getTag());
+        }
+    }
+    EXPECT_EQ(tags, (std::set<int>{4000, 5000}));
 
     // Counting the goods switches no screen, so the data of the screen below must stay.
     scene().boxStoreData();
