@@ -46,7 +46,7 @@ void CTollgateListLayer::loadTollgateUi() {
     m_mapId = data.GetTollPack().empty() ? data.getNameIdIcon() : areaOfStage(data.GetTollPack().front().id);
 
     m_home = getButton({"ui/home.png"}, [this] { btnCloseCallBack(); }, {.priority = kButtonPriority});
-    place(this, m_home.get(), {880, 595}, {.z = 3});
+    place(this, m_home.get(), {880, 595}, {.z = 3, .tag = Tag::Home});
     m_stamina.addTo(this);
     addTabs();
     addHead();
@@ -65,15 +65,16 @@ void CTollgateListLayer::loadTollgateUi() {
 }
 
 void CTollgateListLayer::addTabs() {
-    const auto addTab = [this](std::string_view key, float x, std::string_view disabledPicture, OnClick onClick) {
+    const auto addTab = [this](std::string_view key, float x, Tag tag, std::string_view disabledPicture,
+                               OnClick onClick) {
         const ButtonLook look{"ui/radioButton1.png", "ui/radioButton2.png", disabledPicture};
         return place(this, getButton(look, std::move(onClick), {.caption = text(key), .priority = kButtonPriority}),
-                     {x, 590}, {.z = 20});
+                     {x, 590}, {.z = 20, .tag = tag});
     };
     const StageListTabs tabs = stageListTabs(m_mapId, player().eliteArea);
-    m_commonTab = addTab("W_PUTONG", 415, "ui/radioButton2.png", [this] { commonList(); });
-    m_eliteTab = addTab("W_JINGYING", 547, tabs.eliteLocked ? "ui/radioButton3.png" : "ui/radioButton2.png",
-                        [this] { eliteList(); });
+    m_commonTab = addTab("W_PUTONG", 415, Tag::CommonTab, "ui/radioButton2.png", [this] { commonList(); });
+    m_eliteTab = addTab("W_JINGYING", 547, Tag::EliteTab,
+                        tabs.eliteLocked ? "ui/radioButton3.png" : "ui/radioButton2.png", [this] { eliteList(); });
     m_commonTab->setDisable(tabs.commonPressed);
     m_eliteTab->setDisable(tabs.elitePressed);
     m_eliteTab->setVisible(tabs.eliteShown);
