@@ -2,6 +2,7 @@
 #include "core/Text.h"
 #include "data/Backpacks.h"
 #include "engine/Label.h"
+#include "lineup/CardMapPopup.h"
 #include "lineup/NewCardMapData.h"
 #include "support/Journey.h"
 #include "support/Town.h"
@@ -188,6 +189,14 @@ TEST_F(SoulsJourney, AFullPackRefusesToCombine) {
     ASSERT_NE(caption, nullptr);
     EXPECT_EQ(caption->getString(), entry.countText());
     game().tap(stage::touchPoint(*picture));
+    const Node* popup = game().until("CCardMapPopup");
+    const Node* background = popup->getChildByTag(CCardMapPopup::kBackgroundTag);
+    ASSERT_NE(background, nullptr);
+    EXPECT_NE(dynamic_cast<const CCButton*>(background->getChildByTag(CCardMapPopup::kCloseTag)), nullptr);
+    EXPECT_NE(dynamic_cast<const CCButton*>(background->getChildByTag(CCardMapPopup::kCombineTag)), nullptr);
+    const Node* countBox = background->getChildByTag(CCardMapPopup::kCountTag);
+    ASSERT_NE(countBox, nullptr);
+    EXPECT_EQ(countBox->getChildByTag<Label>(CCardMapPopup::kCountTag)->getString(), entry.countText());
     expectRefusal({685, 115}, "@CARD_PACKAGEFULL");
 }
 
