@@ -118,16 +118,16 @@ void CHolyMonster::loadInfo() {
     m_exp = place(groove, getLabel("", 20), sizeOf(groove).centre());
 
     place(this, nineSlice("ui/promptBoxBg.png", {185, 155}), kWindowCentre + Point{-382, 202}, {.z = 3});
-    place(this, sprite("ui/line.png"), kWindowCentre + Point{-382, 204}, {.z = 3, .scale = 0.8f});
+    place(this, sprite("ui/line.png"), kWindowCentre + Point{-382, 192}, {.z = 3, .scale = 0.8f});
     const auto row = [this](std::string_view captionKey, float y) {
         const Point start = kWindowCentre + Point{-466, y};
         place(this, getLabel(text(captionKey) + ":", 17, kCream), start, {.z = 4, .anchor = Point{0, 0.5f}});
         return place(this, getLabel("", 22), start + Point{78, 0}, {.z = 4, .anchor = Point{0, 0.5f}});
     };
-    m_name = row("SS_SHENGSHOU", 254);
-    m_level = row("P_LEVEL", 224);
-    m_composed = row("LK_HECHENG", 184);
-    m_chipTotal = row("P_PZ_SP", 154);
+    m_name = row("SS_SHENGSHOU", 242);
+    m_level = row("P_LEVEL", 212);
+    m_composed = row("LK_HECHENG", 172);
+    m_chipTotal = row("P_PZ_SP", 142);
 }
 
 void CHolyMonster::loadTruceRow() {
