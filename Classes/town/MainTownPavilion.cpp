@@ -121,8 +121,9 @@ void CMainTownLayer::_powerAnimation() {
     m_pChargeFrame = frame;
     // The frame's pixel size, halved as whole numbers.
     const Size pixels = frame ? frame->getTexture()->size : Size{};
-    const Point centre{static_cast<float>(static_cast<int>(pixels.width) / 2),
-                       static_cast<float>(static_cast<int>(pixels.height) / 2)};
+    const int halfWidth = static_cast<int>(pixels.width) / 2;
+    const int halfHeight = static_cast<int>(pixels.height) / 2;
+    const Point centre{static_cast<float>(halfWidth), static_cast<float>(halfHeight)};
     m_pChargeBar = place(m_pChargeFrame, progress("ui/jygreen.png"), centre, {.z = 10});
     m_pChargeLight = place(m_pChargeFrame, sprite("ui/bluelight.png"), {0, centre.y}, {.z = 10});
     m_fChargePercent = 0;
