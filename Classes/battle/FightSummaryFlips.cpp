@@ -72,8 +72,7 @@ void fillTeamBox(Node* box, const DungeonResult::Prize& prize, bool own) {
     }
 
     const auto addName = [&](const std::string& name, Colour colour, Point position, Face tag) {
-        Label* label = fitText(getLabel(name, 22, colour, {kBoxPitch - 6, 30}));  // clear of its neighbours
-        return place(box, label, position, {.z = 2, .tag = tag, .visible = false});
+        return place(box, getLabel(name, 22, colour, {180, 30}), position, {.z = 2, .tag = tag, .visible = false});
     };
     setColorBySort(addName(prize.itemName, kWhite, {70, -15}, Face::ItemName), prize.quality);
     addName(prize.memberName, own ? kWhite : kYellow, {70, 160}, Face::MemberName);

@@ -15,7 +15,6 @@ namespace {
 constexpr std::uint16_t kRefineCapacity = 1024;
 constexpr int kBarHeight = 170;
 constexpr int kLowestMarker = 15;
-constexpr float kTrimWidth = 20;
 
 void consume(const Refinery_& pick) {
     if (pick.kind == SoulSource::Card) {
@@ -38,10 +37,7 @@ bool CForgeMonster::init() {
 void CForgeMonster::loadStaticUI() {
     for (const float x : {260.0f, 700.0f}) {
         for (const float y : {60.0f, 180.0f, 300.0f, 420.0f, 540.0f, 660.0f}) {
-            // The shop hangs the same picture as a broad band; here it must stay clear of the pickers.
-            if (Sprite* trim = place(this, sprite("ui/huabian.jpg"), {x, y}, {.z = 100, .rotation = 90})) {
-                trim->setScaleY(kTrimWidth / sizeOf(trim).height);
-            }
+            place(this, sprite("ui/huabian.jpg"), {x, y}, {.z = 100, .rotation = 90});
         }
     }
     place(place(this, sprite("ui/lh_bg.jpg"), {175, 320}), sprite("ui/lh_bg_l.png"), {126, 618});

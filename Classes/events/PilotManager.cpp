@@ -78,8 +78,11 @@ void CPilotManager::addArrow(const NEWPILOTDATA& step) {
     place(this, effectForever("ring"), step.cursorPoint);
 }
 
+// By a scale, which unlike a flip would carry over to anything laid on the picture.
 void CPilotManager::addMirrored(std::string_view picture, Point at, bool mirrored) {
-    place(this, flipped(sprite(picture), mirrored), at);
+    if (Sprite* shown = place(this, sprite(picture), at); shown && mirrored) {
+        shown->setScaleX(-1);
+    }
 }
 
 void CPilotManager::setButtonPriority(CCButton* button) {

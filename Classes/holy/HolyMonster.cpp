@@ -113,21 +113,22 @@ void CHolyMonster::loadUi() {
 }
 
 void CHolyMonster::loadInfo() {
-    Node* groove = place(this, sprite("ui/tilikuang2.png"), kWindowCentre + Point{-382, 295}, {.z = 1});
+    Node* groove =
+        place(this, sprite("ui/tilikuang2.png"), kWindowCentre + Point{-382, 295}, {.z = 1, .tag = Tag::ExpFrame});
     m_expBar = place(groove, progress("ui/jygreen2.png", 0, Fill::FromLeft), sizeOf(groove).centre());
     m_exp = place(groove, getLabel("", 20), sizeOf(groove).centre());
 
     place(this, nineSlice("ui/promptBoxBg.png", {185, 155}), kWindowCentre + Point{-382, 202}, {.z = 3});
-    place(this, sprite("ui/line.png"), kWindowCentre + Point{-382, 204}, {.z = 3, .scale = 0.8f});
-    const auto row = [this](std::string_view captionKey, float y) {
+    place(this, sprite("ui/line.png"), kWindowCentre + Point{-382, 192}, {.z = 3, .scale = 0.8f});
+    const auto row = [this](std::string_view captionKey, float y, Tag tag) {
         const Point start = kWindowCentre + Point{-466, y};
         place(this, getLabel(text(captionKey) + ":", 17, kCream), start, {.z = 4, .anchor = Point{0, 0.5f}});
-        return place(this, getLabel("", 22), start + Point{78, 0}, {.z = 4, .anchor = Point{0, 0.5f}});
+        return place(this, getLabel("", 22), start + Point{78, 0}, {.z = 4, .tag = tag, .anchor = Point{0, 0.5f}});
     };
-    m_name = row("SS_SHENGSHOU", 254);
-    m_level = row("P_LEVEL", 224);
-    m_composed = row("LK_HECHENG", 184);
-    m_chipTotal = row("P_PZ_SP", 154);
+    m_name = row("SS_SHENGSHOU", 242, Tag::Name);
+    m_level = row("P_LEVEL", 212, Tag::Level);
+    m_composed = row("LK_HECHENG", 172, Tag::Composed);
+    m_chipTotal = row("P_PZ_SP", 142, Tag::ChipTotal);
 }
 
 void CHolyMonster::loadTruceRow() {
@@ -150,19 +151,21 @@ void CHolyMonster::loadButtons() {
     for (int index = 0; index < kHolyMonsterCount && holyData().monsterAt(index); ++index) {
         CCButton* button = getButton(HolySprite(*holyData().monsterAt(index)), [this, index] { upHolyMonster(index); },
                                      {.priority = kButtonPriority});
-        m_monsterButtons.emplace_back(place(this, button, monsterButtonAt(index), {.z = 3}));
+        m_monsterButtons.emplace_back(
+            place(this, button, monsterButtonAt(index), {.z = 3, .tag = static_cast<int>(Tag::FirstMonster) + index}));
     }
     place(this, getButton(ButtonLook{"ui/home.png"}, [] { scene().replaceMain(); }, {.priority = kButtonPriority}),
           kWindowCentre + Point{410, 260}, {.z = 3});
 
-    const auto addButton = [this](std::string caption, Point at, OnClick onClick) {
+    const auto addButton = [this](std::string caption, Point at, OnClick onClick, int tag = -1) {
         const ButtonOptions options{.caption = std::move(caption), .priority = kButtonPriority};
-        return place(this, getButton(kGreenAshButton, std::move(onClick), options), at, {.z = 3});
+        return place(this, getButton(kGreenAshButton, std::move(onClick), options), at, {.z = 3, .tag = tag});
     };
     addButton(text("SS_XIANGQING"), kWindowCentre + Point{370, -40}, [this] { describeHolyMonsterData(); });
     m_summonButton = addButton(text("SS_ZHAOHUAN"), kWindowCentre + Point{370, -140}, [] { scene().loadAltar(); });
-    m_mainButton = addButton("", kMainButtonAt, [this] { groundOrUp(); });
-    m_mainCaption = place(this, getLabel("", 32), kMainButtonAt, {.z = 4});
+    m_mainButton = addButton(
+        "", kMainButtonAt, [this] { groundOrUp(); }, static_cast<int>(Tag::MainButton));
+    m_mainCaption = place(this, getLabel("", 32), kMainButtonAt, {.z = 4, .tag = Tag::MainCaption});
 }
 
 void CHolyMonster::drawPage(Node* page, int index) {
@@ -227,7 +230,7 @@ void CHolyMonster::upLvRenewState(const HOLYMONSTERDATA& monster) {
     const bool waiting = !monster.ready && monster.countdown > 0;
     removeNode(m_countdown);
     m_countdown = waiting ? CTimeManager::instance(this, monster.countdown, kMonsterClock) : nullptr;
-    place(this, m_countdown.get(), kWindowCentre + Point{250, -242}, {.z = 10});
+    place(this, m_countdown.get(), kWindowCentre + Point{250, -242}, {.z = 10, .tag = Tag::Countdown});
     m_mainButton->setDisable(waiting);
     m_mainCaption->setVisible(!waiting);
     m_mainCaption->setString(text(monster.ready ? "SS_WANCHENG" : monster.level == 0 ? "LK_HECHENG" : "J_SHENGJI"));
@@ -314,14 +317,14 @@ void CHolyMonster::changeUpTime() {
 
 void CHolyMonster::showNoTruce() {
     m_noTruce = place(this, getLabel(text("LD_NOTOPEN"), 22, kWhite, {300, 50}, Align::Left),
-                      kWindowCentre + Point{-252, 77}, {.z = 10});
+                      kWindowCentre + Point{-252, 77}, {.z = 10, .tag = Tag::NoTruce});
 }
 
 void CHolyMonster::loadNotFightTime(std::uint32_t seconds) {
     removeNode(m_noTruce);
     removeNode(m_truceClock);
     m_truceClock = place(this, CTimeManager::instance(this, static_cast<float>(seconds), kTruceClock),
-                         kWindowCentre + Point{-482, 85}, {.z = 10});
+                         kWindowCentre + Point{-482, 85}, {.z = 10, .tag = Tag::TruceClock});
 }
 
 void CHolyMonster::upHolyMonster(int index) {

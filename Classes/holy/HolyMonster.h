@@ -18,6 +18,21 @@ struct HOLYMONSTERDATA;
 /// The six holy monsters, each with the chips that compose and raise it.
 class CHolyMonster : public CHolyCarousel, public CTimeManagerDelegate {
 public:
+    /// What the screen's children are looked up by. The monster buttons count on from the first.
+    enum class Tag {
+        NoTruce = 258,
+        TruceClock = 259,
+        Countdown = 555,
+        FirstMonster = 700,
+        ExpFrame = 800,
+        Name = 801,
+        Level = 802,
+        Composed = 803,
+        ChipTotal = 804,
+        MainButton = 805,
+        MainCaption = 806
+    };
+
     CHolyMonster();
 
     bool init() override;

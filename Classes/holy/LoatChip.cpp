@@ -53,7 +53,7 @@ class CLootFrame : public CModalLayer {
 public:
     CLootFrame(std::uint32_t playerId, int chipId) {
         Node* panel = openModal(sprite("ui/tipsBg.png"), {.priority = kPopupPriority, .at = {480, 325}});
-        addTitle(panel, text("SS_QIANGDUO"), {268, 410}, {263, 395});
+        addTitle(panel, text("SS_QIANGDUO"), {268, 410}, {263, 395}, {});
         place(panel,
               getButton(kPlainButton, [=] { lootRequest(playerId, chipId); },
                         {.caption = text("Q_CHALLENGE"), .fontSize = 30, .priority = kPopupButtonPriority}),

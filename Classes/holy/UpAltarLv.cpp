@@ -25,7 +25,7 @@ void CUpAltarLv::loadNoneStuffUi() {
     const bool tooLow = player().level < m_neededLevel;
     const bool tooPoor = player().coins < m_cost;
     Node* panel = openModal(sprite("ui/tipsBg.png"), {.priority = kPriority, .at = {480, 325}});
-    addTitle(panel, text("SS_JITAN"), {268, 410}, {263, 395});
+    addTitle(panel, text("SS_JITAN"), {268, 410}, {263, 395}, {180, 80});
 
     CCButton* raise = getButton(kPlainButton, [this] { requestUplv(); },
                                 {.caption = text("J_SHENGJI"), .fontSize = 30, .priority = kButtonPriority});

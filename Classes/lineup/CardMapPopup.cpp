@@ -91,8 +91,9 @@ HANDBOOK* CCardMapPopup::handbook() const {
 
 void CCardMapPopup::loadStaticUI(const CARDMAPXML& card) {
     Node* background = openModal(nineSlice("ui/uiback.png"), {.priority = m_touchPriority, .pop = false});
+    background->setTag(kBackgroundTag);
     m_closeButton = place(background, getButton(kCloseButton, [this] { clearLayer(); }, {.priority = m_touchPriority}),
-                          {797, 510}, {.z = 2});
+                          {797, 510}, {.z = 2, .tag = kCloseTag});
     CardFace face = faceOf(card);
     face.stage = 0;
     place(background, cardView(face), {183, 302});
@@ -110,11 +111,14 @@ void CCardMapPopup::addCombining(const HANDBOOK& entry) {
     m_combineButton = getButton(
         {.normal = kGreenAshButton.normal, .disabled = kGreenAshButton.disabled}, [this] { combiningBtnCall(); },
         {.caption = text("LK_HECHENG"), .priority = m_touchPriority, .disabled = !entry.canCombine()});
-    place(frame(), m_combineButton.get(), kCombineAt, {.z = 2});
+    place(frame(), m_combineButton.get(), kCombineAt, {.z = 2, .tag = kCombineTag});
     place(frame(), getLabel(text("P_PZ_HP") + ":", 22, kYellow, {90, 41}), {390, 53});
-    m_countLabel =
-        place(addPanel(frame(), {100, 41}, {460, 59}),
-              getLabel(entry.countText(), 22, entry.canCombine() ? kGreen : kWhite, {120, 41}), {47, 12}, {.z = 1});
+    Node* countBox = addPanel(frame(), {100, 41}, {460, 59});
+    if (countBox) {
+        countBox->setTag(kCountTag);
+    }
+    m_countLabel = place(countBox, getLabel(entry.countText(), 22, entry.canCombine() ? kGreen : kWhite, {120, 41}),
+                         {47, 12}, {.z = 1, .tag = kCountTag});
 }
 
 void CCardMapPopup::clearLayer() {

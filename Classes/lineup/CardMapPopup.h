@@ -17,6 +17,12 @@ struct HANDBOOK;
 /// What the card table says of one card. Opened from the handbook, it also combines the card from its souls.
 class CCardMapPopup : public CModalLayer {
 public:
+    /// The background is the popup's child; the rest lie on it, and the count on its box.
+    static constexpr int kBackgroundTag = 1;
+    static constexpr int kCloseTag = 11;
+    static constexpr int kCombineTag = 12;
+    static constexpr int kCountTag = 100;
+
     /// A card that another screen offers or rewards.
     explicit CCardMapPopup(int cardId);
     /// With card id 0: the entry that the handbook's data marks as opened.

@@ -32,10 +32,12 @@ void addToSlots(Node* cell, int slots, std::string_view picture, Point offset, f
     }
 }
 
-void addFace(Node* cell, Point anchor, Sprite* picture, Label* title, Label* caption) {
-    place(cell, picture, anchor, {.z = kZEntry});
+// The caption's tag is the entry's index, and the picture's that index + 1000.
+void addFace(Node* cell, int index, Point anchor, Sprite* picture, Label* title, Label* caption) {
+    constexpr int kPictureTags = 1000;
+    place(cell, picture, anchor, {.z = kZEntry, .tag = index + kPictureTags});
     place(cell, title, anchor + Point{0, 36}, {.z = kZEntry});
-    place(cell, caption, anchor - Point{0, 103}, {.z = kZEntry});
+    place(cell, caption, anchor - Point{0, 103}, {.z = kZEntry, .tag = index});
 }
 
 }  // namespace
@@ -92,14 +94,14 @@ void CNewCardMapUi::addEntry(Node* cell, int index, Point anchor) {
     constexpr Size kBox{200, 80};
     const HANDBOOK& entry = m_mapData->getCardMapAllData().at(index);
     if (entry.status == HANDBOOK::kNotOpen) {
-        return addFace(cell, anchor, sprite("ui/question.png"), getLabel("????", 22, kWhite, kBox),
+        return addFace(cell, index, anchor, sprite("ui/question.png"), getLabel("????", 22, kWhite, kBox),
                        getLabel(text("LD_NOTOPEN"), 22, kRed, kBox));
     }
     const CARDMAPXML* card = getCardByXml(entry.cardId);
     if (!card) {
         return;
     }
-    addFace(cell, anchor, getCCSprite(getWay(ItemKind::Card) + card->pictureName, {}, !entry.canCombine()),
+    addFace(cell, index, anchor, getCCSprite(getWay(ItemKind::Card) + card->pictureName, {}, !entry.canCombine()),
             getLabel(card->name, 20, kWhite, kBox),
             getLabel(entry.countText(), 22, entry.canCombine() ? kGreen : kWhite, kBox));
     if (const std::string vocation = getVocational(card->vocation); !vocation.empty()) {

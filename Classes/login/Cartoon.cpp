@@ -14,6 +14,10 @@ constexpr int kSkipPriority = -128;
 constexpr auto kLine = "cartoon/backline1.png";
 constexpr auto kSkipButton = "ui/pass.png";
 
+bool isPanel(int step) {
+    return step >= 1 && step <= kPanels;
+}
+
 std::string panelPicture(int number) {
     return strFormat("cartoon/cartoon%d.jpg", number);
 }
@@ -74,9 +78,9 @@ void CCartoon::createTextBox() {
 void CCartoon::setLinePos() {
     constexpr std::array<float, kPanels> kTop{401, 400, 400, 401, 401};
     constexpr std::array<float, kPanels> kBottom{331, 306, 306, 278, 331};
-    if (m_topLine && m_bottomLine) {
-        m_topLine->setPositionY(kTop.at(m_step - 1));
-        m_bottomLine->setPositionY(kBottom.at(m_step - 1));
+    if (m_topLine && m_bottomLine && isPanel(m_step)) {
+        m_topLine->setPositionY(kTop[static_cast<std::size_t>(m_step - 1)]);
+        m_bottomLine->setPositionY(kBottom[static_cast<std::size_t>(m_step - 1)]);
     }
 }
 
@@ -89,7 +93,9 @@ void CCartoon::textFadeOut() {
 void CCartoon::playCartoon() {
     constexpr std::array kPlayers{&CCartoon::cartoonOne, &CCartoon::cartoonTwo, &CCartoon::cartoonThree,
                                   &CCartoon::cartoonFour, &CCartoon::cartoonFive};
-    (this->*kPlayers.at(m_step - 1))();
+    if (isPanel(m_step)) {
+        (this->*kPlayers[static_cast<std::size_t>(m_step - 1)])();
+    }
     ++m_step;
 }
 

@@ -33,12 +33,15 @@ void CDefier::_loadDefierInfo(std::size_t index, const DEFIERDATA& challenger) {
     place(card, fitText(getLabel(challenger.name, 22, kYellow, {130, 30})), {65, 78});
     const std::string power = text("J_COMBATNUMBER") + std::to_string(challenger.power);
     place(card, fitText(getLabel(power, 20, kWhite, {115, 30}, Align::Left)), {72, 50});
-    place(card, getLabel(format("FRIEND_DJ", challenger.level), 20, kWhite, {115, 30}, Align::Left), {72, 20});
+    place(card, getLabel(format("FRIEND_DJ", challenger.level), 20), {72, 20});
 
     Node* portrait = place(nullptr, sprite(strFormat("role/role%d.png", challenger.portrait)), {}, {.scale = 0.6f});
     const auto challenge = [this, challenger] { _challengeCall(challenger); };
-    Node* button =
-        place(card, getButton(portrait, challenge, {.priority = kPriority, .size = Size{150, 200}}), {67.5, 250});
+    // A beaten challenger's button has tag 0.
+    const ButtonOptions options{
+        .priority = kPriority, .idx = challenger.challengeable ? static_cast<int>(index) : 0, .size = Size{150, 200}};
+    Node* button = place(card, getButton(portrait, challenge, options), {67.5, 250},
+                         {.tag = challenger.challengeable ? static_cast<int>(challenger.playerId) : 0});
     if (!challenger.challengeable) {
         place(button, sprite("ui/ko.png"), {}, {.z = 5});
     }

@@ -10,7 +10,7 @@ bool CBoxNoneStuff::init() {
     constexpr int kPriority = -12;
     Layer::init();
     Node* panel = openModal(sprite("ui/tipsBg.png"), {.priority = kPriority, .at = {480, 325}});
-    addTitle(panel, text("P_TISHI"), {268, 410}, {263, 395});
+    addTitle(panel, text("P_TISHI"), {268, 410}, {263, 395}, {180, 80});
     place(panel, getButton(kGreenButton, [this] { exit(); }, {.caption = text("P_QUEDING"), .priority = kPriority}),
           {268, 65});
     place(panel, nineSlice("ui/s9panel.png", {445, 255}), {268, 235});

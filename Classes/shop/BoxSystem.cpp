@@ -274,7 +274,7 @@ void CBoxSystem::loadAgainDetermine() {
     place(this, dimLayer(), {}, {.z = 1, .tag = kRenewShade});
     Node* frame = place(this, sprite("ui/tipsBg.png"), offCentre(0, 5), {.z = 2, .tag = kRenewFrame});
     popIn(frame);
-    addTitle(frame, text("P_TISHI"), {268, 410}, {263, 395});
+    addTitle(frame, text("P_TISHI"), {268, 410}, {263, 395}, {180, 80});
     place(frame,
           getButton(kGreenButton, [this] { requestBoxRenew(); },
                     {.caption = text("P_QUEDING"), .priority = kFrameButtons}),

@@ -60,7 +60,7 @@ void CShopManage::loadBaseUi() {
     place(this, sprite("ui/battleGainBg.jpg"), kWindowCentre, {.scale = 1.11f});
     Node* strip = place(this, spriteBatch("ui/huabian.jpg"));
     for (int i = 0; i < 8; ++i) {
-        place(strip, sprite("ui/huabian.jpg"), {60 + 120 * i, 592});
+        place(strip, sprite("ui/huabian.jpg"), {60 + 120 * i, 622});  // along the top edge
     }
 
     for (const ShopTab tab : {ShopTab::CardDrawing, ShopTab::ItemStore, ShopTab::Prestige}) {

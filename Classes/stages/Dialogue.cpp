@@ -65,10 +65,11 @@ void CDialogue::dilogueDataAlt(const TALK& line) {
     const LineLayout layout = layoutOf(line, isTutorial());
     const bool mirrored = line.type == TalkType::Right;
     m_shownLine = place(this, make<Node>(), {}, {.z = 2});
-    place(m_shownLine, flipped(portraitOf(line), mirrored), layout.portrait, {.z = 2, .scale = layout.portraitScale});
-    place(m_shownLine, flipped(sprite("guide/msgbox.png"), mirrored), layout.box, {.z = 2});
+    place(m_shownLine, flipped(portraitOf(line), mirrored), layout.portrait,
+          {.z = 2, .tag = kPortraitTag, .scale = layout.portraitScale});
+    place(m_shownLine, flipped(sprite("guide/msgbox.png"), mirrored), layout.box, {.z = 2, .tag = kBoxTag});
     place(m_shownLine, getLabel(withLineBreaks(line.text), 24, kCream, {400, 330}, Align::Left), layout.words,
-          {.z = 2});
+          {.z = 2, .tag = kTextTag});
     if (layout.namePlate) {
         quaFrame(line, layout.portrait);
     }
@@ -83,8 +84,10 @@ Sprite* CDialogue::portraitOf(const TALK& line) const {
 }
 
 void CDialogue::quaFrame(const TALK& line, Point portraitAt) {
-    Node* plate = place(m_shownLine, frameSprite(getCardFrame(line.quality)), portraitAt - Point{2, 80}, {.z = 1});
-    place(plate, getLabel(line.name, 25), {153, 65}, {.z = 100});
+    Node* plate = place(m_shownLine, frameSprite(getCardFrame(line.quality)), portraitAt - Point{2, 80},
+                        {.z = 1, .tag = kNamePlateTag});
+    // The font asked for is not one the desktop has: its fallback decides the face.
+    place(plate, label(line.name, {.font = "Aril", .size = 25}), {153, 65}, {.z = 100});
 }
 
 void CDialogue::talkAlt() {

@@ -10,6 +10,12 @@ struct TALK;
 /// A story conversation, line by line. Its end leads to a stage list, to the waiting fight or back to the town.
 class CDialogue : public Layer {
 public:
+    /// The shown line's parts.
+    static constexpr int kPortraitTag = 0;
+    static constexpr int kBoxTag = 1;
+    static constexpr int kTextTag = 2;
+    static constexpr int kNamePlateTag = 4;
+
     static CDialogue* create() { return createNode<CDialogue>(); }
 
     void DilogueData(int dialogueId, int mapId, int extra);

@@ -11,6 +11,22 @@ std::int64_t priceOfTry(int triesDone, int dailyLimit) {
     return triesDone < dailyLimit ? 0 : kFirstPrice << std::min(triesDone - dailyLimit, kMostDoublings);
 }
 
+StageListTabs stageListTabs(std::int64_t area, std::int64_t eliteReached) {
+    constexpr std::int64_t kLastWithoutElite = kFirstCommonArea + 1;
+    const bool locked = area <= kFirstEliteArea && (area <= kLastWithoutElite || eliteReached - kEliteOffset < area);
+    return {.commonPressed = area<kFirstEliteArea, .elitePressed = area> kFirstEliteArea || locked,
+            .eliteLocked = locked,
+            .eliteShown = area > kLastWithoutElite};
+}
+
+std::int64_t commonTabArea(std::int64_t area) {
+    return area > kFirstEliteArea ? area - kEliteOffset : area;
+}
+
+std::int64_t eliteTabArea(std::int64_t area) {
+    return area < kFirstEliteArea ? area + kEliteOffset : area;
+}
+
 std::optional<int> guidedStageIndex(int guideStep) {
     constexpr std::array kSteps{6, 9, 12, 14, 15};
     const auto found = std::ranges::find(kSteps, guideStep);

@@ -29,6 +29,19 @@ constexpr int positionOfStage(std::uint32_t stageId) {
     return static_cast<int>(stageId % kStageIdsPerArea);
 }
 
+/// How the two tabs of an area's stage list stand. The boundaries are the list's own: area 2000 counts as common
+/// for the elite tab and for the common tab's request, and as elite for the common tab.
+struct StageListTabs {
+    bool commonPressed = false;
+    bool elitePressed = false;
+    bool eliteLocked = false;  ///< pressed too, with the lock's picture
+    bool eliteShown = false;
+};
+StageListTabs stageListTabs(std::int64_t area, std::int64_t eliteReached);
+/// The areas that the common and the elite tab ask for.
+std::int64_t commonTabArea(std::int64_t area);
+std::int64_t eliteTabArea(std::int64_t area);
+
 /// The premium currency that the next try costs: nothing within the daily limit, then 5, 10, 20 and so on.
 std::int64_t priceOfTry(int triesDone, int dailyLimit);
 

@@ -7,6 +7,9 @@ namespace tavik {
 /// The player's stamina, in the top left corner of a list of fights.
 class StaminaGauge {
 public:
+    static constexpr int kFigureTag = 50001;
+    static constexpr int kBarTag = 50002;
+
     void addTo(Node* screen);
     void refresh();
 

@@ -29,7 +29,8 @@ std::string_view basePicture(StageKind kind) {
 }
 
 void addName(Node* base, std::string_view name) {
-    place(base, fitText(getLabel(name, 20, kCream, {150, 30})), {72, 155}, {.z = 2});
+    place(base, fitText(getLabel(name, 20, kCream, {150, 30})), {72, 155},
+          {.z = 2, .tag = CTollgateListLayer::Tag::Name});
 }
 
 void addStar(Node* base, float x, bool earned) {
@@ -73,8 +74,8 @@ void CTollgateListLayer::addStage(TableCell* cell, int index) {
     Node* base = place(cell, sprite(basePicture(config->kind)), {0, kRestingY},
                        {.z = 1, .tag = Tag::StageBase, .anchor = anchor::kBottomLeft});
     place(base, sprite("tollgate/zdxz.png"), {72, 42.5}, {.z = -1, .tag = Tag::Highlight});
-    place(base, sprite(foeFrame(config->kind)), kIconAt, {.z = 2});
-    Node* monster = place(base, sprite("icon/card/" + config->monsterPicture), kIconAt, {.z = 2});
+    place(base, sprite(foeFrame(config->kind)), kIconAt, {.z = 2, .tag = Tag::Frame});
+    Node* monster = place(base, sprite("icon/card/" + config->monsterPicture), kIconAt, {.z = 2, .tag = Tag::Icon});
     const ButtonOptions overMonster{.priority = kButtonPriority, .size = Size{140, 140}};
     place(monster,
           getButton(
@@ -112,7 +113,7 @@ void CTollgateListLayer::addAward(TableCell* cell, std::size_t which) {
 
     Node* base = place(cell, sprite("tollgate/zd01.png"), {0, claimable ? kRaisedY : kRestingY},
                        {.z = 1, .tag = Tag::AwardBase, .anchor = anchor::kBottomLeft});
-    place(base, sprite("ui/mapIcon.png"), kIconAt, {.z = 2});
+    place(base, sprite("ui/mapIcon.png"), kIconAt, {.z = 2, .tag = Tag::Frame});
     if (!award.claimed) {
         const ButtonOptions overIcon{.priority = kButtonPriority, .size = Size{120, 120}};
         place(base,

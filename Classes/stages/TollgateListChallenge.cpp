@@ -76,7 +76,7 @@ void advanceTutorial(int stageId) {
 
 void CTollgateListLayer::showDetails(const TOLLGATE& stage) {
     const TOLLCONFIG& config = *CTollgateString::Get()->Find(stage.id);
-    m_details = place(this, nineSlice("ui/promptBoxBg.png", kPanel), {195, 388}, {.z = 1});
+    m_details = place(this, nineSlice("ui/promptBoxBg.png", kPanel), {195, 388}, {.z = 1, .tag = Tag::Details});
     const auto addFigure = [this](const std::string& words, Point at, Colour colour = kCream) {
         place(m_details, getLabel(words, 20, colour, kFigureBox, Align::Left), at, {.z = 1});
     };

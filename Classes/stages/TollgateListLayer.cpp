@@ -18,7 +18,6 @@ namespace tavik {
 namespace {
 
 constexpr int kTouchPriority = 1;  // ahead of the cells' buttons, which ask whether the touch was a tap
-constexpr int kLastMapWithoutElite = 1001;
 constexpr int kAwardCells = 2;
 constexpr int kLastCellInView = 4;
 constexpr Size kCell{162, 268};
@@ -47,7 +46,7 @@ void CTollgateListLayer::loadTollgateUi() {
     m_mapId = data.GetTollPack().empty() ? data.getNameIdIcon() : areaOfStage(data.GetTollPack().front().id);
 
     m_home = getButton({"ui/home.png"}, [this] { btnCloseCallBack(); }, {.priority = kButtonPriority});
-    place(this, m_home.get(), {880, 595}, {.z = 3});
+    place(this, m_home.get(), {880, 595}, {.z = 3, .tag = Tag::Home});
     m_stamina.addTo(this);
     addTabs();
     addHead();
@@ -66,20 +65,19 @@ void CTollgateListLayer::loadTollgateUi() {
 }
 
 void CTollgateListLayer::addTabs() {
-    const auto addTab = [this](std::string_view key, float x, std::string_view disabledPicture, OnClick onClick) {
+    const auto addTab = [this](std::string_view key, float x, Tag tag, std::string_view disabledPicture,
+                               OnClick onClick) {
         const ButtonLook look{"ui/radioButton1.png", "ui/radioButton2.png", disabledPicture};
         return place(this, getButton(look, std::move(onClick), {.caption = text(key), .priority = kButtonPriority}),
-                     {x, 590}, {.z = 20});
+                     {x, 590}, {.z = 20, .tag = tag});
     };
-    const bool elite = isEliteArea(m_mapId);
-    const bool locked =
-        !elite && (m_mapId <= kLastMapWithoutElite || std::int64_t{player().eliteArea} - kEliteOffset < m_mapId);
-    m_commonTab = addTab("W_PUTONG", 415, "ui/radioButton2.png", [this] { commonList(); });
-    m_eliteTab =
-        addTab("W_JINGYING", 547, locked ? "ui/radioButton3.png" : "ui/radioButton2.png", [this] { eliteList(); });
-    m_commonTab->setDisable(!elite);
-    m_eliteTab->setDisable(elite || locked);
-    m_eliteTab->setVisible(m_mapId > kLastMapWithoutElite);
+    const StageListTabs tabs = stageListTabs(m_mapId, player().eliteArea);
+    m_commonTab = addTab("W_PUTONG", 415, Tag::CommonTab, "ui/radioButton2.png", [this] { commonList(); });
+    m_eliteTab = addTab("W_JINGYING", 547, Tag::EliteTab,
+                        tabs.eliteLocked ? "ui/radioButton3.png" : "ui/radioButton2.png", [this] { eliteList(); });
+    m_commonTab->setDisable(tabs.commonPressed);
+    m_eliteTab->setDisable(tabs.elitePressed);
+    m_eliteTab->setVisible(tabs.eliteShown);
 }
 
 void CTollgateListLayer::addHead() {
@@ -162,13 +160,13 @@ void CTollgateListLayer::ccTouchEnded(const Touch& touch) {
 void CTollgateListLayer::commonList() {
     m_eliteTab->setDisable(false);
     m_commonTab->setDisable(true);
-    request(Request::StageList).u32(commonTwinOf(m_mapId)).sendAndWait();
+    request(Request::StageList).u32(static_cast<std::uint32_t>(commonTabArea(m_mapId))).sendAndWait();
 }
 
 void CTollgateListLayer::eliteList() {
     m_commonTab->setDisable(false);
     m_eliteTab->setDisable(true);
-    request(Request::StageList).u32(commonTwinOf(m_mapId) + kEliteOffset).sendAndWait();
+    request(Request::StageList).u32(static_cast<std::uint32_t>(eliteTabArea(m_mapId))).sendAndWait();
 }
 
 void CTollgateListLayer::playerMusic() {

@@ -15,6 +15,25 @@ struct TOLLGATE;
 /// The stages of one map and its two awards, with the details of the selected stage and its challenge.
 class CTollgateListLayer : public Layer {
 public:
+    /// What the screen and its cells are looked up by.
+    enum class Tag {
+        // On the screen.
+        Home = 100,
+        CommonTab = 777,
+        EliteTab = 778,
+        Details = 999,
+        // On a cell, and on its base.
+        Frame = 100,
+        Icon = 101,
+        AwardIcon = Icon,
+        Claim = 102,
+        StageBase = 103,
+        Name = 201,
+        Highlight = 450,
+        Challenge = 451,
+        AwardBase = 666
+    };
+
     static CTollgateListLayer* create() { return createNode<CTollgateListLayer>(); }
 
     bool init() override;
@@ -30,8 +49,6 @@ public:
     void updatePower() { m_stamina.refresh(); }
 
 private:
-    enum class Tag { AwardIcon = 101, Claim = 102, StageBase = 103, Highlight = 450, Challenge = 451, AwardBase = 666 };
-
     struct DropIcon {
         Ref<Node> icon;
         DROPGOODSDATA drop;

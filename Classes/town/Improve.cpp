@@ -15,11 +15,19 @@ bool CImprove::init() {
 
 void CImprove::loadUI() {
     constexpr int kPriority = CImproveWayList::kButtonPriority;
-    Node* panel = openModal(nineSlice("ui/loadbg.png", {660, 420}), {.priority = kPriority, .pop = false});
+    NineSlice* background = nineSlice("ui/loadbg.png", {660, 420});
+    Node* panel = openModal(background, {.priority = kPriority, .pop = false});
+    if (!background) {
+        return;  // the shade alone, which still keeps the screen below from touches
+    }
     place(panel, getButton({"ui/guanbi.png"}, [this] { _closePanel(); }, {.priority = kPriority}), {631, 391});
     place(panel, nineSlice("ui/propertyBg.png", {480, 336}), {385, 190});
-    place(panel, flipped(sprite("ui/next.png")), {130, 210});
-    place(panel, sprite("ui/next.png"), {638, 210});
+    Sprite* left = flipped(sprite("ui/next.png"));
+    Sprite* right = sprite("ui/next.png");
+    if (left && right) {
+        place(panel, left, {130, 210});
+        place(panel, right, {638, 210});
+    }
     if (addFigure()) {
         addPages();
     }

@@ -41,9 +41,9 @@ void showPicture(Sprite* node, std::string_view path) {
     }
 }
 
-void follow(WayKind kind) {
-    switch (kind) {
-        case WayKind::Card: return scene().replaceCard(LineupMode::Own);
+void follow(const ImproveWay& way) {
+    switch (way.kind()) {
+        case WayKind::Card: return _gotoCard(way.code);
         case WayKind::Recruit: return openRecruiting();
         case WayKind::SoulRefining: return scene().replaceForgeMonster(SoulHint::None);
         case WayKind::Formation:
@@ -59,6 +59,12 @@ void follow(WayKind kind) {
 }
 
 }  // namespace
+
+void _gotoCard(int code) {
+    if (opensLineUp(ImproveWay{.code = code}.cardWay())) {
+        scene().replaceCard(LineupMode::Own);
+    }
+}
 
 bool CImproveWayList::init() {
     Layer::init();
@@ -102,21 +108,22 @@ void CImproveWayList::addWay(Node* cell, int number, const ImproveWay& way, floa
 void CImproveWayList::addGoButton(Node* cell, const ImproveWay& way, Point at) {
     const WayState state = stateOf(way);
     if (state == WayState::Open) {
-        const auto go = [this, kind = way.kind()] { _btnGo(kind); };
-        place(cell, getButton(kGreenButton, go, {.caption = text("P_GOTO"), .priority = kButtonPriority}), at);
+        const auto go = [this](CCButton* sender) { _btnGo(sender); };
+        place(cell, getButton(kGreenButton, go, {.caption = text("P_GOTO"), .priority = kButtonPriority}), at,
+              {.tag = way.code});
     } else if (state == WayState::Closed) {
         place(cell, graySprite(kGreenButton.normal), at);
         place(cell, label(text("P_GOTO"), {.size = 30}), at);
     }
 }
 
-void CImproveWayList::_btnGo(WayKind kind) {
+void CImproveWayList::_btnGo(CCButton* sender) {
     if (m_swiped) {
         return;  // the button only travelled with the finger
     }
     audio::stopMusic();
     sound().playBgMscByTag(kTownMusic, true, true);
-    follow(kind);
+    follow(ImproveWay{.code = sender->getTag()});
     // While the panel stays, so does the treasure-box screen under it, which reads this data.
     if (!isOnStage()) {
         scene().setBoxListData(nullptr);

@@ -3,9 +3,13 @@
 #include <array>
 
 #include "town/ImproveWays.h"
+#include "widgets/Button.h"
 #include "widgets/ListView.h"
 
 namespace tavik {
+
+/// The go action of a card way: the line-up screen, unless the way leads nowhere.
+void _gotoCard(int code);
 
 /// Five pages of ways to grow stronger, swiped sideways. Each way has a button that leads to its screen.
 class CImproveWayList : public Layer {
@@ -27,7 +31,8 @@ private:
     void addWay(Node* cell, int number, const ImproveWay& way, float y);
     void addGoButton(Node* cell, const ImproveWay& way, Point at);
     void _resetTitle();
-    void _btnGo(WayKind kind);
+    /// The sender's tag is the way's code.
+    void _btnGo(CCButton* sender);
 
     Ref<CListView> m_pages;
     Weak<Sprite> m_title;

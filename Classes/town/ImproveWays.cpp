@@ -14,6 +14,10 @@ namespace {
 
 constexpr int kTopSkillLevel = 10;
 
+bool canLearn(const SKILLDATA& skill) {
+    return skill.level < kTopSkillLevel;
+}
+
 bool canPromote(const CARDDATA& card) {
     return (card.quality == kQualityWhite && card.level >= 15) || (card.quality == kQualityGreen && card.level >= 40) ||
            (card.quality == kQualityBlue && card.level >= 75);
@@ -26,7 +30,6 @@ bool anyWorn(const Pack<Record>& pack, const Keys& keys, Test test) {
 
 bool canImprove(const FORMATION_PLAYER& place, const CARDDATA& card, CardWay way) {
     CUser& user = *CUser::Get();
-    const auto canLearn = [](const SKILLDATA& skill) { return skill.level < kTopSkillLevel; };
     const auto canStrengthen = [](const EQUIPDATA& piece) { return piece.level < 2 * player().level; };
     const auto canAdvance = [](const EQUIPDATA& piece) {
         return piece.stage < getMaxStage(AdvanceType::Equip, piece.quality);
@@ -59,7 +62,7 @@ WayState stateOfCardWay(CardWay way) {
 }  // namespace
 
 ImproveWay parseWay(std::string_view entry) {
-    std::istringstream pieces{std::string(entry)};
+    std::istringstream pieces{std::string(entry.substr(0, kWayTextLimit))};
     std::string code;
     ImproveWay way;
     for (std::string* piece : {&code, &way.title, &way.description}) {
@@ -85,6 +88,27 @@ bool _isMatchCard(CardWay way) {
                const CARDDATA* card = CUser::Get()->GetCardPackMap().find(place.cardKey);
                return card && canImprove(place, *card, way);
            });
+}
+
+bool opensLineUp(CardWay way) {
+    if (way > CardWay::AdvanceEquipment) {
+        return false;
+    }
+    if (way != CardWay::Skills) {
+        return true;
+    }
+    // A skill worn beside the card stops the way here: the line-up screen has nothing to show for it.
+    CUser& user = *CUser::Get();
+    for (const FORMATION_PLAYER& place : CCardManager::Get()->places()) {
+        const CARDDATA* card = user.GetCardPackMap().find(place.cardKey);
+        if (card && anyWorn(user.getBaseSkillPackMap(), std::array{card->baseSkillKey}, canLearn)) {
+            return true;
+        }
+        if (anyWorn(user.GetSkillPackMap(), place.skillKeys, canLearn)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace tavik

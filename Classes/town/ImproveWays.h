@@ -23,10 +23,15 @@ struct ImproveWay {
     CardWay cardWay() const { return static_cast<CardWay>(code % 100); }
 };
 
-/// From "code;title;description". What is missing stays 0 or empty.
+/// The part of a way's text that is read.
+inline constexpr std::size_t kWayTextLimit = 127;
+
+/// From "code;title;description", of which the first 127 bytes count. What is missing stays 0 or empty.
 ImproveWay parseWay(std::string_view entry);
 WayState stateOf(const ImproveWay& way);
 /// Whether any card of the line-up could gain by it.
 bool _isMatchCard(CardWay way);
+/// Whether following a card way opens the line-up screen. Ways above the equipment's advance lead nowhere.
+bool opensLineUp(CardWay way);
 
 }  // namespace tavik

@@ -137,8 +137,8 @@ void CMainTownLayer::_loadBuildingAnimation(TownId id, CCButton* building) {
 void CMainTownLayer::furnishMine(CCButton* mine) {
     place(mine, particles("particles/mineffect.plist"), {}, {.z = 1});
     m_mineMenu = SubMenu(mine);
-    m_mineMenu.add(SubMenu::Slot::Left, "updatemine.png", _mineLvUp);
-    m_mineMenu.add(SubMenu::Slot::Right, "mining.png", _mining);
+    m_mineMenu.add(SubMenu::Slot::Left, 1, "updatemine.png", _mineLvUp);
+    m_mineMenu.add(SubMenu::Slot::Right, 2, "mining.png", _mining);
 }
 
 void CMainTownLayer::furnishAltar(CCButton* altar) {
@@ -150,9 +150,9 @@ void CMainTownLayer::furnishAltar(CCButton* altar) {
     addGem(3, {140, 30}, 33);
 
     m_altarMenu = SubMenu(altar);
-    m_summonButton = m_altarMenu.add(SubMenu::Slot::Top, "synthesis.png", _altarCall);
-    m_altarMenu.add(SubMenu::Slot::Left, "updatemine.png", _altarLvUp);
-    m_altarMenu.add(SubMenu::Slot::Right, "into.png", _altarEnter);
+    m_summonButton = m_altarMenu.add(SubMenu::Slot::Top, 0, "synthesis.png", _altarCall);
+    m_altarMenu.add(SubMenu::Slot::Left, 1, "updatemine.png", _altarLvUp);
+    m_altarMenu.add(SubMenu::Slot::Right, 2, "into.png", _altarEnter);
 
     if (const int monsterId = monsterOnAltar(); monsterId != 0) {
         const std::string picture = strFormat("ui/%d.png", monsterId);
@@ -195,8 +195,9 @@ void CMainTownLayer::_altar() {
     if (m_altarMenu.isOpen()) {
         return m_altarMenu.close();
     }
-    m_altarMenu.open();
-    guideToSummoning();
+    if (m_altarMenu.open()) {
+        guideToSummoning();
+    }
 }
 
 void CMainTownLayer::closeSubMenus() {

@@ -146,7 +146,7 @@ void CMainTownLayer::addScenery() {
     m_pBackLayer =
         place(this, sprite("ui/secretBG.jpg"), {kBackLayerX, 0}, {.z = kBackZ, .anchor = anchor::kBottomLeft});
     addClouds();
-    moveScenery();
+    followStrip();
 }
 
 void CMainTownLayer::addClouds() {
@@ -159,7 +159,8 @@ void CMainTownLayer::addClouds() {
     for (int i = 0; i < kCloudCount; ++i) {
         if (SpriteBatch* kind = kinds.at(static_cast<std::size_t>(random.below(3)))) {
             const Point at{kCloudsStartX + random.below(kCloudsEndX - kCloudsStartX), random.below(320)};
-            m_pClouds.emplace_back(place(kind, sprite(kind->getTexture()), at, {.opacity = 0}))->run(comeAndGo);
+            m_pClouds.emplace_back(place(kind, sprite(kind->getTexture()), at, {.tag = i, .opacity = 0}))
+                ->run(comeAndGo);
         }
     }
 }
@@ -193,16 +194,20 @@ void CMainTownLayer::update(float /*seconds*/) {
 }
 
 void CMainTownLayer::moveScenery() {
+    followStrip();
+    for (Node* cloud : m_pClouds) {
+        const float x = cloud->getPosition().x;
+        cloud->setPositionX(x < kCloudsEndX ? x + 1 : kCloudsStartX);
+    }
+}
+
+void CMainTownLayer::followStrip() {
     const float offset = m_pBuildingLayer ? m_pBuildingLayer->offset() : 0;
     if (m_pFrontLayer) {
         m_pFrontLayer->setPositionX(offset * kFrontParallax);
     }
     if (m_pBackLayer) {
         m_pBackLayer->setPositionX(offset * kBackParallax + kBackLayerX);
-    }
-    for (Node* cloud : m_pClouds) {
-        const float x = cloud->getPosition().x;
-        cloud->setPositionX(x < kCloudsEndX ? x + 1 : kCloudsStartX);
     }
 }
 

@@ -46,7 +46,10 @@ private:
     void _loadUiWithFrame();
     void _loadTopUI(TownId id);
     void _loadBottomUI(TownId id);
+    /// Once a frame: the parallax, and the clouds drift.
     void moveScenery();
+    /// The front and back layers keep in step with the strip.
+    void followStrip();
     Node* parentOf(TownId id) const;
     bool acceptsTap(TownId id) const;
     void _topButtonClick(TownId id);

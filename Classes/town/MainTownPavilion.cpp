@@ -9,6 +9,7 @@ namespace tavik {
 namespace {
 
 constexpr Size kBox{161, 198};
+constexpr int kPavilionBoxTag = 4;
 constexpr float kChargeStep = 2;  // percent of the bar, and points that its light moves
 
 void _pavilionTrain() {
@@ -29,28 +30,30 @@ void _pavilionHarvest() {
 
 void CMainTownLayer::furnishPavilion(CCButton* pavilion) {
     m_pavilionMenu = SubMenu(pavilion, {0, 40});
-    m_pavilionMenu.add(SubMenu::Slot::Top, "practice.png", _pavilionTrain);
-    m_pavilionMenu.add(SubMenu::Slot::Left, "updatemine.png", _pavilionLvUp);
-    m_chargeButton = m_pavilionMenu.add(SubMenu::Slot::Right, "empowerment.png", [this] { _pavilionPowerment(); });
-    m_harvestButton = m_pavilionMenu.add(SubMenu::Slot::Right, "harvest.png", _pavilionHarvest);
+    m_pavilionMenu.add(SubMenu::Slot::Top, 0, "practice.png", _pavilionTrain);
+    m_pavilionMenu.add(SubMenu::Slot::Left, 1, "updatemine.png", _pavilionLvUp);
+    m_chargeButton = m_pavilionMenu.add(SubMenu::Slot::Right, 2, "empowerment.png", [this] { _pavilionPowerment(); });
+    m_harvestButton = m_pavilionMenu.add(SubMenu::Slot::Right, 3, "harvest.png", _pavilionHarvest);
     addPavilionBox(pavilion);
 }
 
 void CMainTownLayer::addPavilionBox(Node* pavilion) {
-    m_pavilionBox = place(pavilion, nineSlice("ui/promptBoxBg1.png", kBox), {0, 240}, {.z = 6, .visible = false});
+    m_pavilionBox = place(pavilion, nineSlice("ui/promptBoxBg1.png", kBox), {0, 240},
+                          {.z = 6, .tag = kPavilionBoxTag, .visible = false});
     const auto caption = [](const char* key) { return label(text(key), {.size = 20, .colour = kYellow}); };
     // Gives the label that follows the row's caption or icon.
-    const auto addRow = [this](Node* head, float aboveMiddle) {
+    const auto addRow = [this](Node* head, float aboveMiddle, std::optional<int> valueTag) {
         const Point at{7, kBox.height / 2 + aboveMiddle};
         place(m_pavilionBox, head, at, {.anchor = anchor::kLeft});
-        return place(m_pavilionBox, label("", {.size = 20}), at + Point{sizeOf(head).width, 0},
-                     {.anchor = anchor::kLeft});
+        return valueTag ? place(m_pavilionBox, label("", {.size = 20}), at + Point{sizeOf(head).width, 0},
+                                {.tag = *valueTag, .anchor = anchor::kLeft})
+                        : nullptr;
     };
-    m_cooldown = addRow(caption("TREE_STR7"), 76);
-    m_charges = addRow(caption("TREE_STR8"), 46);
-    addRow(caption("TREE_STR15"), 6);
-    m_coinReward = addRow(sprite("ui/jinbi.png"), -34);
-    m_premiumReward = addRow(sprite("ui/xianshi.png"), -77);
+    m_cooldown = addRow(caption("TREE_STR7"), 76, 20);
+    m_charges = addRow(caption("TREE_STR8"), 46, 21);
+    addRow(caption("TREE_STR15"), 6, std::nullopt);
+    m_coinReward = addRow(sprite("ui/jinbi.png"), -34, 22);
+    m_premiumReward = addRow(sprite("ui/xianshi.png"), -77, 23);
     resetPavilionNumber();
 }
 
@@ -78,6 +81,9 @@ void CMainTownLayer::_updateCDTime() {
 }
 
 void CMainTownLayer::_pavilion() {
+    if (!m_pavilionBox || !m_pavilionMenu.isComplete()) {
+        return;
+    }
     if (m_pavilionMenu.isOpen()) {
         return closePavilion();
     }
@@ -111,8 +117,13 @@ void CMainTownLayer::_powerAnimation() {
     CCButton* pavilion = buttonOf(TownId::Pavilion);
     pavilion->setDisable(true);
     sound().playEffct("chongneng.mp3");
-    m_pChargeFrame = place(pavilion, sprite("ui/tilikuang.png"), {0, 47.5f}, {.z = 10});
-    const Point centre = sizeOf(m_pChargeFrame).centre();
+    Sprite* frame = place(pavilion, sprite("ui/tilikuang.png"), {0, 47.5f}, {.z = 10});
+    m_pChargeFrame = frame;
+    // The frame's pixel size, halved as whole numbers.
+    const Size pixels = frame ? frame->getTexture()->size : Size{};
+    const int halfWidth = static_cast<int>(pixels.width) / 2;
+    const int halfHeight = static_cast<int>(pixels.height) / 2;
+    const Point centre{static_cast<float>(halfWidth), static_cast<float>(halfHeight)};
     m_pChargeBar = place(m_pChargeFrame, progress("ui/jygreen.png"), centre, {.z = 10});
     m_pChargeLight = place(m_pChargeFrame, sprite("ui/bluelight.png"), {0, centre.y}, {.z = 10});
     m_fChargePercent = 0;

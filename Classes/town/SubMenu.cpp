@@ -1,5 +1,7 @@
 #include "town/SubMenu.h"
 
+#include <algorithm>
+
 #include "town/TownFunctions.h"
 
 namespace tavik {
@@ -24,14 +26,23 @@ Flight flightTo(SubMenu::Slot slot) {
 
 }  // namespace
 
-CCButton* SubMenu::add(Slot slot, std::string_view frameName, OnClick onClick) {
+CCButton* SubMenu::add(Slot slot, int tag, std::string_view frameName, OnClick onClick) {
     CCButton* button = getButton({frameName}, std::move(onClick),
                                  {.priority = kTownButtonPriority, .pressOverlay = true, .atlas = kTownBuildingAtlas});
     m_entries.push_back({button, slot});
-    return place(m_building.get(), button, m_home, {.z = 6, .scale = kFolded, .visible = false});
+    return place(m_building.get(), button, m_home, {.z = 6, .tag = tag, .scale = kFolded, .visible = false});
 }
 
-void SubMenu::open(const CCButton* unused) {
+bool SubMenu::isComplete() const {
+    return m_building && std::ranges::all_of(m_entries, [](const Entry& entry) {
+               return entry.button->imageForState(ButtonState::Normal) != nullptr;
+           });
+}
+
+bool SubMenu::open(const CCButton* unused) {
+    if (!isComplete()) {
+        return false;
+    }
     for (const auto& [button, slot] : m_entries) {
         button->stopAllActions();
         if (button.get() == unused) {
@@ -43,6 +54,7 @@ void SubMenu::open(const CCButton* unused) {
         button->run(sequence(scaleTo(0.3f, 1.2f), scaleTo(0.1f, 1)));
     }
     m_open = true;
+    return true;
 }
 
 void SubMenu::close() {

@@ -19,11 +19,14 @@ public:
     /// The buttons start from `home` on the building, and go back there.
     explicit SubMenu(Node* building, Point home = {}) : m_building(building), m_home(home) {}
 
-    CCButton* add(Slot slot, std::string_view frameName, OnClick onClick);
+    /// The tag is the button's on the building.
+    CCButton* add(Slot slot, int tag, std::string_view frameName, OnClick onClick);
 
     bool isOpen() const { return m_open; }
-    /// Where two buttons share a slot, `unused` names the one that stays hidden.
-    void open(const CCButton* unused = nullptr);
+    /// Whether every button has its picture. Without them all the menu does not open.
+    bool isComplete() const;
+    /// Where two buttons share a slot, `unused` names the one that stays hidden. False when it cannot open.
+    bool open(const CCButton* unused = nullptr);
     void close();
 
 private:

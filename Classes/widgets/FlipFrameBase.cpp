@@ -30,7 +30,7 @@ void CFlipFrameBase::flipFrameType(FrameType type) {
     Node* panel = openModal(emptySprite(), {.priority = m_priority});
     place(panel, sprite(layout.picture));
     if (type == FrameType::Small) {
-        m_title = addTitle(panel, text("P_TISHI"), {0, 205}, {-2, 188});
+        m_title = addTitle(panel, text("P_TISHI"), {0, 205}, {-2, 188}, {180, 80});
     }
     const int priority = m_priority - kButtonLead;
     m_confirm = getButton(kPlainButton, [this] { determine(); }, {.caption = text("P_QUEDING"), .priority = priority});

@@ -24,9 +24,9 @@ void shrinkOut(Node* panel, std::function<void()> then) {
     animate(panel, sequence(scaleTo(0.3f, kVanished), hideSelf(), then ? call(std::move(then)) : Action()));
 }
 
-Label* addTitle(Node* panel, std::string_view title, Point plateAt, Point titleAt) {
+Label* addTitle(Node* panel, std::string_view title, Point plateAt, Point titleAt, Size box) {
     place(panel, sprite("ui/tishikuang.png"), plateAt);
-    return place(panel, getLabel(title, 32, kCream, {260, 80}), titleAt);
+    return place(panel, getLabel(title, 32, kCream, box), titleAt);
 }
 
 void addCorners(Node* parent, Size box) {

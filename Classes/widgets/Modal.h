@@ -15,8 +15,12 @@ ColourLayer* dimLayer();
 void popIn(Node* panel, std::function<void()> then = {});
 void shrinkOut(Node* panel, std::function<void()> then);
 
+// A popup title's usual box; with an empty box the title is a free label.
+inline constexpr Size kTitleBox{150, 80};
+
 // The title plate and its title, by default where they sit on "ui/tipsBg.png".
-Label* addTitle(Node* panel, std::string_view title, Point plateAt = {269, 412}, Point titleAt = {264, 394});
+Label* addTitle(Node* panel, std::string_view title, Point plateAt = {269, 412}, Point titleAt = {264, 394},
+                Size box = kTitleBox);
 
 // Ornaments in the corners of a box of that size, whose lower-left corner is the parent's origin.
 void addCorners(Node* parent, Size box);

@@ -206,6 +206,13 @@ TEST_F(EngineScene, TablesOpenAtTheirStartAndFillOnlyWhatComesIntoView) {
     frames(40);
     EXPECT_EQ(table->getContentOffset().y, 0);
 
+    // A touch that begins on a cell and does not drag is a tap, wherever it is lifted.
+    rows.tapped.clear();
+    touches().began({95, 75});
+    touches().moved({103, 75});
+    touches().ended({103, 75});
+    EXPECT_EQ(rows.tapped, "6");  // the list rests at its foot
+
     rows.count = 1;
     EXPECT_EQ(tableView(&rows, {100, 200}, {.fill = FillOrder::TopDown})->getContentOffset().y, 150);
     EXPECT_EQ(tableView(&rows, {100, 20})->getContentOffset().y, -30);

@@ -1,9 +1,12 @@
 #include "core/MainScene.h"
 #include "data/User.h"
+#include "engine/Label.h"
+#include "holy/HolyMonster.h"
 #include "holy/ReceiveHolyMonsterAllData.h"
 #include "net/Package.h"
 #include "support/Journey.h"
 #include "support/Town.h"
+#include "widgets/Button.h"
 
 namespace tavik {
 namespace {
@@ -36,6 +39,24 @@ protected:
     void closePopup(std::string_view popup) {
         game().tap("ui/closeTips1.png");
         game().untilGone(popup);
+    }
+
+    // The parts of the monster screen that are looked up by tag.
+    void expectTags(std::string_view name) {
+        using Tag = CHolyMonster::Tag;
+        const Node* screen = game().until("CHolyMonster");
+        EXPECT_EQ(screen->getChildByTag<Label>(Tag::Name)->getString(), name);
+        for (const Tag tag :
+             {Tag::Level, Tag::Composed, Tag::ChipTotal, Tag::ExpFrame, Tag::MainCaption, Tag::Countdown}) {
+            EXPECT_TRUE(screen->getChildByTag(tag)) << static_cast<int>(tag);
+        }
+        EXPECT_NE(dynamic_cast<const CCButton*>(screen->getChildByTag(Tag::MainButton)), nullptr);
+        EXPECT_TRUE(screen->getChildByTag(Tag::NoTruce) || screen->getChildByTag(Tag::TruceClock));
+        for (int index = 0; holyData().monsterAt(index); ++index) {
+            EXPECT_NE(dynamic_cast<const CCButton*>(screen->getChildByTag(static_cast<int>(Tag::FirstMonster) + index)),
+                      nullptr)
+                << index;
+        }
     }
 
     void plunderFirstTarget() {
@@ -71,6 +92,7 @@ TEST_F(Holy, AMonsterIsComposedAndRaisedFromItsChips) {
     EXPECT_TRUE(game().sees("Dawn Lion"));
     game().tap(kMainButton);
     look("holy-countdown");
+    expectTags("Dawn Lion");
     waitForRite(20);
     game().tap(kMainButton);
     game().until("Dawn Lion has awakened!");

@@ -1,6 +1,9 @@
 #include "core/MainScene.h"
 #include "core/Text.h"
 #include "data/Backpacks.h"
+#include "engine/Label.h"
+#include "lineup/CardMapPopup.h"
+#include "lineup/NewCardMapData.h"
 #include "support/Journey.h"
 #include "support/Town.h"
 #include "support/Wire.h"
@@ -189,7 +192,23 @@ TEST_F(SoulsJourney, ACombinedCardTakesAnEmptyPlaceAndLightsItsFate) {
 TEST_F(SoulsJourney, AFullPackRefusesToCombine) {
     enterWith(std::vector<int>(kPackSize - 2, 1211), {{1211, 10}});
     openFunction(game(), TownId::Handbook);
-    game().tap(stage::touchPoint(*game().until("icon/card/1211.png")));
+    const Node* picture = game().until("icon/card/1211.png");
+    // The entry's caption has its index as tag, and its picture that index + 1000.
+    const auto index = static_cast<std::size_t>(picture->getTag() - 1000);
+    const HANDBOOK& entry = scene().getNewCardMapData()->getCardMapAllData().at(index);
+    EXPECT_EQ(entry.cardId, 1211);
+    const auto* caption = picture->getParent()->getChildByTag<Label>(static_cast<int>(index));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->getString(), entry.countText());
+    game().tap(stage::touchPoint(*picture));
+    const Node* popup = game().until("CCardMapPopup");
+    const Node* background = popup->getChildByTag(CCardMapPopup::kBackgroundTag);
+    ASSERT_NE(background, nullptr);
+    EXPECT_NE(dynamic_cast<const CCButton*>(background->getChildByTag(CCardMapPopup::kCloseTag)), nullptr);
+    EXPECT_NE(dynamic_cast<const CCButton*>(background->getChildByTag(CCardMapPopup::kCombineTag)), nullptr);
+    const Node* countBox = background->getChildByTag(CCardMapPopup::kCountTag);
+    ASSERT_NE(countBox, nullptr);
+    EXPECT_EQ(countBox->getChildByTag<Label>(CCardMapPopup::kCountTag)->getString(), entry.countText());
     expectRefusal({685, 115}, "@CARD_PACKAGEFULL");
 }
 

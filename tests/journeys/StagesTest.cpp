@@ -7,6 +7,8 @@
 #include "data/User.h"
 #include "engine/Director.h"
 #include "stages/StageRules.h"
+#include "stages/StaminaGauge.h"
+#include "stages/TollgateListLayer.h"
 #include "support/Journey.h"
 #include "support/Town.h"
 #include "support/Wire.h"
@@ -54,6 +56,26 @@ protected:
     void look(const std::string& name) {
         game().wait(0.6f);
         picture(name);
+    }
+
+    // The parts of the stage list that are looked up by tag, with the selected stage's cell.
+    static void expectTags() {
+        using Tag = CTollgateListLayer::Tag;
+        const Node* screen = stage::find("CTollgateListLayer");
+        ASSERT_NE(screen, nullptr);
+        for (const Tag tag : {Tag::Home, Tag::CommonTab, Tag::EliteTab}) {
+            EXPECT_NE(dynamic_cast<const CCButton*>(screen->getChildByTag(tag)), nullptr) << static_cast<int>(tag);
+        }
+        EXPECT_TRUE(screen->getChildByTag(Tag::Details));
+        EXPECT_EQ(screen->getChildByTag<Label>(StaminaGauge::kFigureTag)->getString(),
+                  strFormat("%d/120", player().stamina));
+        EXPECT_EQ(screen->getChildByTag(StaminaGauge::kBarTag)->describe(), "ui/tilitiao2.png");
+
+        const Node* base = stage::find("tollgate/zdxz.png")->getParent();
+        EXPECT_EQ(base->getTag(), static_cast<int>(Tag::StageBase));
+        EXPECT_TRUE(base->getChildByTag(Tag::Frame)->describe().starts_with("ui/mapIcon"));
+        EXPECT_TRUE(base->getChildByTag(Tag::Icon)->describe().starts_with("icon/card/"));
+        EXPECT_NE(base->getChildByTag<Label>(Tag::Name), nullptr);
     }
 
     int timesSent(const char* bytes) {
@@ -170,6 +192,7 @@ TEST_F(Road, AwardsAreClaimedOnceAndDropsShowTheirTips) {
     game().tap("@W_JINGYING");
     look("stages-elite");
     EXPECT_TRUE(game().sees("tollgate/2002.png"));
+    expectTags();
     game().tap(Point{690, 365});
     game().wait(1);
     EXPECT_TRUE(game().sees("CTipsForProps") || game().sees("CTipsInfoManage") || game().sees("CCardMapPopup"));

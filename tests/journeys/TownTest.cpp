@@ -1,12 +1,20 @@
 #include "support/Town.h"
 
+#include <cairo.h>
+
+#include <fstream>
+#include <iterator>
+#include <set>
+
 #include "core/FileManager.h"
 #include "core/MainScene.h"
 #include "data/BattleGainData.h"
 #include "data/User.h"
 #include "desktop/DesktopHost.h"
+#include "engine/Assets.h"
 #include "engine/Director.h"
 #include "engine/TemporaryFolder.h"
+#include "painter/Image.h"
 #include "support/Journey.h"
 #include "town/BaseLayer.h"
 #include "town/UserInfoFrame.h"
@@ -127,6 +135,42 @@ TEST_F(Town, ThePavilionIsChargedOnceThenRestsAndIsHarvested) {
     rebuild();
     openFunction(game(), TownId::Pavilion, "empowerment.png");
     EXPECT_TRUE(game().sees("@TREE_STR16"));
+}
+
+// A pack whose building atlas lacks the mine's "mining.png", and whose charge frame has odd sides.
+TEST_F(Town, ASubMenuOpensOnlyWholeAndThePavilionsPartsHaveTheirTags) {
+    const TemporaryFolder pack;
+    std::ifstream atlasFile(assets::builtPackFolder() + "/scene/mainLayerbuild.plist");
+    std::string atlas{std::istreambuf_iterator<char>(atlasFile), {}};
+    atlas.replace(atlas.find("<key>mining.png</key>"), 21, "<key>elsewhere.png</key>");
+    pack.write("scene/mainLayerbuild.plist", atlas);
+    const painter::Image frame(111, 25);
+    pack.write("ui/tilikuang.png", "");  // makes its folder
+    ASSERT_EQ(cairo_surface_write_to_png(frame.surface(), (pack / "ui/tilikuang.png").c_str()), CAIRO_STATUS_SUCCESS);
+    expectMissing("mining.png");
+    start({.launch = {.assetFolders = {pack.path()}}, .server = SampleServerOptions{.veteran = true}});
+    server().prepareRole();
+    logIn();
+
+    openFunction(game(), TownId::Mine);
+    game().wait(0.5f);
+    EXPECT_FALSE(game().sees("updatemine.png"));
+
+    openFunction(game(), TownId::Pavilion);
+    game().wait(0.5f);
+    const CCButton* pavilion = shownTown()->buttonOf(TownId::Pavilion);
+    const Node* box = pavilion->getChildByTag(4);
+    ASSERT_TRUE(box && box->isVisible());
+    for (const auto& [tag, picture] : {std::pair{0, "practice.png"}, {1, "updatemine.png"}, {2, "empowerment.png"}}) {
+        EXPECT_EQ(stage::find(picture, pavilion->getChildByTag(tag)) != nullptr, true) << tag;
+    }
+    EXPECT_EQ(box->getChildByTag<Label>(21)->getString(), "2/3");
+    EXPECT_EQ(box->getChildByTag<Label>(22)->getString(), std::to_string(3 * CUser::Get()->GetTree().level * 10000));
+    EXPECT_TRUE(box->getChildByTag(20) && box->getChildByTag(23));
+
+    game().tap(stage::touchPoint(*game().until("empowerment.png")));
+    const Node* bar = game().until("ui/jygreen.png");
+    EXPECT_EQ(bar->getPosition(), Point(55, 12));  // half of 111 x 25, in whole pixels
 }
 
 TEST_F(Town, BuildingsAreLevelledUpWhileTheCoinsLast) {
@@ -312,6 +356,13 @@ TEST_F(Town, TheWaysToImproveArePagedAndLeadOn) {
         picture("town-improve-" + std::to_string(std::min(turns + 3, 5)));
     }
     EXPECT_TRUE(game().sees("ui/improve04.png"));
+    std::set<int> tags;  // a go button's tag is its way's code
+    for (Node* caption : stage::findAll("@P_GOTO")) {
+        if (auto* button = dynamic_cast<CCButton*>(caption->getParent())) {
+            tags.insert(button->getTag());
+        }
+    }
+    EXPECT_EQ(tags, (std::set<int>{4000, 5000}));
 
     // Counting the goods switches no screen, so the data of the screen below must stay.
     scene().boxStoreData();

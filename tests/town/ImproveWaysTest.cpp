@@ -25,6 +25,32 @@ TEST(ImproveWays, AnEntryIsSplitAndAnUnknownCodeHasNoButton) {
     }
     EXPECT_EQ(stateOf(parseWay("1004")), WayState::Open);
     EXPECT_EQ(stateOf(parseWay("1008")), WayState::Closed);
+
+    // Only the first 127 bytes of the text are read.
+    const ImproveWay cut = parseWay("2000;" + std::string(130, 't') + ";lost");
+    EXPECT_EQ(cut.title, std::string(127 - 5, 't'));
+    EXPECT_EQ(cut.description, "");
+}
+
+TEST(ImproveWays, ASkillWayStopsAtAWornSkillThatCanGrow) {
+    CUser& user = *CUser::Get();
+    EXPECT_TRUE(opensLineUp(CardWay::Skills));  // nothing matched
+    lineUp({.baseSkillKey = 7000});
+    user.getBaseSkillPackMap().put(7000, {.level = 10});
+    user.GetSkillPackMap().put(2000, {.level = 9});
+    user.GetFormation(4)->skillKeys[0] = 2000;
+    EXPECT_FALSE(opensLineUp(CardWay::Skills));
+
+    // The card's own skill is looked at first.
+    user.getBaseSkillPackMap().put(7000, {.level = 9});
+    EXPECT_TRUE(opensLineUp(CardWay::Skills));
+
+    for (int mode = 0; mode < 100; ++mode) {
+        const auto way = static_cast<CardWay>(mode);
+        if (way != CardWay::Skills) {
+            EXPECT_EQ(opensLineUp(way), mode < 8) << mode;
+        }
+    }
 }
 
 TEST(ImproveWays, PromotionNeedsTheLevelOfTheCardsQuality) {

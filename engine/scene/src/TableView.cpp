@@ -183,7 +183,8 @@ void TableView::tapAt(Point inContainer) {
 }
 
 void TableView::ccTouchEnded(const Touch& touch) {
-    if (isDragging() && !isTouchMoved() && isShown() && containsWorldPoint(touch.location)) {
+    // Where the finger was lifted does not matter: a touch that began on a cell and did not drag taps it.
+    if (isDragging() && !isTouchMoved() && isShown()) {
         tapAt(getContainer()->convertToLocal(touch.location));
     }
     ScrollView::ccTouchEnded(touch);
