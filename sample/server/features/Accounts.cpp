@@ -85,11 +85,10 @@ void admit(Call& call, int accountId) {
 }
 
 void createAccount(Call& call, const std::string& name, const std::string& digest) {
-    Accounts& accounts = worldState<Accounts>();
-    if (accounts.find(&Account::name, name) != 0) {
+    if (readWorldState<Accounts>().find(&Account::name, name) != 0) {
         return refuseAccount(call, Detail::AccountTaken);
     }
-    admit(call, accounts.add({name, hashSecret(digest, newSalt())}));
+    admit(call, worldState<Accounts>().add({name, hashSecret(digest, newSalt())}));
 }
 
 void accountLogin(Call& call) {
@@ -104,17 +103,17 @@ void accountLogin(Call& call) {
         return createAccount(call, name, digest);
     }
 
-    Accounts& accounts = worldState<Accounts>();
+    const Accounts& accounts = readWorldState<Accounts>();
     const int id = accounts.find(&Account::name, name);
     if (id == 0) {
         return refuseAccount(call, Detail::BadAccount);
     }
-    std::string& hash = accounts.byId[id].secretHash;
+    const std::string& hash = accounts.byId.at(id).secretHash;
     if (hashSecret(digest, hash) != hash) {
         return refuseAccount(call, Detail::WrongPassword);
     }
     if (operation == Operation::ChangePassword) {
-        hash = hashSecret(call.in.text(kDigestWidth), newSalt());
+        worldState<Accounts>().byId.at(id).secretHash = hashSecret(call.in.text(kDigestWidth), newSalt());
         checkIds.erase(id);
     }
     admit(call, id);
@@ -127,20 +126,19 @@ void platformLogin(Call& call) {
     if (sessionId.empty()) {
         return refuseAccount(call, Detail::BadAccount);
     }
-    Accounts& accounts = worldState<Accounts>();
-    if (accounts.platformSalt.empty()) {
-        accounts.platformSalt = newSalt();
+    if (readWorldState<Accounts>().platformSalt.empty()) {
+        worldState<Accounts>().platformSalt = newSalt();
     }
-    const std::string hash = hashSecret(sessionId, accounts.platformSalt);
-    const int id = accounts.find(&Account::secretHash, hash);
-    admit(call, id != 0 ? id : accounts.add({.secretHash = hash}));
+    const std::string hash = hashSecret(sessionId, readWorldState<Accounts>().platformSalt);
+    const int id = readWorldState<Accounts>().find(&Account::secretHash, hash);
+    admit(call, id != 0 ? id : worldState<Accounts>().add({.secretHash = hash}));
 }
 
 void suggestAccount(Call& call) {
     std::string name;
     do {
         name = "guest" + std::to_string(randomInt(100'000, 999'999)) + "@tavik";
-    } while (worldState<Accounts>().find(&Account::name, name) != 0);
+    } while (readWorldState<Accounts>().find(&Account::name, name) != 0);
     call.reply(Reply::QuickLogin).text(name, kNameWidth);
 }
 
@@ -193,9 +191,9 @@ void gameLogin(Call& call) {
     }
 
     call.session.state<Visitor>().accountId = accountId;
-    int& roleId = worldState<Accounts>().byId.at(accountId).roleId;
-    if (roleId == 0) {
-        roleId = std::exchange(newRoleSettings().preparedRole, 0);
+    int roleId = readWorldState<Accounts>().byId.at(accountId).roleId;
+    if (roleId == 0 && newRoleSettings().preparedRole != 0) {
+        roleId = worldState<Accounts>().byId.at(accountId).roleId = std::exchange(newRoleSettings().preparedRole, 0);
     }
     if (roleId == 0) {
         call.reply(Reply::NoRoleYet).text(freeRoleName(), kNameWidth);
@@ -214,11 +212,11 @@ void makeRole(Call& call) {
     require(accountId != 0, "You are not logged in.");
     const int figure = call.in.u8();
     const std::string name = call.text(kNameWidth);
-    int& roleId = worldState<Accounts>().byId.at(accountId).roleId;
-    const bool allowed = roleId == 0 && std::find(kFigures.begin(), kFigures.end(), figure) != kFigures.end() &&
-                         isFitName(name) && findRole(name) == nullptr;
+    const bool allowed = readWorldState<Accounts>().byId.at(accountId).roleId == 0 &&
+                         std::find(kFigures.begin(), kFigures.end(), figure) != kFigures.end() && isFitName(name) &&
+                         findRole(name) == nullptr;
     if (allowed) {
-        roleId = createRole(name, figure).id;
+        worldState<Accounts>().byId.at(accountId).roleId = createRole(name, figure).id;
     }
     call.reply(Reply::RoleCreated).u8(allowed);
 }
