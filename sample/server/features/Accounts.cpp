@@ -1,6 +1,7 @@
 // The account server, the game login and the making of a role.
 
 #include <algorithm>
+#include <unordered_map>
 #include <utility>
 
 #include "server/Feature.h"
@@ -47,19 +48,47 @@ struct Accounts {
     // Session ids share a salt, since the hash is all there is to look one up by.
     std::string platformSalt;
 
-    void fields(Fields& f) { f("byId", byId)("platformSalt", platformSalt); }
+    // A load replaces the accounts, so the indexes are made again when next needed.
+    void fields(Fields& f) {
+        f("byId", byId)("platformSalt", platformSalt);
+        m_indexes = {};
+    }
 
+    // The first account with that name or hash, as every login looks one up.
     int find(std::string Account::*field, const std::string& value) const {
-        const auto found =
-            std::find_if(byId.begin(), byId.end(), [&](auto& entry) { return entry.second.*field == value; });
-        return found != byId.end() ? found->first : 0;
+        Index& index = indexOf(field);
+        const auto found = index.find(value);
+        return found != index.end() ? found->second : 0;
     }
 
     int add(Account account) {
         const int id = static_cast<int>(byId.size()) + 1;
+        for (const auto field : {&Account::name, &Account::secretHash}) {
+            indexOf(field).try_emplace(account.*field, id);
+        }
         byId[id] = std::move(account);
         return id;
     }
+
+    void setSecretHash(int id, std::string hash) {
+        byId.at(id).secretHash = std::move(hash);
+        m_indexes = {};
+    }
+
+private:
+    using Index = std::unordered_map<std::string, int>;
+
+    Index& indexOf(std::string Account::*field) const {
+        Index& index = m_indexes[field == &Account::name ? 0 : 1];
+        if (index.empty()) {
+            for (const auto& [id, account] : byId) {
+                index.try_emplace(account.*field, id);
+            }
+        }
+        return index;
+    }
+
+    mutable std::array<Index, 2> m_indexes;
 };
 
 struct Visitor {
@@ -113,7 +142,7 @@ void accountLogin(Call& call) {
         return refuseAccount(call, Detail::WrongPassword);
     }
     if (operation == Operation::ChangePassword) {
-        worldState<Accounts>().byId.at(id).secretHash = hashSecret(call.in.text(kDigestWidth), newSalt());
+        worldState<Accounts>().setSecretHash(id, hashSecret(call.in.text(kDigestWidth), newSalt()));
         checkIds.erase(id);
     }
     admit(call, id);
