@@ -86,40 +86,32 @@ World& world(benchmark::State& state) {
     return shared;
 }
 
-// A visitor asks for a free account name, which reads the accounts and changes nothing.
-void quickLogin(benchmark::State& state) {
-    World& players = world(state);
-    const CPackage message = request(Request::QuickLogin);
-    for (auto _ : state) {
-        players.ask(players.visitor(), message);
-    }
+// Requests asked over and over, in turn when there are several.
+struct Asking {
+    const char* name;
+    bool loggedIn;
+    std::vector<CPackage> requests;
+};
+
+std::vector<Asking> askings() {
+    return {
+        // A visitor asks for a free account name, which reads the accounts and changes nothing.
+        {"quickLogin", false, {request(Request::QuickLogin)}},
+        // A name that no account has: the same.
+        {"unknownAccount", false, {request(Request::AccountLogin).u8(1).u8(1).text("nobody@bench", 20).text("", 33)}},
+        // A veteran asks for its counters, which reads its role and changes nothing.
+        {"playerUpdate", true, {request(Request::PlayerUpdate)}},
+        // A veteran's tutorial step changes each time, and its role alone is written.
+        {"tutorialStep", true, {request(Request::TutorialStep).u8(14), request(Request::TutorialStep).u8(15)}},
+    };
 }
 
-// A name that no account has, which reads the accounts and changes nothing.
-void unknownAccount(benchmark::State& state) {
+void answer(benchmark::State& state, const Asking& asking) {
     World& players = world(state);
-    const CPackage message = request(Request::AccountLogin).u8(1).u8(1).text("nobody@bench", 20).text("", 33);
-    for (auto _ : state) {
-        players.ask(players.visitor(), message);
-    }
-}
-
-// A veteran asks for its counters, which reads its role and changes nothing.
-void playerUpdate(benchmark::State& state) {
-    World& players = world(state);
-    const CPackage message = request(Request::PlayerUpdate);
-    for (auto _ : state) {
-        players.ask(players.player(), message);
-    }
-}
-
-// A veteran's tutorial step changes each time, and its role alone is written.
-void tutorialStep(benchmark::State& state) {
-    World& players = world(state);
-    const CPackage steps[] = {request(Request::TutorialStep).u8(14), request(Request::TutorialStep).u8(15)};
+    Session& session = asking.loggedIn ? players.player() : players.visitor();
     std::size_t next = 0;
     for (auto _ : state) {
-        players.ask(players.player(), steps[next ^= 1]);
+        players.ask(session, asking.requests[next++ % asking.requests.size()]);
     }
 }
 
@@ -129,15 +121,11 @@ void tutorialStep(benchmark::State& state) {
 // Each request among no players, then each among ten, and so on, so that the world only grows.
 int main(int argc, char** argv) {
     using namespace tavik::server;
-    constexpr std::pair<const char*, void (*)(benchmark::State&)> kRequests[] = {
-        {"quickLogin", quickLogin},
-        {"unknownAccount", unknownAccount},
-        {"playerUpdate", playerUpdate},
-        {"tutorialStep", tutorialStep},
-    };
     for (const int players : {0, 10, 100, 1000}) {
-        for (const auto& [name, run] : kRequests) {
-            benchmark::RegisterBenchmark(name, run)->Arg(players)->Unit(benchmark::kMicrosecond);
+        for (const Asking& asking : askings()) {
+            benchmark::RegisterBenchmark(asking.name, [asking](benchmark::State& state) { answer(state, asking); })
+                ->Arg(players)
+                ->Unit(benchmark::kMicrosecond);
         }
     }
     benchmark::Initialize(&argc, argv);
