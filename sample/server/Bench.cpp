@@ -110,7 +110,7 @@ void answer(benchmark::State& state, const Asking& asking) {
     World& players = world(state);
     Session& session = asking.loggedIn ? players.player() : players.visitor();
     std::size_t next = 0;
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         players.ask(session, asking.requests[next++ % asking.requests.size()]);
     }
 }
