@@ -88,6 +88,11 @@ void IConnector::receiveMessages() {
         if (socket == m_socket) {
             m_traffic.bytesReceived += message.bytes().size();
             m_traffic.open = !message.bytes().empty();
+            if (m_traffic.open && m_requestQueue.size() >= kLongestQueue) {
+                m_traffic.open = false;
+                m_requestQueue.clear();
+                message = CPackage::received({});
+            }
             m_requestQueue.push_back(std::move(message));
             m_changed.notify_all();
         }

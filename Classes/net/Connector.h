@@ -28,6 +28,11 @@ public:
         bool open = false;              ///< false once either side has closed
     };
 
+    /// Far more than the server ever sends at once (the login download, a fight's rounds). A server that runs
+    /// further ahead of the frames is given up as a lost connection: what is queued is dropped for the one empty
+    /// message of a closed connection, and nothing more is read from it.
+    static constexpr std::size_t kLongestQueue = 1024;
+
     IConnector() = default;
     virtual ~IConnector();
 

@@ -160,6 +160,31 @@ TEST_F(EngineScene, AFadeBlocksTouchesAndEntersTheNewSceneHalfWay) {
     EXPECT_EQ(log, "nN");
 }
 
+// Asks for another scene as it leaves the stage.
+class Leaver : public Node {
+public:
+    void onExit() override {
+        Node::onExit();
+        director().replaceScene(make<Scene>());
+    }
+};
+
+TEST_F(EngineScene, AfterAShutDownTheNextSceneRunsAndOneAskedForOnTheWayOutDoesNot) {
+    place(scene, make<Leaver>());
+    director().shutDown();
+    frames(2);
+    EXPECT_TRUE(director().hasEnded());
+    EXPECT_EQ(director().getRunningScene(), nullptr);
+
+    const Ref<Scene> next = make<Scene>();
+    probe('n', next)->scheduleOnce(&Probe::tick, 0);
+    director().runWithScene(next);
+    frames(3);
+    EXPECT_FALSE(director().hasEnded());
+    EXPECT_EQ(director().getRunningScene(), next);
+    EXPECT_EQ(log, "N");
+}
+
 TEST_F(EngineScene, ALayerIsPlacedByItsCornerAndScalesAboutItsCentre) {
     Layer* layer = place(scene, plainLayer(), {10, 20}, {.scale = 0.5f});
     EXPECT_EQ(layer->worldBox(), Rect(250, 180, 480, 320));

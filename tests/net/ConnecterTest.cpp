@@ -85,6 +85,33 @@ TEST_F(Dispatch, AClosedConnectionOffersOnlyTheWayOut) {
     setHost(nullptr);
 }
 
+TEST_F(Dispatch, AServerThatRunsFarAheadIsGivenUpOnceAsLost) {
+    Bytes playerUpdate(CPackage::kReplyCapacity);  // padded, as the sample server sends it
+    playerUpdate[0] = 0x07;
+    playerUpdate[1] = 0x6F;
+    for (std::size_t message = 0; message < IConnector::kLongestQueue; ++message) {
+        server.write(playerUpdate);
+    }
+    ASSERT_TRUE(connecter().traffic().open);
+    EXPECT_EQ(connecter().queueLength(), IConnector::kLongestQueue);
+
+    server.write(playerUpdate);
+    const std::size_t received = connecter().traffic().bytesReceived;
+    EXPECT_FALSE(connecter().traffic().open);
+    ASSERT_EQ(connecter().queueLength(), 1u);
+    EXPECT_TRUE(connecter().peekNetPackage()->bytes().empty());
+    for (int message = 0; message < 20; ++message) {
+        server.write(playerUpdate);  // left to the system's buffers
+    }
+    EXPECT_EQ(connecter().queueLength(), 1u);
+    EXPECT_EQ(connecter().traffic().bytesReceived, received);
+
+    pass(0.5f);
+    EXPECT_TRUE(shown(text("NET_RECONNECT")));
+    EXPECT_TRUE(shown(text("P_SERROR")));
+    EXPECT_EQ(connecter().queueLength(), 0u);
+}
+
 TEST_F(Dispatch, APromptIsShownAsItStandsAndOnlyAsFarAsItArrived) {
     receive({0x07, 0x74, 0, 4, '5', '%', 's', '!', 'x'});
     EXPECT_TRUE(shown("5%s!"));

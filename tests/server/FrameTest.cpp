@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <chrono>
 
 #include "engine/Random.h"
 #include "support/BotClient.h"
@@ -72,6 +75,34 @@ TEST_F(ServerFrame, AKillLosesNothingThatWasAnswered) {
     EXPECT_EQ(server.json(), before);
     EXPECT_EQ(server.json("", 1), invented);
     EXPECT_EQ(again.ask(Request::Tree, Reply::Tree).u8(), 4);
+}
+
+// Keeps the world in one document, as the server did before each of its records had a document of its own.
+void joinWorldDocuments(const std::string& database) {
+    sqlite3* connection = nullptr;
+    ASSERT_EQ(sqlite3_open(database.c_str(), &connection), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(connection,
+                           "INSERT INTO documents SELECT 'world', json_group_object(substr(name, 7), json(json))"
+                           " FROM documents WHERE name LIKE 'world/%';"
+                           "DELETE FROM documents WHERE name LIKE 'world/%'",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(connection);
+    sqlite3_close(connection);
+}
+
+TEST_F(ServerFrame, ADatabaseThatKeepsTheWorldInOneDocumentStillLoads) {
+    bot.send(BotClient::request(Request::Say).u8(1).text("Lanterns tonight", 128));
+    const int role = server.player();
+    const std::string world = server.json("", SampleServer::kWorld);
+    server.stop();
+    joinWorldDocuments(server.databasePath());
+
+    for (int run = 0; run < 2; ++run) {  // as the earlier version left it, and as this one saved it again
+        server.restart();
+        EXPECT_EQ(server.json("", SampleServer::kWorld), world);
+        EXPECT_EQ(BotClient(server).login(), role);
+    }
 }
 
 TEST_F(ServerFrame, GainsTakeTheSlotsThatTheClientExpects) {
@@ -168,6 +199,47 @@ TEST(ServerJunk, NoBytesBringItDown) {
     BotClient again(server);
     again.login();
     again.ask(Request::Formation, Reply::Formation);
+}
+
+// So that the server soon finds a client that does not read behind.
+constexpr int kSmallBuffer = 64 << 10;
+
+// Bare requests back to back, as a client that does not wait for their answers writes them.
+Bytes repeated(Request id, int times) {
+    const CPackage request = BotClient::request(id);
+    Bytes requests;
+    for (int time = 0; time < times; ++time) {
+        requests.insert(requests.end(), request.bytes().begin(), request.bytes().end());
+    }
+    return requests;
+}
+
+TEST(ServerTurns, ASecondClientIsAnsweredWhileAFirstFloods) {
+    SampleServer server({.veteran = true});
+    BotClient flooder(server, kSmallBuffer);
+    flooder.login();
+    // 40 KB of requests whose answers take 40 MB, which the flooder does not read.
+    flooder.sendUnheard(repeated(Request::PlayerUpdate, 20'000));
+
+    BotClient other(server);
+    const auto asked = std::chrono::steady_clock::now();
+    other.ask(Request::QuickLogin, Reply::QuickLogin);
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(1));
+}
+
+TEST(ServerTurns, AClientThatFellBehindGetsEveryAnswerOnceItReads) {
+    SampleServer server;
+    BotClient late(server, kSmallBuffer);
+    constexpr int kRequests = 20'000;  // 40 MB of answers, far more than the connection holds
+    const Bytes requests = repeated(Request::QuickLogin, kRequests);
+    late.sendUnheard(requests);
+    const SampleServer::Traffic behind = server.sync(late.port(), requests.size());
+    EXPECT_TRUE(behind.stalled);
+    EXPECT_LT(behind.written, requests.size() / 2 * CPackage::kReplyCapacity);
+    for (const CPackage& reply : late.readReplies(kRequests)) {
+        ASSERT_EQ(Reply{reply.id()}, Reply::QuickLogin);
+    }
+    late.ask(Request::QuickLogin, Reply::QuickLogin);
 }
 
 }  // namespace

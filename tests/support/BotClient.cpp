@@ -28,8 +28,11 @@ std::string promptText(CPackage& prompt) {
 
 }  // namespace
 
-BotClient::BotClient(SampleServer& server)
+BotClient::BotClient(SampleServer& server, int receiveBuffer)
     : m_server(server), m_socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    if (receiveBuffer != 0) {
+        setsockopt(m_socket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+    }
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(server.port()), .sin_addr = {htonl(INADDR_LOOPBACK)}};
     socklen_t size = sizeof address;
     auto* generic = reinterpret_cast<sockaddr*>(&address);
@@ -75,15 +78,34 @@ void BotClient::send(std::span<const std::uint8_t> bytes) {
     collect();
 }
 
-void BotClient::collect() {
-    const SampleServer::Traffic traffic = m_server.sync(m_port, m_sent);
-    expect(traffic.open, "the connection is closed");
+void BotClient::sendUnheard(std::span<const std::uint8_t> bytes) {
+    expect(::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT) == std::ssize(bytes),
+           "cannot send at once");
+    m_sent += bytes.size();
+}
+
+std::vector<CPackage> BotClient::readReplies(std::size_t count) {
+    std::vector<CPackage> replies;
     std::vector<std::uint8_t> bytes(CPackage::kReplyCapacity);
-    for (; m_received < traffic.written; m_received += bytes.size()) {
-        expect(traffic.written - m_received >= bytes.size(), "a reply is not padded");
+    while (replies.size() < count) {
         expect(recv(m_socket, bytes.data(), bytes.size(), MSG_WAITALL) == std::ssize(bytes), "cannot receive");
-        m_inbox.emplace_back(CPackage::received(bytes)).readHead();
+        m_received += bytes.size();
+        replies.emplace_back(CPackage::received(bytes)).readHead();
     }
+    return replies;
+}
+
+void BotClient::collect() {
+    SampleServer::Traffic traffic;
+    do {
+        traffic = m_server.sync(m_port, m_sent);
+        expect(traffic.open, "the connection is closed");
+        expect(traffic.written >= m_received && (traffic.written - m_received) % CPackage::kReplyCapacity == 0,
+               "a reply is not padded");
+        for (CPackage& reply : readReplies((traffic.written - m_received) / CPackage::kReplyCapacity)) {
+            m_inbox.push_back(std::move(reply));
+        }
+    } while (traffic.stalled);
 }
 
 CPackage BotClient::receive(Reply id) {

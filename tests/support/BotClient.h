@@ -19,7 +19,8 @@ namespace tavik {
 //   CPackage tree = bot.ask(BotClient::request(Request::Tree), Reply::Tree);
 class BotClient {
 public:
-    explicit BotClient(SampleServer& server);
+    // A receive buffer of that many bytes keeps what the server can send ahead small; 0 leaves it to the system.
+    explicit BotClient(SampleServer& server, int receiveBuffer = 0);
     BotClient(const BotClient&) = delete;
     ~BotClient();
 
@@ -31,6 +32,10 @@ public:
     // Returns once the server has dealt with it.
     void send(const CPackage& message) { send(message.bytes()); }
     void send(std::span<const std::uint8_t> bytes);
+    // Writes at once and returns, for a client that reads what comes back later, if at all.
+    void sendUnheard(std::span<const std::uint8_t> bytes);
+    // Waits for that many more replies, without asking the server; each has its id() read.
+    std::vector<CPackage> readReplies(std::size_t count);
 
     // The oldest message not yet taken, which must have this id. The cursor is behind the id.
     CPackage receive(Reply id);

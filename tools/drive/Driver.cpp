@@ -80,6 +80,9 @@ void Driver::awaitServer() {
     if (!connection().waitForBytes(answer.written + (answer.open ? 0 : 1), 60s)) {
         throw DriveError("the server's reply did not arrive");
     }
+    if (answer.stalled) {
+        m_synced.reset();  // more is to come once these are read
+    }
 }
 
 void Driver::step() {

@@ -30,7 +30,7 @@ SampleServer::Traffic askHost(std::istream& in, std::ostream& out, std::uint16_t
         throw DriveError("the host has left");
     }
     SampleServer::Traffic traffic;
-    std::istringstream(answer) >> traffic.written >> traffic.open;
+    std::istringstream(answer) >> traffic.written >> traffic.open >> traffic.stalled;
     return traffic;
 }
 
@@ -64,7 +64,7 @@ std::string Guest::playLine(const std::string& line) {
             std::uint64_t sent = 0;
             std::istringstream(said.substr(kSync.size())) >> port >> sent;
             const auto traffic = m_server.sync(port, sent);
-            m_process.write(fmt::format("{} {:d}\n", traffic.written, traffic.open));
+            m_process.write(fmt::format("{} {:d} {:d}\n", traffic.written, traffic.open, traffic.stalled));
         } else {
             printed += said + '\n';
         }

@@ -83,7 +83,8 @@ std::string SampleServer::command(const std::string& line) {
 
 SampleServer::Traffic SampleServer::sync(std::uint16_t clientPort, std::uint64_t sent) {
     Traffic traffic;
-    std::istringstream(command(fmt::format("sync {} {}", clientPort, sent))) >> traffic.written >> traffic.open;
+    std::istringstream(command(fmt::format("sync {} {}", clientPort, sent))) >> traffic.written >> traffic.open >>
+        traffic.stalled;
     return traffic;
 }
 

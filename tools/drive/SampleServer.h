@@ -40,6 +40,8 @@ public:
     struct Traffic {
         std::uint64_t written = 0;
         bool open = false;
+        // The server answers no more until the client reads what it has been sent.
+        bool stalled = false;
     };
 
     explicit SampleServer(SampleServerOptions options = {});
@@ -47,8 +49,9 @@ public:
 
     std::uint16_t port() const { return m_port; }
 
-    // Waits until the server has dealt with the first `sent` bytes from the client socket bound to that port, or
-    // the connection has closed, and tells how many bytes it has written to it in all.
+    // Waits until the server has dealt with the first `sent` bytes from the client socket bound to that port, the
+    // connection has closed or the server waits for the client to read, and tells how many bytes it has written to it
+    // in all.
     Traffic sync(std::uint16_t clientPort, std::uint64_t sent);
 
     // The id of kPlayer (0 while there is none), and a way to make it another.

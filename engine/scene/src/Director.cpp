@@ -12,6 +12,13 @@
 namespace tavik {
 
 void Director::replaceScene(Scene* scene, float fadeSeconds) {
+    if (m_shuttingDown) {
+        return;
+    }
+    if (std::exchange(m_ended, false)) {
+        m_ending = false;
+        m_fadeSeconds = m_fadeElapsed = 0;
+    }
     const bool fadingOut = m_next != nullptr;
     m_next = scene == m_running ? nullptr : scene;
     if (m_next && !fadingOut) {
@@ -60,10 +67,11 @@ void Director::switchTo(Ref<Scene> scene) {
 }
 
 void Director::shutDown() {
-    m_ending = m_ended = true;
+    m_ending = m_ended = m_shuttingDown = true;
     m_next = nullptr;
     switchTo(nullptr);
     drainPool();
+    m_shuttingDown = false;
 }
 
 void Director::buildFrame(DrawList& list, float pixelsPerPoint) {

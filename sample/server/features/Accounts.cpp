@@ -1,6 +1,7 @@
 // The account server, the game login and the making of a role.
 
 #include <algorithm>
+#include <unordered_map>
 #include <utility>
 
 #include "server/Feature.h"
@@ -47,19 +48,47 @@ struct Accounts {
     // Session ids share a salt, since the hash is all there is to look one up by.
     std::string platformSalt;
 
-    void fields(Fields& f) { f("byId", byId)("platformSalt", platformSalt); }
+    // A load replaces the accounts, so the indexes are made again when next needed.
+    void fields(Fields& f) {
+        f("byId", byId)("platformSalt", platformSalt);
+        m_indexes = {};
+    }
 
+    // The first account with that name or hash, as every login looks one up.
     int find(std::string Account::*field, const std::string& value) const {
-        const auto found =
-            std::find_if(byId.begin(), byId.end(), [&](auto& entry) { return entry.second.*field == value; });
-        return found != byId.end() ? found->first : 0;
+        Index& index = indexOf(field);
+        const auto found = index.find(value);
+        return found != index.end() ? found->second : 0;
     }
 
     int add(Account account) {
         const int id = static_cast<int>(byId.size()) + 1;
+        for (const auto field : {&Account::name, &Account::secretHash}) {
+            indexOf(field).try_emplace(account.*field, id);
+        }
         byId[id] = std::move(account);
         return id;
     }
+
+    void setSecretHash(int id, std::string hash) {
+        byId.at(id).secretHash = std::move(hash);
+        m_indexes = {};
+    }
+
+private:
+    using Index = std::unordered_map<std::string, int>;
+
+    Index& indexOf(std::string Account::*field) const {
+        Index& index = m_indexes[field == &Account::name ? 0 : 1];
+        if (index.empty()) {
+            for (const auto& [id, account] : byId) {
+                index.try_emplace(account.*field, id);
+            }
+        }
+        return index;
+    }
+
+    mutable std::array<Index, 2> m_indexes;
 };
 
 struct Visitor {
@@ -85,11 +114,10 @@ void admit(Call& call, int accountId) {
 }
 
 void createAccount(Call& call, const std::string& name, const std::string& digest) {
-    Accounts& accounts = worldState<Accounts>();
-    if (accounts.find(&Account::name, name) != 0) {
+    if (readWorldState<Accounts>().find(&Account::name, name) != 0) {
         return refuseAccount(call, Detail::AccountTaken);
     }
-    admit(call, accounts.add({name, hashSecret(digest, newSalt())}));
+    admit(call, worldState<Accounts>().add({name, hashSecret(digest, newSalt())}));
 }
 
 void accountLogin(Call& call) {
@@ -104,17 +132,17 @@ void accountLogin(Call& call) {
         return createAccount(call, name, digest);
     }
 
-    Accounts& accounts = worldState<Accounts>();
+    const Accounts& accounts = readWorldState<Accounts>();
     const int id = accounts.find(&Account::name, name);
     if (id == 0) {
         return refuseAccount(call, Detail::BadAccount);
     }
-    std::string& hash = accounts.byId[id].secretHash;
+    const std::string& hash = accounts.byId.at(id).secretHash;
     if (hashSecret(digest, hash) != hash) {
         return refuseAccount(call, Detail::WrongPassword);
     }
     if (operation == Operation::ChangePassword) {
-        hash = hashSecret(call.in.text(kDigestWidth), newSalt());
+        worldState<Accounts>().setSecretHash(id, hashSecret(call.in.text(kDigestWidth), newSalt()));
         checkIds.erase(id);
     }
     admit(call, id);
@@ -127,20 +155,19 @@ void platformLogin(Call& call) {
     if (sessionId.empty()) {
         return refuseAccount(call, Detail::BadAccount);
     }
-    Accounts& accounts = worldState<Accounts>();
-    if (accounts.platformSalt.empty()) {
-        accounts.platformSalt = newSalt();
+    if (readWorldState<Accounts>().platformSalt.empty()) {
+        worldState<Accounts>().platformSalt = newSalt();
     }
-    const std::string hash = hashSecret(sessionId, accounts.platformSalt);
-    const int id = accounts.find(&Account::secretHash, hash);
-    admit(call, id != 0 ? id : accounts.add({.secretHash = hash}));
+    const std::string hash = hashSecret(sessionId, readWorldState<Accounts>().platformSalt);
+    const int id = readWorldState<Accounts>().find(&Account::secretHash, hash);
+    admit(call, id != 0 ? id : worldState<Accounts>().add({.secretHash = hash}));
 }
 
 void suggestAccount(Call& call) {
     std::string name;
     do {
         name = "guest" + std::to_string(randomInt(100'000, 999'999)) + "@tavik";
-    } while (worldState<Accounts>().find(&Account::name, name) != 0);
+    } while (readWorldState<Accounts>().find(&Account::name, name) != 0);
     call.reply(Reply::QuickLogin).text(name, kNameWidth);
 }
 
@@ -193,9 +220,9 @@ void gameLogin(Call& call) {
     }
 
     call.session.state<Visitor>().accountId = accountId;
-    int& roleId = worldState<Accounts>().byId.at(accountId).roleId;
-    if (roleId == 0) {
-        roleId = std::exchange(newRoleSettings().preparedRole, 0);
+    int roleId = readWorldState<Accounts>().byId.at(accountId).roleId;
+    if (roleId == 0 && newRoleSettings().preparedRole != 0) {
+        roleId = worldState<Accounts>().byId.at(accountId).roleId = std::exchange(newRoleSettings().preparedRole, 0);
     }
     if (roleId == 0) {
         call.reply(Reply::NoRoleYet).text(freeRoleName(), kNameWidth);
@@ -214,11 +241,11 @@ void makeRole(Call& call) {
     require(accountId != 0, "You are not logged in.");
     const int figure = call.in.u8();
     const std::string name = call.text(kNameWidth);
-    int& roleId = worldState<Accounts>().byId.at(accountId).roleId;
-    const bool allowed = roleId == 0 && std::find(kFigures.begin(), kFigures.end(), figure) != kFigures.end() &&
-                         isFitName(name) && findRole(name) == nullptr;
+    const bool allowed = readWorldState<Accounts>().byId.at(accountId).roleId == 0 &&
+                         std::find(kFigures.begin(), kFigures.end(), figure) != kFigures.end() && isFitName(name) &&
+                         findRole(name) == nullptr;
     if (allowed) {
-        roleId = createRole(name, figure).id;
+        worldState<Accounts>().byId.at(accountId).roleId = createRole(name, figure).id;
     }
     call.reply(Reply::RoleCreated).u8(allowed);
 }

@@ -92,10 +92,10 @@ void announceRareCard(Role& role, const Event& event) {
 
 void startConversation() {
     constexpr int kCloudDragon = 1244;
-    ChatHistory& history = worldState<ChatHistory>();
-    if (!history.world.empty()) {
+    if (!readWorldState<ChatHistory>().world.empty()) {
         return;
     }
+    ChatHistory& history = worldState<ChatHistory>();
     history.world = {
         {0, "Sparrow", "Hello! Which way is Willow Ford?", now() - 2 * kDay},
         {1, "Old Gourd", "Follow the lanterns, little one.", now() - kDay},
@@ -121,7 +121,7 @@ const Feature kChat([](Registry& on) {
 
 // Both lists together would not fit into one reply.
 void enterChat(Call& call) {
-    const ChatHistory& history = worldState<ChatHistory>();
+    const ChatHistory& history = readWorldState<ChatHistory>();
     call.session.state<Listening>().on = true;
     writeLines(call.reply(Reply::Chat), ChatChannel::World, history.world);
     writeLines(call.reply(Reply::Chat), ChatChannel::System, history.system);

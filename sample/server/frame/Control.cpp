@@ -97,9 +97,9 @@ void Control::answerWait() {
         return;
     }
     const Network::Traffic traffic = m_network.traffic(m_wait->clientPort);
-    if (!traffic.open || traffic.received >= m_wait->bytes) {
+    if (!traffic.open || traffic.received >= m_wait->bytes || traffic.stalled) {
         m_wait.reset();
-        answer(fmt::format("ok {} {:d}", traffic.written, traffic.open));
+        answer(fmt::format("ok {} {:d} {:d}", traffic.written, traffic.open, traffic.stalled));
     }
 }
 
@@ -160,7 +160,7 @@ std::string Control::change(const std::string& command, std::istream& arguments)
 
 std::string Control::inspect(const std::string& command, std::istream& arguments) {
     const int id = readRole(arguments);
-    const std::string whole = id == kWorld ? json::save(m_server.editWorld()) : json::save(m_server.editRole(id));
+    const std::string whole = id == kWorld ? json::save(m_server.world()) : json::save(m_server.editRole(id));
     const std::optional<json::Value> value = json::find(whole, readRest(arguments));
     if (command == "has") {
         return value ? "1" : "0";

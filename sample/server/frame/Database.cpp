@@ -49,7 +49,7 @@ Database::Documents Database::readAll() {
     return documents;
 }
 
-void Database::write(const Documents& documents) {
+void Database::write(const Documents& documents, const std::vector<std::string>& removed) {
     sqlite3* connection = m_connection.get();
     execute("BEGIN");
     try {
@@ -59,6 +59,12 @@ void Database::write(const Documents& documents) {
             check(connection, sqlite3_bind_text(replace.get(), 2, json.c_str(), -1, SQLITE_STATIC));
             check(connection, sqlite3_step(replace.get()), SQLITE_DONE);
             sqlite3_reset(replace.get());
+        }
+        const Statement remove = prepare(connection, "DELETE FROM documents WHERE name = ?");
+        for (const std::string& name : removed) {
+            check(connection, sqlite3_bind_text(remove.get(), 1, name.c_str(), -1, SQLITE_STATIC));
+            check(connection, sqlite3_step(remove.get()), SQLITE_DONE);
+            sqlite3_reset(remove.get());
         }
         execute("COMMIT");
     } catch (...) {

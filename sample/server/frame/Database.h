@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct sqlite3;
 
@@ -16,8 +17,8 @@ public:
     explicit Database(const std::string& path);
 
     Documents readAll();
-    // All or none, and safe from a kill once it returns.
-    void write(const Documents& documents);
+    // Writes those documents and removes the others named: all or none, and safe from a kill once it returns.
+    void write(const Documents& documents, const std::vector<std::string>& removed = {});
 
 private:
     void execute(const char* sql);

@@ -5,6 +5,7 @@
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/posix/stream_descriptor.hpp>
+#include <asio/post.hpp>
 #include <asio/signal_set.hpp>
 #include <asio/write.hpp>
 #include <csignal>
@@ -19,6 +20,9 @@ namespace {
 using asio::ip::tcp;
 using Bytes = std::vector<std::uint8_t>;
 
+// A client that is this far behind in reading is not answered until it catches up; only messages that other players
+// cause can take it further.
+constexpr std::size_t kStallingBacklog = 256 << 10;
 // Only a client that has stopped reading gets this far behind.
 constexpr std::size_t kLongestBacklog = 32 << 20;
 
@@ -31,8 +35,12 @@ struct Connection {
     Session* session = nullptr;
     Network::Traffic traffic{.open = true};
     std::array<std::uint8_t, 4096> input{};
+    // How much of the last read is not yet answered.
+    std::size_t unanswered = 0;
     Bytes writing;
     Bytes waiting;
+
+    std::size_t backlog() const { return writing.size() + waiting.size(); }
 };
 
 using Link = std::shared_ptr<Connection>;
@@ -156,10 +164,27 @@ private:
                 return close(link);
             }
             m_server.receive(*link->session, std::span(link->input).first(size));
-            link->traffic.received += size;
-            settle();
-            read(link);
+            link->unanswered = size;
+            serve(link);
         });
+    }
+
+    // One request at a time, and then the other connections have their turn.
+    void serve(const Link& link) {
+        if (link->session == nullptr) {
+            return;
+        }
+        if (link->backlog() > kStallingBacklog) {
+            link->traffic.stalled = true;
+            return settle();
+        }
+        if (!m_server.answer(*link->session)) {
+            link->traffic.received += std::exchange(link->unanswered, 0);
+            settle();
+            return read(link);
+        }
+        settle();
+        asio::post(m_context, [this, link] { serve(link); });
     }
 
     void write(const Link& link) {
@@ -171,6 +196,9 @@ private:
         asio::async_write(link->socket, asio::buffer(link->writing), [this, link](std::error_code, std::size_t) {
             link->writing.clear();
             write(link);
+            if (std::exchange(link->traffic.stalled, false)) {
+                serve(link);
+            }
         });
     }
 

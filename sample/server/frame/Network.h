@@ -17,6 +17,8 @@ public:
         std::uint64_t received = 0;
         std::uint64_t written = 0;
         bool open = false;
+        // Nothing more is answered until the client reads what it has been sent.
+        bool stalled = false;
     };
 
     // Throws when the port cannot be had.

@@ -17,13 +17,20 @@ namespace {
 
 constexpr std::size_t kIdWidth = 2;
 constexpr std::size_t kLongestRequest = 1024;
-constexpr auto kWorldDocument = "world";
 constexpr std::string_view kRoleDocument = "role/";
+// Each record of the world has a document of its own, so that a change to one does not write them all.
+constexpr std::string_view kWorldDocument = "world/";
+// Where a database of an earlier version keeps all of them at once.
+constexpr std::string_view kWholeWorldDocument = "world";
 
 Server* currentServer = nullptr;
 
 std::string documentOf(int roleId) {
     return fmt::format("{}{}", kRoleDocument, roleId);
+}
+
+std::string documentOf(const States& world, std::size_t slot) {
+    return fmt::format("{}{}", kWorldDocument, world.nameOf(slot));
 }
 
 void sendPrompt(Session& session, std::string_view text) {
@@ -43,7 +50,12 @@ Server::Server(const std::string& databasePath) : m_database(databasePath), m_sa
         }
     }
     loadWorld();
-    transact([] { registry().start.run(); });
+    transact([this] {
+        if (m_saved.contains(std::string(kWholeWorldDocument))) {
+            editWorld();
+        }
+        registry().start.run();
+    });
 }
 
 Server::~Server() {
@@ -66,13 +78,13 @@ void Server::disconnect(Session& session) {
 }
 
 void Server::receive(Session& session, std::span<const std::uint8_t> bytes) {
-    std::vector<std::uint8_t> unread = std::move(session.unread);
-    unread.insert(unread.end(), bytes.begin(), bytes.end());
-    std::span<const std::uint8_t> rest = unread;
-    while (const std::size_t used = takeRequest(session, rest)) {
-        rest = rest.subspan(used);
-    }
-    session.unread.assign(rest.begin(), rest.end());
+    session.unread.insert(session.unread.end(), bytes.begin(), bytes.end());
+}
+
+bool Server::answer(Session& session) {
+    const std::size_t used = takeRequest(session, session.unread);
+    session.unread.erase(session.unread.begin(), session.unread.begin() + static_cast<std::ptrdiff_t>(used));
+    return used != 0;
 }
 
 std::size_t Server::takeRequest(Session& session, std::span<const std::uint8_t> bytes) {
@@ -138,21 +150,29 @@ void Server::commit() {
     for (const int id : m_editedRoles) {
         changed[documentOf(id)] = json::save(m_roles.at(id));
     }
-    if (m_worldEdited) {
-        changed[kWorldDocument] = json::save(m_world);
+    for (const std::size_t slot : m_editedWorld) {
+        changed[documentOf(m_world, slot)] = json::save(m_world.at(slot));
     }
     std::erase_if(changed, [this](const auto& document) {
         const auto saved = m_saved.find(document.first);
         return saved != m_saved.end() && saved->second == document.second;
     });
-    if (!changed.empty()) {
-        m_database.write(changed);
+    // The whole world goes once each of its records has a document.
+    std::vector<std::string> replaced;
+    if (m_editedWorld.size() == m_world.size() && m_saved.contains(std::string(kWholeWorldDocument))) {
+        replaced.emplace_back(kWholeWorldDocument);
+    }
+    if (!changed.empty() || !replaced.empty()) {
+        m_database.write(changed, replaced);
     }
     for (auto& [name, text] : changed) {
         m_saved[name] = std::move(text);
     }
+    for (const std::string& name : replaced) {
+        m_saved.erase(name);
+    }
     m_editedRoles.clear();
-    m_worldEdited = false;
+    m_editedWorld.clear();
 
     for (Letter& letter : std::exchange(m_outbox, {})) {
         if (letter.to != nullptr) {
@@ -169,15 +189,32 @@ void Server::rollBack() {
             json::load(m_roles[id], saved->second);
         }
     }
-    if (std::exchange(m_worldEdited, false)) {
+    const std::set<std::size_t> editedWorld = std::exchange(m_editedWorld, {});
+    if (!editedWorld.empty() && m_saved.contains(std::string(kWholeWorldDocument))) {
         loadWorld();
+        return;
+    }
+    for (const std::size_t slot : editedWorld) {
+        loadWorldRecord(slot);
     }
 }
 
 void Server::loadWorld() {
     m_world = States(Owner::World);
-    if (const auto saved = m_saved.find(kWorldDocument); saved != m_saved.end()) {
-        json::load(m_world, saved->second);
+    if (const auto whole = m_saved.find(std::string(kWholeWorldDocument)); whole != m_saved.end()) {
+        json::load(m_world, whole->second);
+    }
+    for (std::size_t slot = 0; slot < m_world.size(); ++slot) {
+        if (m_saved.contains(documentOf(m_world, slot))) {
+            loadWorldRecord(slot);
+        }
+    }
+}
+
+void Server::loadWorldRecord(std::size_t slot) {
+    m_world.reset(slot);
+    if (const auto saved = m_saved.find(documentOf(m_world, slot)); saved != m_saved.end()) {
+        json::load(m_world.at(slot), saved->second);
     }
 }
 
@@ -198,8 +235,14 @@ Role& Server::addRole() {
     return role;
 }
 
+void Server::editWorld(std::size_t slot) {
+    m_editedWorld.insert(slot);
+}
+
 States& Server::editWorld() {
-    m_worldEdited = true;
+    for (std::size_t slot = 0; slot < m_world.size(); ++slot) {
+        m_editedWorld.insert(slot);
+    }
     return m_world;
 }
 

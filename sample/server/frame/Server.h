@@ -23,8 +23,11 @@ public:
 
     Session& connect();
     void disconnect(Session& session);
-    // Answers every request that the bytes complete, into the sessions' `outgoing`.
+    // Keeps the bytes of one read for answer().
     void receive(Session& session, std::span<const std::uint8_t> bytes);
+    // Answers the first request that the kept bytes complete, into the sessions' `outgoing`. False when they complete
+    // none, and what is left of them waits for the next read.
+    bool answer(Session& session);
 
     // Saves what `work` changed and then releases its messages. When it throws, undoes both and throws on.
     void transact(const std::function<void()>& work);
@@ -32,6 +35,9 @@ public:
     const std::map<int, Role>& roles() const { return m_roles; }
     Role& editRole(int id);
     Role& addRole();
+    States& world() { return m_world; }
+    // Has that record of the world saved with the request, or all of them.
+    void editWorld(std::size_t slot);
     States& editWorld();
     std::list<Session>& sessions() { return m_sessions; }
     // A message for a null session is written and thrown away.
@@ -51,6 +57,7 @@ private:
     void commit();
     void rollBack();
     void loadWorld();
+    void loadWorldRecord(std::size_t slot);
 
     Database m_database;
     Database::Documents m_saved;
@@ -59,7 +66,7 @@ private:
     std::list<Session> m_sessions;
 
     std::set<int> m_editedRoles;
-    bool m_worldEdited = false;
+    std::set<std::size_t> m_editedWorld;
     std::deque<Letter> m_outbox;
 };
 

@@ -21,10 +21,23 @@ std::size_t States::addKind(Owner owner, const char* name, Maker make) {
     return kinds.size() - 1;
 }
 
+std::size_t States::size() const {
+    return kindsOf(m_owner).size();
+}
+
+const char* States::nameOf(std::size_t slot) const {
+    return kindsOf(m_owner).at(slot).name;
+}
+
+void States::reset(std::size_t slot) {
+    m_states.resize(size());
+    m_states.at(slot).reset();
+}
+
 AnyState& States::at(std::size_t slot) const {
     const std::vector<Kind>& kinds = kindsOf(m_owner);
     m_states.resize(kinds.size());
-    if (!m_states[slot]) {
+    if (!m_states.at(slot)) {
         m_states[slot] = kinds[slot].make();
     }
     return *m_states[slot];

@@ -25,6 +25,17 @@ public:
         return static_cast<Holder<Of, T>&>(at(kSlot<Of, T>)).value;
     }
 
+    // Each type's place among the records of its owner, from 0 to size() - 1.
+    template <Owner Of, class T>
+    static std::size_t slotOf() {
+        return kSlot<Of, T>;
+    }
+    std::size_t size() const;
+    const char* nameOf(std::size_t slot) const;
+    AnyState& at(std::size_t slot) const;
+    // Back to the record that its type makes.
+    void reset(std::size_t slot);
+
     void fields(Fields& f);
 
 private:
@@ -55,7 +66,6 @@ private:
     static inline const std::size_t kSlot = Holder<Of, T>::enrol();
 
     static std::size_t addKind(Owner owner, const char* name, Maker make);
-    AnyState& at(std::size_t slot) const;
 
     Owner m_owner;
     mutable std::vector<std::unique_ptr<AnyState>> m_states;

@@ -30,8 +30,12 @@ Role& addRole() {
     return Server::current().addRole();
 }
 
-States& editWorldStates() {
-    return Server::current().editWorld();
+States& worldStates() {
+    return Server::current().world();
+}
+
+void editWorldState(std::size_t slot) {
+    Server::current().editWorld(slot);
 }
 
 Session* sessionOf(int roleId) {

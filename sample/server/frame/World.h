@@ -23,12 +23,21 @@ Role& editRole(int id);
 // An empty role with the next free id; createRole() makes a playable one.
 Role& addRole();
 
-States& editWorldStates();
+// The records that all players share. Only those asked for through editWorldState() are saved.
+States& worldStates();
+void editWorldState(std::size_t slot);
 
-// A feature's record that all players share.
+// A feature's record that all players share, to change.
 template <class T>
 T& worldState() {
-    return editWorldStates().get<Owner::World, T>();
+    editWorldState(States::slotOf<Owner::World, T>());
+    return worldStates().get<Owner::World, T>();
+}
+
+// The same record, to read: a request that only reads saves nothing.
+template <class T>
+const T& readWorldState() {
+    return worldStates().get<Owner::World, T>();
 }
 
 // Null while the player is not logged in.

@@ -21,7 +21,8 @@ public:
 class Director {
 public:
     // Both take effect in a later frame. With a fade, the old scene leaves and the new one enters half-way through,
-    // and touches are off throughout.
+    // and touches are off throughout. After a shut-down the director starts again with the scene it is given next;
+    // one asked for by an exit callback of the shut-down itself never runs.
     void runWithScene(Scene* scene) { replaceScene(scene); }
     void replaceScene(Scene* scene, float fadeSeconds = 0);
     Scene* getRunningScene() const { return m_running; }
@@ -44,7 +45,7 @@ public:
 
     void step(float seconds);
     void buildFrame(std::vector<Quad>& list, float pixelsPerPoint);
-    // Takes the running scene off the stage for good.
+    // Takes the running scene off the stage, and ends the application.
     void shutDown();
 
 private:
@@ -62,6 +63,7 @@ private:
     bool m_animating = true;
     bool m_ending = false;
     bool m_ended = false;
+    bool m_shuttingDown = false;
 };
 
 Director& director();
