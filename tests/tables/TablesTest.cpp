@@ -113,6 +113,24 @@ TEST_F(Tables, KeepWhatCameBeforeTheDamage) {
                 ElementsAre(Key(1)));
 }
 
+// A folder given before the pack is searched file by file: a damaged copy is named and the next folder's is read.
+TEST_F(Tables, ADamagedCopyGivesWayToTheNextFoldersCopy) {
+    m_folder.write("mod/table.xml", R"(<all><skill id="1"/><skill id="2" )");
+    m_folder.write("pack/table.xml", R"(<all><skill id="3"/><skill id="4"/></all>)");
+    assets::setFolders({m_folder / "mod", m_folder / "pack"});
+    std::string console;
+    setLogSink([&console](std::string_view line) { console.append(line) += '\n'; });
+    CSkillMapXML skills;
+    EXPECT_TRUE(skills.Load("table.xml"));
+    CSkillMapXML again;
+    EXPECT_TRUE(again.Load("table.xml"));
+    setLogSink(nullptr);
+
+    EXPECT_THAT(skills.GetList(), ElementsAre(Key(3), Key(4)));
+    EXPECT_THAT(again.GetList(), ElementsAre(Key(3), Key(4)));
+    EXPECT_EQ(console, "damaged file " + m_folder / "mod/table.xml" + ": line 1: unclosed token\n");
+}
+
 TEST_F(Tables, CountAsLoadedEvenWhenTheFileIsMissing) {
     CPropsMapXML goods;
     EXPECT_TRUE(goods.loadOnce("late.xml"));
