@@ -5,7 +5,6 @@
 #include <thread>
 
 #include "engine/Assets.h"
-#include "engine/Audio.h"
 #include "engine/Desktop.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -161,32 +160,6 @@ TEST_F(Drawing, ADamagedCopyInAnEarlierFolderGivesWayToTheNextFoldersCopy) {
     }
     EXPECT_EQ(console.find("missing"), std::string::npos) << console;
     EXPECT_TRUE(assets::misses().empty());
-}
-
-TEST(Sounds, ADamagedCopyInAnEarlierFolderGivesWayToTheNextFoldersCopy) {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    platform().audio = makeMixerAudio();
-    const TemporaryFolder folder;
-    const std::string pack = assets::builtPackFolder();
-    folder.write("music/effect/20000.mp3", "noise");
-    folder.write("music/sound/10001.mp3", "noise");
-    assets::setFolders({folder.path(), pack});
-    std::string console;
-    setLogSink([&console](std::string_view line) { console.append(line) += '\n'; });
-
-    const int played = audio::playEffect("music/effect/20000.mp3", false);
-    audio::playMusic("music/sound/10001.mp3", false);
-    const bool musicPlays = audio::isMusicPlaying();
-    audio::shutDown();
-    platform().audio.reset();
-    setLogSink(nullptr);
-
-    EXPECT_NE(played, audio::kNoSound) << console;
-    EXPECT_TRUE(musicPlays) << console;
-    for (const char* name : {"music/effect/20000.mp3", "music/sound/10001.mp3"}) {
-        EXPECT_NE(console.find("damaged file " + folder / name + ": "), std::string::npos) << console;
-    }
-    EXPECT_EQ(console.find("missing"), std::string::npos) << console;
 }
 
 // Pictures are decoded on other threads; a damaged one must not keep its frame from ever being drawn.

@@ -281,14 +281,15 @@ TEST_F(PlatformLogin, TheBackKeyAsksOnceBeforeLeaving) {
     EXPECT_EQ(m_host.calls.back(), "exitGame");
 }
 
-TEST_F(PlatformLogin, ADamagedTableIsReportedAndTheLoadingGoesOn) {
+// The folders are searched file by file, so the pack's good copy is read in its place.
+TEST_F(PlatformLogin, ADamagedTableIsReportedAndTheNextFoldersCopyIsRead) {
     const TemporaryFolder pack;
     pack.write("equipment-string.xml", "<equipment><item id=");
     start({.launch = {.assetFolders = {pack.path()}}, .server = SampleServerOptions{.veteran = true}});
     server().prepareRole();
     logIn();
-    EXPECT_THAT(console(), HasSubstr("equipment-string.xml"));
-    EXPECT_THAT(takeSystemMessages(), Not(IsEmpty()));
+    EXPECT_THAT(console(), HasSubstr("damaged file " + pack / "equipment-string.xml" + ": line 1"));
+    EXPECT_THAT(takeSystemMessages(), IsEmpty());
     EXPECT_TRUE(game().sees("CBaseLayer"));
 }
 

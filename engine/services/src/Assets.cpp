@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <set>
 #include <sstream>
@@ -14,17 +15,37 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A damaged file as it was when it was found so: one written anew is looked at again.
+struct Version {
+    fs::file_time_type written;
+    std::uintmax_t size = 0;
+    bool operator==(const Version&) const = default;
+};
+
+Version versionOf(const fs::path& path) {
+    std::error_code error;
+    return {fs::last_write_time(path, error), fs::file_size(path, error)};
+}
+
 struct Library {
     std::vector<std::string> folders{builtPackFolder()};
-    std::mutex mutex;  // for the two sets, which the picture threads use too
+    std::mutex mutex;  // for the misses and the damaged files, which the picture threads use too
     std::set<std::string, std::less<>> misses;
-    std::set<std::string, std::less<>> damaged;
+    std::map<std::string, Version, std::less<>> damaged;
 };
 
 bool isDamaged(const std::string& path) {
     auto& library = lasting<Library>();
     const std::lock_guard lock(library.mutex);
-    return library.damaged.contains(path);
+    const auto found = library.damaged.find(path);
+    if (found == library.damaged.end()) {
+        return false;
+    }
+    if (found->second == versionOf(path)) {
+        return true;
+    }
+    library.damaged.erase(found);
+    return false;
 }
 
 bool staysInsideFolder(std::string_view name) {
@@ -79,7 +100,10 @@ std::optional<std::string> readFile(const std::string& path) {
 void reportDamaged(std::string_view path, std::string_view why) {
     auto& library = lasting<Library>();
     const std::lock_guard lock(library.mutex);
-    if (library.damaged.emplace(path).second) {
+    const Version version = versionOf(path);
+    const auto [entry, isNew] = library.damaged.try_emplace(std::string(path), version);
+    if (isNew || entry->second != version) {
+        entry->second = version;
         logLine("damaged file ", path, ": ", why);
     }
 }
