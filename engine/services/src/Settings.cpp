@@ -83,8 +83,6 @@ bool replaceFile(const std::string& path, std::string_view bytes) {
     return false;
 }
 
-// The bytes of a regular file of sane size, nothing for a missing one, and the reason for anything else. It never
-// waits: a named pipe is opened without blocking and then refused.
 std::string cannotRead() {
     return std::string("cannot be read (") + std::strerror(errno) + ")";
 }
@@ -94,6 +92,8 @@ struct Contents {
     std::string refusal;
 };
 
+// The bytes of a regular file of sane size, nothing for a missing one, and the reason for anything else. It never
+// waits: a named pipe is opened without blocking and then refused.
 Contents readStoreFile(const std::string& path) {
     const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (file < 0) {
