@@ -1,5 +1,6 @@
 #include "net/Connector.h"
 
+#include "engine/Log.h"
 #include "engine/ThreadName.h"
 #include "host/Host.h"
 
@@ -13,8 +14,10 @@ void IConnector::AnalysisPackage(CPackage&) {}
 
 bool IConnector::Connect(const std::string& address, std::uint16_t port, ConnectMode mode) {
     Close();
-    std::shared_ptr<Socket> socket = Socket::connect(address, port, mode);
+    std::string why;
+    std::shared_ptr<Socket> socket = Socket::connect(address, port, mode, &why);
     if (!socket) {
+        logLine("cannot reach the server at \"", address, "\" port ", port, ": ", why);
         return false;
     }
     const std::lock_guard lock(m_mutex);

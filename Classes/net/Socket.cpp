@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstring>
 
 namespace tavik {
 namespace {
@@ -20,41 +21,63 @@ bool connectTo(int handle, const sockaddr_in& peer) {
     return ::connect(handle, reinterpret_cast<const sockaddr*>(&peer), sizeof peer) == 0;
 }
 
+// Leaves the reason of a failure in errno.
 bool finishesConnecting(int handle) {
     pollfd wanted{.fd = handle, .events = POLLIN | POLLOUT, .revents = 0};
+    if (poll(&wanted, 1, kConnectTimeoutMs) != 1) {
+        errno = ETIMEDOUT;
+        return false;
+    }
     int error = 0;
     socklen_t size = sizeof error;
-    return poll(&wanted, 1, kConnectTimeoutMs) == 1 && getsockopt(handle, SOL_SOCKET, SO_ERROR, &error, &size) == 0 &&
-           error == 0;
+    if (getsockopt(handle, SOL_SOCKET, SO_ERROR, &error, &size) != 0) {
+        return false;
+    }
+    errno = error;
+    return error == 0;
 }
 
 bool connectWithTimeout(int handle, const sockaddr_in& peer) {
     const int flags = fcntl(handle, F_GETFL);
     fcntl(handle, F_SETFL, flags | O_NONBLOCK);
     const bool connected = connectTo(handle, peer) || (errno == EINPROGRESS && finishesConnecting(handle));
+    const int reason = errno;
     fcntl(handle, F_SETFL, flags);
+    errno = reason;
     return connected;
 }
 
 }  // namespace
 
-std::unique_ptr<Socket> Socket::connect(const std::string& address, std::uint16_t port, ConnectMode mode) {
+std::unique_ptr<Socket> Socket::connect(const std::string& address, std::uint16_t port, ConnectMode mode,
+                                        std::string* why) {
+    const auto fail = [why](std::string reason) {
+        if (why) {
+            *why = std::move(reason);
+        }
+        return nullptr;
+    };
     sockaddr_in peer{};
     peer.sin_family = AF_INET;
     peer.sin_port = htons(port);
     if (inet_pton(AF_INET, address.c_str(), &peer.sin_addr) != 1) {
-        return nullptr;
+        return fail("not an IPv4 address in dotted form");
+    }
+    if (port == 0) {
+        return fail("no port");
     }
     const int handle = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (handle < 0) {
-        return nullptr;
+        return fail(std::strerror(errno));
     }
     auto socket = std::make_unique<Socket>(handle);
     // A request that follows one without a reply must not wait for the peer's delayed acknowledgement.
     const int on = 1;
     setsockopt(handle, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-    const bool connected = mode == ConnectMode::Blocking ? connectTo(handle, peer) : connectWithTimeout(handle, peer);
-    return connected ? std::move(socket) : nullptr;
+    if (mode == ConnectMode::Blocking ? connectTo(handle, peer) : connectWithTimeout(handle, peer)) {
+        return socket;
+    }
+    return fail(std::strerror(errno));
 }
 
 std::optional<std::string> Socket::resolve(const std::string& hostName) {

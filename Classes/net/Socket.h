@@ -16,8 +16,9 @@ enum class ConnectMode {
 /// A connected TCP socket. One thread may receive while another sends or shuts it down.
 class Socket {
 public:
-    /// Null when `address` is no dotted IPv4 address or the connection fails.
-    static std::unique_ptr<Socket> connect(const std::string& address, std::uint16_t port, ConnectMode mode);
+    /// Null when `address` is no dotted IPv4 address, the port is 0 or the connection fails; `why` then says which.
+    static std::unique_ptr<Socket> connect(const std::string& address, std::uint16_t port, ConnectMode mode,
+                                           std::string* why = nullptr);
     /// The host's first IPv4 address as dotted text.
     static std::optional<std::string> resolve(const std::string& hostName);
 

@@ -8,8 +8,9 @@ namespace {
 
 void addReward(MAPTASKXML& task, const XmlRow& row) {
     TASKAWARD* reward = nullptr;
-    for (const auto& [name, digits] : row.attributes()) {
-        const XmlValue value(digits);
+    for (const XmlAttribute& attribute : row.attributes()) {
+        const std::string& name = attribute.name;
+        const XmlValue value = row.valueOf(attribute);
         if (name == "goodstype") {
             reward = &task.rewards.emplace_back(TASKAWARD{.goodstype = value.u16()});
         } else if (reward && name == "goodsid") {

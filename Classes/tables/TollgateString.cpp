@@ -4,7 +4,7 @@ namespace tavik {
 
 void CTollgateString::startElement(const XmlRow& row) {
     if (row.name() == "gamemap") {
-        const std::uint16_t id = row.at(1).u16();
+        const std::uint16_t id = row.at(1).low16();
         store(id, {.id = id,
                    .name = row.at(2).text(),
                    .description = row.at(3).text(),

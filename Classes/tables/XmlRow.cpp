@@ -2,43 +2,90 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <mutex>
+#include <set>
+#include <tuple>
+
+#include "engine/Lasting.h"
+#include "engine/Log.h"
 
 namespace tavik {
 
 namespace {
 
+template <typename Number>
+struct Leading {
+    Number number{};
+    bool tooLarge = false;
+};
+
 // from_chars ignores the locale, but unlike atoi and strtod it takes neither white space nor a plus sign.
 template <typename Number>
-Number leadingNumber(std::string_view digits) {
+Leading<Number> leadingNumber(std::string_view digits) {
     digits.remove_prefix(std::min(digits.find_first_not_of(" \t\n\v\f\r"), digits.size()));
     if (digits.starts_with('+') && !digits.starts_with("+-")) {
         digits.remove_prefix(1);
     }
-    Number number{};
-    std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    return number;
+    Leading<Number> leading;
+    leading.tooLarge = std::from_chars(digits.data(), digits.data() + digits.size(), leading.number).ec ==
+                       std::errc::result_out_of_range;
+    return leading;
 }
+
+// Each refused value is named once, however often its file is read.
+struct Refusals {
+    std::mutex mutex;
+    std::set<std::tuple<std::string, std::string, std::string>> named;
+};
 
 }  // namespace
 
 int wholeNumber(std::string_view digits) {
-    return static_cast<int>(leadingNumber<std::int64_t>(digits));
+    return static_cast<int>(leadingNumber<std::int64_t>(digits).number);
 }
 
 float realNumber(std::string_view digits) {
-    return static_cast<float>(leadingNumber<double>(digits));
+    return static_cast<float>(leadingNumber<double>(digits).number);
+}
+
+std::int64_t XmlValue::within(std::int64_t lowest, std::int64_t highest) const {
+    const auto [number, tooLarge] = leadingNumber<std::int64_t>(m_value);
+    if (tooLarge || number < lowest || number > highest) {
+        refuse("a whole number from " + std::to_string(lowest) + " to " + std::to_string(highest));
+        return 0;
+    }
+    return number;
+}
+
+float XmlValue::real() const {
+    const auto [number, tooLarge] = leadingNumber<double>(m_value);
+    if (tooLarge || !std::isfinite(number) || std::abs(number) > std::numeric_limits<float>::max()) {
+        refuse("a real number of at most " + std::to_string(std::numeric_limits<float>::max()));
+        return 0;
+    }
+    return static_cast<float>(number);
+}
+
+void XmlValue::refuse(std::string_view range) const {
+    auto& refusals = lasting<Refusals>();
+    const std::lock_guard lock(refusals.mutex);
+    if (refusals.named.emplace(m_file, m_attribute, m_value).second) {
+        logLine(m_file.empty() ? "a table" : m_file, ": ", m_attribute.empty() ? "a value" : m_attribute, "=\"",
+                m_value, "\" is refused, since it is not ", range);
+    }
 }
 
 XmlValue XmlRow::at(int position) const {
     if (position < 1 || position > size()) {
         return XmlValue();
     }
-    return XmlValue(m_attributes[static_cast<std::size_t>(position - 1)].value);
+    return valueOf(m_attributes[static_cast<std::size_t>(position - 1)]);
 }
 
 XmlValue XmlRow::named(std::string_view name) const {
     const auto found = std::ranges::find(m_attributes, name, &XmlAttribute::name);
-    return found == m_attributes.end() ? XmlValue() : XmlValue(found->value);
+    return found == m_attributes.end() ? XmlValue() : valueOf(*found);
 }
 
 }  // namespace tavik

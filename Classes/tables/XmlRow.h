@@ -1,6 +1,8 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -12,27 +14,45 @@ namespace tavik {
 int wholeNumber(std::string_view digits);
 float realNumber(std::string_view digits);
 
-// One attribute value. A missing attribute is the empty text, hence 0.
+// One attribute value. A missing attribute is the empty text, hence 0. A number that does not fit its field is
+// refused, with a line that names the file, the attribute and the value, and reads as 0.
 class XmlValue {
 public:
-    explicit XmlValue(std::string_view value = {}) : m_value(value) {}
+    explicit XmlValue(std::string_view value = {}, std::string_view attribute = {}, std::string_view file = {})
+        : m_value(value), m_attribute(attribute), m_file(file) {}
 
     std::string text() const { return std::string(m_value); }
-    int whole() const { return wholeNumber(m_value); }
-    float real() const { return realNumber(m_value); }
+    int whole() const { return as<int>(); }
+    float real() const;
     float wholeAsReal() const { return static_cast<float>(whole()); }
-    // The narrow forms keep the low bits.
-    std::uint16_t u16() const { return static_cast<std::uint16_t>(whole()); }
-    std::uint8_t u8() const { return static_cast<std::uint8_t>(whole()); }
+    std::uint16_t u16() const { return as<std::uint16_t>(); }
+    std::uint8_t u8() const { return as<std::uint8_t>(); }
+    // For a key that is by design the low 16 bits of a wider id, such as a stage's map id x 100 + position.
+    std::uint16_t low16() const { return static_cast<std::uint16_t>(within(kWidest, kWidestUp)); }
+
+    template <std::integral Field>
+    requires(sizeof(Field) < sizeof(std::int64_t)) Field as()
+    const { return static_cast<Field>(within(std::numeric_limits<Field>::min(), std::numeric_limits<Field>::max())); }
 
 private:
+    static constexpr std::int64_t kWidest = std::numeric_limits<std::int64_t>::min();
+    static constexpr std::int64_t kWidestUp = std::numeric_limits<std::int64_t>::max();
+
+    // The number, or 0 after the refusal's line when it lies outside [lowest, highest].
+    std::int64_t within(std::int64_t lowest, std::int64_t highest) const;
+    void refuse(std::string_view range) const;
+
     std::string_view m_value;
+    std::string_view m_attribute;
+    std::string_view m_file;
 };
 
 // An element as a table sees it. It borrows its texts, so it is good only during the call it is passed to.
 class XmlRow {
 public:
-    XmlRow(std::string_view name, const XmlAttributes& attributes) : m_name(name), m_attributes(attributes) {}
+    // `file` names the source in the lines that refuse a value.
+    XmlRow(std::string_view name, const XmlAttributes& attributes, std::string_view file = {})
+        : m_name(name), m_attributes(attributes), m_file(file) {}
 
     std::string_view name() const { return m_name; }
     const XmlAttributes& attributes() const { return m_attributes; }
@@ -43,10 +63,13 @@ public:
     XmlValue at(int position) const;
     XmlValue last() const { return at(size()); }
     XmlValue named(std::string_view name) const;
+    // One of this row's attributes, as a value.
+    XmlValue valueOf(const XmlAttribute& attribute) const { return XmlValue(attribute.value, attribute.name, m_file); }
 
 private:
     std::string_view m_name;
     const XmlAttributes& m_attributes;
+    std::string_view m_file;
 };
 
 }  // namespace tavik

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/Assets.h"
 #include "engine/Xml.h"
 #include "tables/XmlRow.h"
 
@@ -11,14 +12,14 @@ namespace tavik {
 // The state of one parse: it holds the root back and joins character data.
 class XmlTable::Reader : public XmlHandler {
 public:
-    explicit Reader(XmlTable& table) : m_table(table) {}
+    Reader(XmlTable& table, std::string file) : m_table(table), m_file(std::move(file)) {}
 
     void startElement(std::string_view name, const XmlAttributes& attributes) override {
         deliverText();
         if (m_table.m_root != Root::Read && !m_rootName) {
             m_rootName = name;
         } else {
-            m_table.startElement(XmlRow(name, attributes));
+            m_table.startElement(XmlRow(name, attributes, m_file));
         }
     }
 
@@ -42,12 +43,13 @@ private:
     }
 
     XmlTable& m_table;
+    std::string m_file;
     std::optional<std::string> m_rootName;
     std::string m_text;
 };
 
 bool XmlTable::Load(std::string_view file) {
-    Reader reader(*this);
+    Reader reader(*this, assets::find(file).value_or(std::string(file)));
     const bool parsed = parseXmlAsset(file, reader);
     endFile();
     return parsed;

@@ -54,7 +54,8 @@ private:
 template <typename Key, typename Record>
 class KeyedTable : public XmlTable {
 public:
-    // Null when there is no such record. An id wider than the key is cut to its low bits, as the file's ids are.
+    // Null when there is no such record. An id wider than the key is cut to its low bits, as the stage ids of the
+    // files are.
     const Record* Find(std::int64_t id) const {
         const auto found = m_records.find(static_cast<Key>(id));
         return found == m_records.end() ? nullptr : &found->second;

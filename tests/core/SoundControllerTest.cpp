@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Assets.h"
+#include "engine/Audio.h"
 #include "engine/Notifications.h"
 #include "engine/Platform.h"
 #include "engine/TemporaryFolder.h"
@@ -61,6 +62,33 @@ TEST_F(Sound, EffectsAndClicksNeedTheirSwitch) {
     sound().playEffct("win.mp3");
     notifications::post("BUTTON_CLICK");
     EXPECT_EQ(heard(), (Heard{"win.mp3", "20000.mp3"}));
+}
+
+// A device reports a file it cannot decode, as the mixer does; the next folder's copy is then played.
+TEST(Sounds, ADamagedCopyInAnEarlierFolderGivesWayToTheNextFoldersCopy) {
+    struct Picky : Speaker {
+        void playMusic(const std::string& file, bool loop) override {
+            decodes(file) ? Speaker::playMusic(file, loop) : assets::reportDamaged(file, "no sound");
+        }
+        int playEffect(const std::string& file, bool loop) override {
+            return decodes(file) ? Speaker::playEffect(file, loop) : (assets::reportDamaged(file, "no sound"), -1);
+        }
+        static bool decodes(const std::string& file) { return assets::readFile(file) != "noise"; }
+    };
+    const TemporaryFolder folders;
+    for (const char* file : {"music/sound/10005.mp3", "music/effect/win.mp3"}) {
+        folders.write(std::string("mod/") + file, "noise");
+        folders.write(std::string("pack/") + file, "");
+    }
+    assets::setFolders({folders / "mod", folders / "pack"});
+    platform().audio = std::make_unique<Picky>();
+
+    EXPECT_EQ(audio::playEffect("music/effect/win.mp3", false), 1);
+    audio::playMusic("music/sound/10005.mp3", true);
+    audio::playMusic("music/sound/10005.mp3", true);
+    EXPECT_EQ(static_cast<Speaker&>(*platform().audio).heard, (Heard{"win.mp3", "10005.mp3", "10005.mp3"}));
+    EXPECT_TRUE(assets::misses().empty());
+    platform().audio.reset();
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 #include "engine/Assets.h"
 #include "engine/Desktop.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/Particles.h"
 #include "engine/TemporaryFolder.h"
 
@@ -121,6 +123,43 @@ TEST_F(Drawing, DamagedFilesGiveNothingAndTheGameGoesOn) {
     place(scene, sprite("cut.png"), {15, 15});
     frame = window.capture();
     EXPECT_FALSE(inked(0, 0, 30, 30));
+}
+
+// A folder given before the pack is searched file by file: a copy that cannot be read or decoded is named once, and
+// the pack's is used. Only the header of a picture is read when it is loaded, the rest when it is drawn.
+TEST_F(Drawing, ADamagedCopyInAnEarlierFolderGivesWayToTheNextFoldersCopy) {
+    const std::string pack = assets::builtPackFolder();
+    std::ifstream original(pack + "/ui/startgame.png", std::ios::binary);
+    const std::string whole{std::istreambuf_iterator<char>(original), {}};
+    folder.write("ui/startgame.png", whole.substr(0, 200) + std::string(3000, '\x5A'));  // the header, then noise
+    folder.write("ui/5001.png", std::string(3000, '\x5A'));
+    folder.write("fonts/font-num.fnt", "noise");
+    folder.write("ui/mainlayericon.plist", "<plist><dict><key>frames");
+    assets::setFolders({folder.path(), pack});
+    std::string console;
+    setLogSink([&console](std::string_view line) { console.append(line) += '\n'; });
+
+    Sprite* button = place(scene, sprite("ui/startgame.png"), {120, 39});
+    Sprite* icon = place(scene, sprite("ui/5001.png"), {600, 320});
+    atlases::add("ui/mainlayericon.plist");
+    const bool fontRead = bitmapLabel("12", "fonts/font-num.fnt") != nullptr;
+    frame = window.capture();
+    window.capture();
+    setLogSink(nullptr);
+
+    ASSERT_TRUE(button && icon);
+    EXPECT_EQ(button->getContentSize(), Size(240, 78));
+    EXPECT_TRUE(inked(0, 0, 240, 78));
+    EXPECT_EQ(icon->getContentSize(), Size(240, 240));
+    EXPECT_TRUE(atlases::findFrame("ranking.png"));
+    EXPECT_TRUE(fontRead);
+    for (const char* name : {"ui/startgame.png", "ui/5001.png", "fonts/font-num.fnt", "ui/mainlayericon.plist"}) {
+        const std::string named = "damaged file " + folder / name + ": ";
+        EXPECT_NE(console.find(named), std::string::npos) << name << '\n' << console;
+        EXPECT_EQ(console.find(named, console.find(named) + 1), std::string::npos) << name << '\n' << console;
+    }
+    EXPECT_EQ(console.find("missing"), std::string::npos) << console;
+    EXPECT_TRUE(assets::misses().empty());
 }
 
 // Pictures are decoded on other threads; a damaged one must not keep its frame from ever being drawn.

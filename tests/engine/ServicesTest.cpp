@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "engine/Assets.h"
+#include "engine/Log.h"
 #include "engine/Settings.h"
 #include "engine/TemporaryFolder.h"
 #include "engine/Xml.h"
@@ -73,6 +77,121 @@ TEST(Settings, AFileCutShortIsSetAside) {
 
     EXPECT_EQ(store.getString("pwd"), "");
     EXPECT_EQ(fs::file_size(folder / "settings.damaged"), 18u);
+}
+
+// What the store writes to the console while this lives.
+class ConsoleLines {
+public:
+    ConsoleLines() {
+        setLogSink([this](std::string_view line) { m_text.append(line) += '\n'; });
+    }
+    ConsoleLines(const ConsoleLines&) = delete;
+    ConsoleLines& operator=(const ConsoleLines&) = delete;
+    ~ConsoleLines() { setLogSink(nullptr); }
+
+    const std::string& text() const { return m_text; }
+
+private:
+    std::string m_text;
+};
+
+// Runs `body` in a child process that has given up root, for a file that root could read all the same.
+void withoutRoot(const std::string& folder, const std::function<void()>& body) {
+    if (geteuid() != 0) {
+        return body();
+    }
+    constexpr uid_t kNobody = 65534;
+    ASSERT_EQ(chown(folder.c_str(), kNobody, kNobody), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        _exit(setgid(kNobody) == 0 && setuid(kNobody) == 0 ? (body(), 0) : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+struct Spoiling {
+    const char* name;
+    std::function<void(const std::string& path)> spoil;
+    bool unreadable = false;
+};
+
+void PrintTo(const Spoiling& spoiling, std::ostream* out) {
+    *out << spoiling.name;
+}
+
+// None of these may hang the start or fill the memory; each is named and set aside, and a fresh store takes its
+// place.
+class SettingsInPlaceOf : public testing::TestWithParam<Spoiling> {};
+
+TEST_P(SettingsInPlaceOf, IsSetAsideWithALineThatNamesIt) {
+    const TemporaryFolder folder;
+    const std::string path = folder / "settings";
+    GetParam().spoil(path);
+    const auto kind = fs::symlink_status(path).type();
+
+    const auto run =
+        GetParam().unreadable ? withoutRoot : [](const std::string&, const std::function<void()>& body) { body(); };
+    run(folder.path(), [&] {
+        const ConsoleLines console;
+        Settings store;
+        store.open(path);
+        store.setInteger("sound", 1);
+        const bool saved = store.flush();
+        // A child's console is its own: what matters goes in files.
+        std::ofstream(folder / "console") << console.text();
+        std::ofstream(folder / "saved") << saved;
+    });
+
+    std::ifstream console(folder / "console");
+    const std::string line{std::istreambuf_iterator<char>(console), {}};
+    EXPECT_NE(line.find(path), std::string::npos) << line;
+    EXPECT_NE(line.find("set aside as " + path + ".damaged"), std::string::npos) << line;
+    EXPECT_EQ(fs::symlink_status(path + ".damaged").type(), kind);
+    Settings again;
+    again.open(path);
+    EXPECT_EQ(again.getInteger("sound"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, SettingsInPlaceOf,
+    testing::Values(Spoiling{"NamedPipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+                    Spoiling{"LinkToAnEndlessDevice",
+                             [](const std::string& path) { fs::create_symlink("/dev/zero", path); }},
+                    Spoiling{"Folder", [](const std::string& path) { fs::create_directory(path); }},
+                    Spoiling{"Unreadable",
+                             [](const std::string& path) {
+                                 std::ofstream(path) << "sound=0\nend\n";
+                                 fs::permissions(path, fs::perms::none);
+                             },
+                             true},
+                    Spoiling{"LinkToItself", [](const std::string& path) { fs::create_symlink(path, path); }},
+                    Spoiling{"TooLarge",
+                             [](const std::string& path) {
+                                 std::ofstream(path) << "a=" << std::string(std::size_t{8} << 20, 'a') << "\nend\n";
+                             }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Settings, WhenNothingCanBeSetAsideItRunsOnDefaultsAndSaysItWillNotSave) {
+    const TemporaryFolder folder;
+    const std::string path = folder / "settings";
+    folder.write("settings", "sound=1\npwd=12");
+    folder.write("settings.damaged/earlier", "sound=0\nend\n");
+    const ConsoleLines console;
+    Settings store;
+    store.open(path);
+    store.setInteger("sound", 0);
+
+    EXPECT_FALSE(store.flush());
+    EXPECT_NE(console.text().find("damaged file " + path + ", and cannot be set aside as " + path + ".damaged"),
+              std::string::npos)
+        << console.text();
+    EXPECT_NE(console.text().find("will not be saved"), std::string::npos);
+    EXPECT_EQ(console.text().find(": set aside"), std::string::npos);
+    EXPECT_EQ(fs::file_size(path), 14u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 2);
 }
 
 // Saves a higher count, with a filler to match, again and again until it is killed.

@@ -281,14 +281,29 @@ TEST_F(PlatformLogin, TheBackKeyAsksOnceBeforeLeaving) {
     EXPECT_EQ(m_host.calls.back(), "exitGame");
 }
 
-TEST_F(PlatformLogin, ADamagedTableIsReportedAndTheLoadingGoesOn) {
+// A port that does not fit is not cut to one that does: the platform login, with its sign-in, goes nowhere.
+TEST_F(PlatformLogin, APortOutOfRangeIsRefusedAndTheConnectionCountsAsFailed) {
+    const TemporaryFolder pack;
+    pack.write("AppConfig.xml", R"(<AppConfig><Connect server="127.0.0.1" port="99999"/></AppConfig>)");
+    start({.launch = {.assetFolders = {pack.path()}}, .server = SampleServerOptions{.veteran = true}});
+    game().until("CNetMsgPanel");
+
+    EXPECT_THAT(console(), HasSubstr(pack / "AppConfig.xml" +
+                                     ": port=\"99999\" is refused, since it is not a whole number from 0 to 65535\n"));
+    EXPECT_THAT(console(), HasSubstr("cannot reach the server at \"127.0.0.1\" port 0: no port\n"));
+    EXPECT_THAT(server().takeRequests(), IsEmpty());
+    EXPECT_EQ(stage::findAll("CNetMsgPanel").size(), 1U);
+}
+
+// The folders are searched file by file, so the pack's good copy is read in its place.
+TEST_F(PlatformLogin, ADamagedTableIsReportedAndTheNextFoldersCopyIsRead) {
     const TemporaryFolder pack;
     pack.write("equipment-string.xml", "<equipment><item id=");
     start({.launch = {.assetFolders = {pack.path()}}, .server = SampleServerOptions{.veteran = true}});
     server().prepareRole();
     logIn();
-    EXPECT_THAT(console(), HasSubstr("equipment-string.xml"));
-    EXPECT_THAT(takeSystemMessages(), Not(IsEmpty()));
+    EXPECT_THAT(console(), HasSubstr("damaged file " + pack / "equipment-string.xml" + ": line 1"));
+    EXPECT_THAT(takeSystemMessages(), IsEmpty());
     EXPECT_TRUE(game().sees("CBaseLayer"));
 }
 

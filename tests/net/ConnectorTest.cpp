@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
+#include "engine/Log.h"
 #include "host/Host.h"
 #include "support/LoopbackPeer.h"
 
@@ -96,6 +99,23 @@ TEST_F(Connector, ReportsAFailedConnect) {
         EXPECT_FALSE(client.Connect("127.0.0.1", closedPort, mode));
         EXPECT_FALSE(client.Connect("localhost", server.port(), mode));
         EXPECT_FALSE(client.Send(stageListRequest()));
+    }
+}
+
+// The game waits for an answer that cannot come, so the console must say why.
+TEST_F(Connector, NamesTheAddressThatCannotBeReached) {
+    const std::uint16_t closedPort = LoopbackPeer().port();
+    const std::string listening = std::to_string(server.port());
+    for (const auto& [address, port, line] : std::initializer_list<std::tuple<std::string, std::uint16_t, std::string>>{
+             {"localhost", server.port(), "\"localhost\" port " + listening + ": not an IPv4 address in dotted form"},
+             {"::1", server.port(), "\"::1\" port " + listening + ": not an IPv4 address in dotted form"},
+             {"127.0.0.1", 0, "\"127.0.0.1\" port 0: no port"},
+             {"127.0.0.1", closedPort, "\"127.0.0.1\" port " + std::to_string(closedPort) + ": Connection refused"}}) {
+        std::vector<std::string> console;
+        setLogSink([&console](std::string_view printed) { console.emplace_back(printed); });
+        EXPECT_FALSE(client.Connect(address, port, ConnectMode::NonBlocking));
+        setLogSink(nullptr);
+        EXPECT_EQ(console, std::vector<std::string>{"cannot reach the server at " + line});
     }
 }
 

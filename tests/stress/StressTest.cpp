@@ -1,4 +1,6 @@
 // Each suite has a short form, and a form named Long that only ./check --long runs.
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <iostream>
 
@@ -304,6 +306,22 @@ TEST_P(DamagedStore, IsSetAsideAndNamedOnTheConsole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Short, DamagedStore, testing::Values("settings", "identity"));
+
+// A named pipe would hold up the start for ever, and an endless device would fill the memory.
+TEST_F(Journey, StoresThatAreNoPlainFilesAreSetAsideAndTheGameStarts) {
+    const TemporaryFolder user;
+    ASSERT_EQ(mkfifo((user / "settings").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", user / "identity");
+    start({.launch = {.userFolder = user.path()}, .server = SampleServerOptions{.veteran = true}});
+    server().prepareRole();
+    logIn();
+    for (const char* store : {"settings", "identity"}) {
+        EXPECT_NE(console().find("settings file " + user / store + " is not a plain file: set aside as "),
+                  std::string::npos)
+            << console();
+        EXPECT_TRUE(fs::is_regular_file(user / store));
+    }
+}
 
 // Every table of the pack.
 std::vector<std::string> tables() {

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "engine/Assets.h"
+#include "engine/Log.h"
 #include "engine/TemporaryFolder.h"
 #include "tables/AllotTeamWork.h"
 #include "tables/AppConfig.h"
@@ -110,6 +113,24 @@ TEST_F(Tables, KeepWhatCameBeforeTheDamage) {
                 ElementsAre(Key(1)));
 }
 
+// A folder given before the pack is searched file by file: a damaged copy is named and the next folder's is read.
+TEST_F(Tables, ADamagedCopyGivesWayToTheNextFoldersCopy) {
+    m_folder.write("mod/table.xml", R"(<all><skill id="1"/><skill id="2" )");
+    m_folder.write("pack/table.xml", R"(<all><skill id="3"/><skill id="4"/></all>)");
+    assets::setFolders({m_folder / "mod", m_folder / "pack"});
+    std::string console;
+    setLogSink([&console](std::string_view line) { console.append(line) += '\n'; });
+    CSkillMapXML skills;
+    EXPECT_TRUE(skills.Load("table.xml"));
+    CSkillMapXML again;
+    EXPECT_TRUE(again.Load("table.xml"));
+    setLogSink(nullptr);
+
+    EXPECT_THAT(skills.GetList(), ElementsAre(Key(3), Key(4)));
+    EXPECT_THAT(again.GetList(), ElementsAre(Key(3), Key(4)));
+    EXPECT_EQ(console, "damaged file " + m_folder / "mod/table.xml" + ": line 1: unclosed token\n");
+}
+
 TEST_F(Tables, CountAsLoadedEvenWhenTheFileIsMissing) {
     CPropsMapXML goods;
     EXPECT_TRUE(goods.loadOnce("late.xml"));
@@ -118,8 +139,7 @@ TEST_F(Tables, CountAsLoadedEvenWhenTheFileIsMissing) {
     EXPECT_THAT(goods.GetList(), IsEmpty());
 }
 
-TEST_F(Tables, NarrowKeysAndValuesKeepTheirLowBits) {
-    EXPECT_EQ(load<CAppConfig>(R"(<all><Connect port="70000" server="10.0.0.1"/></all>)").port(), 4464);
+TEST_F(Tables, StageIdsKeepTheirLowBits) {
     const auto& stages = load<CTollgateString>(
         "<all>" + row("goods", {"9"}) + row("gamemap", {"100103", "Ford", "Wet", "2", "3", "5", "60", "70", "m.png"}) +
         row("goods", {"1101", "3", "0", "50", "Sword", "s.png", "4"}) + "</all>");
@@ -127,6 +147,49 @@ TEST_F(Tables, NarrowKeysAndValuesKeepTheirLowBits) {
     EXPECT_THAT(*stages.Find(100103),
                 FieldsAre(100103 - 65536, "Ford", "Wet", StageKind::Boss, 3, "5", "60", "70", "m.png",
                           ElementsAre(FieldsAre(1101, ItemKind::Equip, GoodsKind::None, 50, "Sword", "s.png", 4))));
+}
+
+// A number that does not fit its field reads as 0, and the console names the file, the attribute and the value once.
+TEST_F(Tables, ANumberThatDoesNotFitItsFieldIsRefusedAndNamed) {
+    std::string console;
+    setLogSink([&console](std::string_view line) { console.append(line) += '\n'; });
+    const auto& config = load<CAppConfig>(R"(<all><Connect port="99999" server="10.0.0.1"/></all>)");
+    load<CAppConfig>(R"(<all><Connect port="99999" server="10.0.0.1"/></all>)");
+    setLogSink(nullptr);
+    EXPECT_EQ(config.port(), 0);
+    EXPECT_EQ(console, m_folder / "table.xml" +
+                           ": port=\"99999\" is refused, since it is not a whole number from 0 to "
+                           "65535\n");
+
+    struct Case {
+        const char* text;
+        std::function<double(const XmlValue&)> field;
+        double read;
+    };
+    const auto whole = [](const XmlValue& value) { return value.whole(); };
+    const auto u16 = [](const XmlValue& value) { return value.u16(); };
+    const auto u8 = [](const XmlValue& value) { return value.u8(); };
+    const auto real = [](const XmlValue& value) { return value.real(); };
+    for (const auto& [text, field, read] : std::initializer_list<Case>{{"65535", u16, 65535},
+                                                                       {"65536", u16, 0},
+                                                                       {"-1", u16, 0},
+                                                                       {"255x", u8, 255},
+                                                                       {"256", u8, 0},
+                                                                       {"-2147483648", whole, -2147483648.0},
+                                                                       {"2147483648", whole, 0},
+                                                                       {"-99999999999999999999", whole, 0},
+                                                                       {"3.4e38", real, 3.4e38f},
+                                                                       {"3.5e38", real, 0},
+                                                                       {"-1e999", real, 0},
+                                                                       {"inf", real, 0},
+                                                                       {"abc", u16, 0}}) {
+        setLogSink([&console](std::string_view line) { console = line; });
+        console.clear();
+        EXPECT_EQ(field(XmlValue(text, "a", "t.xml")), read) << text;
+        setLogSink(nullptr);
+        EXPECT_EQ(console.starts_with(std::string("t.xml: a=\"") + text + "\" is refused"), read == 0 && text[0] != 'a')
+            << text << ": " << console;
+    }
 }
 
 TEST_F(Tables, CountsNeverReachPastTheAttributes) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/Assets.h"
 #include "engine/Audio.h"
 #include "engine/Desktop.h"
 #include "engine/Log.h"
@@ -30,7 +31,7 @@ public:
         stopMusic();
         m_music.reset(Mix_LoadMUS(file.c_str()));
         if (!m_music) {
-            return logLine("damaged file ", file, ": ", Mix_GetError());
+            return assets::reportDamaged(file, Mix_GetError());
         }
         Mix_VolumeMusic(m_musicVolume);
         Mix_PlayMusic(m_music.get(), loop ? kEndless : 0);
@@ -123,7 +124,7 @@ private:
         if (isNew) {
             entry->second.reset(Mix_LoadWAV(file.c_str()));
             if (!entry->second) {
-                logLine("damaged file ", file, ": ", Mix_GetError());
+                assets::reportDamaged(file, Mix_GetError());
             }
         }
         return entry->second.get();

@@ -71,7 +71,7 @@ void PictureQueue::work() {
         m_queued.erase(largest);
         m_decoding.push_back(texture);
         lock.unlock();
-        Image image = decodePicture(texture->file);
+        Image image = decodeTexture(*texture);
         lock.lock();
         std::erase(m_decoding, texture);
         m_decoded.push_back({std::move(texture), std::move(image)});

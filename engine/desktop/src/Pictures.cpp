@@ -3,8 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/Assets.h"
 #include "engine/Desktop.h"
-#include "engine/Log.h"
 
 namespace tavik {
 namespace {
@@ -38,12 +38,22 @@ Image decodePicture(const std::string& path) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
     if (!surface) {
-        logLine("damaged file ", path, ": ", SDL_GetError());
+        assets::reportDamaged(path, SDL_GetError());
         return {};
     }
     const auto* first = static_cast<const std::uint8_t*>(surface->pixels);
     Image image{surface->w, surface->h, {first, first + std::ptrdiff_t{surface->pitch} * surface->h}};
     premultiply(image.pixels.data(), image.pixels.data() + image.pixels.size());
+    return image;
+}
+
+Image decodeTexture(const Texture& texture) {
+    Image image = decodePicture(texture.file);
+    // The damaged copy is passed over from now on, so each look-up gives the next folder's.
+    for (auto next = assets::find(texture.name); image.pixels.empty() && next && *next != texture.file;
+         next = assets::find(texture.name)) {
+        image = decodePicture(*next);
+    }
     return image;
 }
 

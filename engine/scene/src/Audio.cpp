@@ -19,6 +19,20 @@ std::optional<std::string> locate(std::string_view path) {
     return file;
 }
 
+// Gives the device each copy in turn until it takes one: a device reports a file it cannot decode as damaged, which
+// makes the next folder's copy the one found.
+template <class Use>
+void withEachCopy(std::string_view path, const Use& use) {
+    for (auto file = locate(path); file;) {
+        use(*file);
+        auto next = assets::find(path);
+        if (next == file) {
+            return;
+        }
+        file = std::move(next);
+    }
+}
+
 }  // namespace
 
 // Music is streamed, so there is nothing to load ahead.
@@ -27,11 +41,10 @@ void preloadMusic(std::string_view path) {
 }
 
 void playMusic(std::string_view path, bool loop) {
-    if (const auto file = locate(path)) {
-        device().playMusic(*file, loop);
-    } else {
+    if (!assets::find(path)) {
         stopMusic();
     }
+    withEachCopy(path, [loop](const std::string& file) { device().playMusic(file, loop); });
 }
 
 void pauseMusic() {
@@ -55,9 +68,7 @@ void setMusicVolume(float volume) {
 }
 
 void preloadEffect(std::string_view path) {
-    if (const auto file = locate(path)) {
-        device().loadEffect(*file);
-    }
+    withEachCopy(path, [](const std::string& file) { device().loadEffect(file); });
 }
 
 void unloadEffect(std::string_view path) {
@@ -67,8 +78,9 @@ void unloadEffect(std::string_view path) {
 }
 
 int playEffect(std::string_view path, bool loop) {
-    const auto file = locate(path);
-    return file ? device().playEffect(*file, loop) : kNoSound;
+    int id = kNoSound;
+    withEachCopy(path, [&id, loop](const std::string& file) { id = device().playEffect(file, loop); });
+    return id;
 }
 
 void stopEffect(int id) {

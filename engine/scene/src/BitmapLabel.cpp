@@ -8,7 +8,6 @@
 #include "engine/Canvas.h"
 #include "engine/Label.h"
 #include "engine/Lasting.h"
-#include "engine/Log.h"
 
 namespace tavik {
 
@@ -45,13 +44,10 @@ int number(std::string_view line, const std::string& key) {
     return value;
 }
 
-FontPtr readFont(std::string_view path) {
-    const auto text = assets::read(path);
-    if (!text) {
-        return nullptr;
-    }
+// Null when the text is no font whose page can be had.
+FontPtr parseFont(std::string_view path, const std::string& text) {
     BitmapFont font;
-    std::istringstream lines(*text);
+    std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);) {
         if (line.starts_with("common ")) {
             font.lineHeight = number(line, "lineHeight");
@@ -64,11 +60,25 @@ FontPtr readFont(std::string_view path) {
                 number(line, "xadvance")};
         }
     }
-    if (!font.texture || font.glyphs.empty()) {
-        logLine("damaged file ", assets::find(path).value_or(""));
-        return nullptr;
+    return font.texture && !font.glyphs.empty() ? std::make_shared<BitmapFont>(std::move(font)) : nullptr;
+}
+
+// A damaged copy gives way to the next folder's.
+FontPtr readFont(std::string_view path) {
+    bool found = false;
+    while (const auto file = assets::find(path)) {
+        found = true;
+        if (const auto text = assets::readFile(*file)) {
+            if (FontPtr font = parseFont(path, *text)) {
+                return font;
+            }
+            assets::reportDamaged(*file, "not a font with a picture and glyphs");
+        }
     }
-    return std::make_shared<BitmapFont>(std::move(font));
+    if (!found) {
+        assets::reportMiss("file", path);
+    }
+    return nullptr;
 }
 
 FontPtr loadFont(std::string_view path) {

@@ -7,7 +7,6 @@
 
 #include "engine/Assets.h"
 #include "engine/Lasting.h"
-#include "engine/Log.h"
 #include "engine/Plist.h"
 
 namespace tavik {
@@ -93,16 +92,16 @@ TexturePtr textures::load(std::string_view path) {
     if (TexturePtr cached = find(path); cached || path.empty()) {
         return cached;
     }
-    const auto file = assets::find(path);
-    const auto size = file ? readPictureSize(*file) : std::nullopt;
-    if (!size) {
-        if (file) {
-            logLine("damaged file ", *file);
+    // A damaged copy gives way to the next folder's.
+    while (const auto file = assets::find(path)) {
+        if (const auto size = readPictureSize(*file)) {
+            return caches().textures[std::string(path)] =
+                       std::make_shared<Texture>(Texture{std::string(path), *size, *file});
         }
-        assets::reportMiss("picture", path);
-        return nullptr;
+        assets::reportDamaged(*file, "not a PNG or JPEG picture");
     }
-    return caches().textures[std::string(path)] = std::make_shared<Texture>(Texture{std::string(path), *size, *file});
+    assets::reportMiss("picture", path);
+    return nullptr;
 }
 
 TexturePtr textures::find(std::string_view path) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <set>
 #include <sstream>
@@ -14,11 +15,38 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A damaged file as it was when it was found so: one written anew is looked at again.
+struct Version {
+    fs::file_time_type written;
+    std::uintmax_t size = 0;
+    bool operator==(const Version&) const = default;
+};
+
+Version versionOf(const fs::path& path) {
+    std::error_code error;
+    return {fs::last_write_time(path, error), fs::file_size(path, error)};
+}
+
 struct Library {
     std::vector<std::string> folders{builtPackFolder()};
-    std::mutex missesMutex;
+    std::mutex mutex;  // for the misses and the damaged files, which the picture threads use too
     std::set<std::string, std::less<>> misses;
+    std::map<std::string, Version, std::less<>> damaged;
 };
+
+bool isDamaged(const std::string& path) {
+    auto& library = lasting<Library>();
+    const std::lock_guard lock(library.mutex);
+    const auto found = library.damaged.find(path);
+    if (found == library.damaged.end()) {
+        return false;
+    }
+    if (found->second == versionOf(path)) {
+        return true;
+    }
+    library.damaged.erase(found);
+    return false;
+}
 
 bool staysInsideFolder(std::string_view name) {
     return !name.empty() && name.front() != '/' && name.find("..") == name.npos && name.find('\0') == name.npos;
@@ -27,7 +55,10 @@ bool staysInsideFolder(std::string_view name) {
 }  // namespace
 
 void setFolders(std::vector<std::string> folders) {
-    lasting<Library>().folders = std::move(folders);
+    auto& library = lasting<Library>();
+    library.folders = std::move(folders);
+    const std::lock_guard lock(library.mutex);
+    library.damaged.clear();
 }
 
 std::optional<std::string> find(std::string_view name) {
@@ -36,7 +67,7 @@ std::optional<std::string> find(std::string_view name) {
     }
     for (const auto& folder : lasting<Library>().folders) {
         std::string path = folder + '/' + std::string(name);
-        if (std::error_code error; fs::is_regular_file(path, error)) {
+        if (std::error_code error; fs::is_regular_file(path, error) && !isDamaged(path)) {
             return path;
         }
     }
@@ -44,14 +75,37 @@ std::optional<std::string> find(std::string_view name) {
 }
 
 std::optional<std::string> read(std::string_view name) {
-    std::ifstream file(find(name).value_or(""), std::ios::binary);
-    if (!file) {
-        reportMiss("file", name);
+    while (const auto path = find(name)) {
+        if (auto bytes = readFile(*path)) {
+            return bytes;
+        }
+    }
+    reportMiss("file", name);
+    return {};
+}
+
+std::optional<std::string> readFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream bytes;
+    if (file) {
+        bytes << file.rdbuf();
+    }
+    if (!file || file.bad()) {
+        reportDamaged(path, "cannot be read");
         return {};
     }
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
     return std::move(bytes).str();
+}
+
+void reportDamaged(std::string_view path, std::string_view why) {
+    auto& library = lasting<Library>();
+    const std::lock_guard lock(library.mutex);
+    const Version version = versionOf(path);
+    const auto [entry, isNew] = library.damaged.try_emplace(std::string(path), version);
+    if (isNew || entry->second != version) {
+        entry->second = version;
+        logLine("damaged file ", path, ": ", why);
+    }
 }
 
 std::string beside(std::string_view neighbour, std::string_view fileName) {
@@ -60,7 +114,7 @@ std::string beside(std::string_view neighbour, std::string_view fileName) {
 
 void reportMiss(std::string_view kind, std::string_view name) {
     auto& library = lasting<Library>();
-    const std::lock_guard lock(library.missesMutex);
+    const std::lock_guard lock(library.mutex);
     if (!library.misses.emplace(name).second) {
         return;
     }
@@ -73,7 +127,7 @@ void reportMiss(std::string_view kind, std::string_view name) {
 
 std::vector<std::string> misses() {
     auto& library = lasting<Library>();
-    const std::lock_guard lock(library.missesMutex);
+    const std::lock_guard lock(library.mutex);
     return {library.misses.begin(), library.misses.end()};
 }
 

@@ -1,13 +1,17 @@
 #include "engine/Settings.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
 #include <optional>
+#include <sstream>
 
 #include "engine/Lasting.h"
 #include "engine/Log.h"
@@ -18,6 +22,9 @@ namespace {
 // The file is one "key=value" line for each entry. The closing line tells a whole file from one cut short.
 constexpr std::string_view kClosingLine = "end";
 constexpr int kHex = 16;
+// Far more than any store holds; a larger file is not one of ours.
+constexpr std::size_t kLargestFile = std::size_t{4} << 20;
+constexpr std::size_t kChunk = 1 << 16;
 
 using Values = std::map<std::string, std::string>;
 
@@ -76,22 +83,79 @@ bool replaceFile(const std::string& path, std::string_view bytes) {
     return false;
 }
 
+std::string cannotRead() {
+    return std::string("cannot be read (") + std::strerror(errno) + ")";
+}
+
+struct Contents {
+    std::optional<std::string> bytes;
+    std::string refusal;
+};
+
+// The bytes of a regular file of sane size, nothing for a missing one, and the reason for anything else. It never
+// waits: a named pipe is opened without blocking and then refused.
+Contents readStoreFile(const std::string& path) {
+    const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (file < 0) {
+        return {{}, errno == ENOENT ? "" : cannotRead()};
+    }
+    Contents contents;
+    const std::string tooLarge = "is larger than " + std::to_string(kLargestFile >> 20) + " MB";
+    struct stat status {};
+    if (fstat(file, &status) != 0) {
+        contents.refusal = cannotRead();
+    } else if (!S_ISREG(status.st_mode)) {
+        contents.refusal = "is not a plain file";
+    } else if (static_cast<std::size_t>(status.st_size) > kLargestFile) {
+        contents.refusal = tooLarge;
+    } else {
+        std::string bytes;
+        std::array<char, kChunk> chunk{};
+        for (ssize_t got = 1; got != 0 && bytes.size() <= kLargestFile && contents.refusal.empty();) {
+            got = read(file, chunk.data(), chunk.size());
+            if (got > 0) {
+                bytes.append(chunk.data(), static_cast<std::size_t>(got));
+            } else if (got < 0 && errno != EINTR) {
+                contents.refusal = cannotRead();
+            }
+        }
+        if (bytes.size() > kLargestFile) {
+            contents.refusal = tooLarge;
+        } else if (contents.refusal.empty()) {
+            contents.bytes = std::move(bytes);
+        }
+    }
+    close(file);
+    return contents;
+}
+
 }  // namespace
 
 void Settings::open(std::string path) {
     m_path = std::move(path);
     m_values.clear();
-    std::ifstream file(m_path, std::ios::binary);
-    if (!file) {
+    m_saving = true;
+    const Contents contents = readStoreFile(m_path);
+    std::string why = contents.refusal;
+    if (contents.bytes) {
+        std::istringstream lines(*contents.bytes);
+        if (auto values = parse(lines)) {
+            m_values = std::move(*values);
+            return;
+        }
+        why = {};
+    } else if (why.empty()) {
         return;
     }
-    if (auto values = parse(file)) {
-        m_values = std::move(*values);
-        return;
-    }
+    const std::string what = why.empty() ? "damaged file " + m_path : "settings file " + m_path + ' ' + why;
     const std::string aside = m_path + ".damaged";
-    std::rename(m_path.c_str(), aside.c_str());
-    logLine("damaged file ", m_path, ": set aside as ", aside);
+    if (std::rename(m_path.c_str(), aside.c_str()) == 0) {
+        logLine(what, ": set aside as ", aside);
+        return;
+    }
+    logLine(what, ", and cannot be set aside as ", aside, " (", std::strerror(errno),
+            "): running on defaults, which will not be saved");
+    m_saving = false;
 }
 
 int Settings::getInteger(const std::string& key, int fallback) const {
@@ -116,6 +180,9 @@ void Settings::setString(const std::string& key, std::string value) {
 bool Settings::flush() {
     if (m_path.empty()) {
         return true;
+    }
+    if (!m_saving) {
+        return false;
     }
     std::string bytes;
     for (const auto& [key, value] : m_values) {

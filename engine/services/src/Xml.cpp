@@ -3,6 +3,8 @@
 #include <expat.h>
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "engine/Assets.h"
 #include "engine/Log.h"
@@ -26,9 +28,8 @@ void onText(void* handler, const XML_Char* text, int length) {
     static_cast<XmlHandler*>(handler)->textHandler({text, static_cast<std::size_t>(length)});
 }
 
-}  // namespace
-
-bool parseXml(std::string_view document, XmlHandler& handler, std::string_view sourceName) {
+// False with the reason when the document is not well-formed. Events before the fault stay delivered.
+bool parse(std::string_view document, XmlHandler& handler, std::string& why) {
     const std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> owner(XML_ParserCreate(nullptr), XML_ParserFree);
     XML_Parser parser = owner.get();
     XML_SetUserData(parser, &handler);
@@ -37,14 +38,45 @@ bool parseXml(std::string_view document, XmlHandler& handler, std::string_view s
     if (XML_Parse(parser, document.data(), static_cast<int>(document.size()), XML_TRUE) == XML_STATUS_OK) {
         return true;
     }
-    logLine("damaged file ", sourceName, ", line ", XML_GetCurrentLineNumber(parser), ": ",
-            XML_ErrorString(XML_GetErrorCode(parser)));
+    why = "line " + std::to_string(XML_GetCurrentLineNumber(parser)) + ": " + XML_ErrorString(XML_GetErrorCode(parser));
     return false;
 }
 
+}  // namespace
+
+bool parseXml(std::string_view document, XmlHandler& handler, std::string_view sourceName) {
+    std::string why;
+    if (parse(document, handler, why)) {
+        return true;
+    }
+    logLine("damaged file ", sourceName, ", ", why);
+    return false;
+}
+
+// A damaged copy gives way to the next folder's. Only when no good copy is left is the first damaged one read, so
+// that what comes before its damage is kept.
 bool parseXmlAsset(std::string_view assetName, XmlHandler& handler) {
-    const auto document = assets::read(assetName);
-    return document && parseXml(*document, handler, assets::find(assetName).value_or(std::string(assetName)));
+    std::optional<std::string> firstDamaged;
+    while (const auto path = assets::find(assetName)) {
+        const auto document = assets::readFile(*path);
+        if (!document) {
+            continue;
+        }
+        XmlHandler nobody;
+        std::string why;
+        if (parse(*document, nobody, why)) {
+            return parse(*document, handler, why);
+        }
+        assets::reportDamaged(*path, why);
+        firstDamaged = firstDamaged.value_or(*document);
+    }
+    if (!firstDamaged) {
+        assets::reportMiss("file", assetName);
+        return false;
+    }
+    std::string why;
+    parse(*firstDamaged, handler, why);
+    return false;
 }
 
 }  // namespace tavik

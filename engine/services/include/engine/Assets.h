@@ -7,14 +7,21 @@
 
 namespace tavik::assets {
 
-// The first folder that has a file wins.
+// The first folder that has a good copy of a file wins: the folders are searched file by file.
 void setFolders(std::vector<std::string> folders);
 
 // The path on disk, or nothing. Silent. Absolute names and ".." are refused, since some names come from the server.
+// A copy reported damaged is passed over, so that the next folder's is found.
 std::optional<std::string> find(std::string_view name);
 
-// The file's bytes. A miss is reported.
+// The file's bytes, from the first copy that can be read. A miss is reported.
 std::optional<std::string> read(std::string_view name);
+// The bytes of the file at that path, or nothing after it is reported damaged.
+std::optional<std::string> readFile(const std::string& path);
+
+// Notes that the file at `path` cannot be read or decoded. It is named once, with the reason, and passed over from
+// then on. From any thread.
+void reportDamaged(std::string_view path, std::string_view why);
 
 // The name of a file that lies in the same folder as `neighbour`.
 std::string beside(std::string_view neighbour, std::string_view fileName);
