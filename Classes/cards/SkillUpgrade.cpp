@@ -86,6 +86,8 @@ void CSkillUpgrade::loadSkillUi() {
     place(panel, sprite("ui/jingyankuang.png"), kBarAt);
     place(panel, progress("ui/jingyantiao.png", percentOf(m_exp)), kBarAt, {.z = 1});
     place(panel, leftLabel(strFormat("%d/%d", m_exp, m_needExp), 20, kWhite, {200, 32}), {423, 33});
+    // The slots below give no clue by themselves that they take other skills.
+    place(panel, leftLabel(text("J_JNCAILIAOTISHI"), 18, kGrey, {250, 30}), {278, 80});
 }
 
 void CSkillUpgrade::loadMoney() {

@@ -24,6 +24,8 @@ CConversionGift* CConversionGift::instance() {
 bool CConversionGift::init() {
     Layer::init();
     claimTouches(kPriority);
+    // The settings rows stay below, dimmed, so that the code box reads as the popup in front.
+    place(this, dimLayer());
     Node* box = place(this, nineSlice("ui/loadbg.png", kBox), kWindowCentre);
     place(box, getLabel(text("SYS_SRDHM"), 32, kYellow, {200, 80}), {228, 171}, {.z = 2});
     addCorners(box, kBox);

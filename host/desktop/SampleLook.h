@@ -14,5 +14,11 @@ inline constexpr DialogLook kInTheGamesColours{.panel = {58, 30, 38},
                                                .rimWidth = 3,
                                                .caption = {255, 242, 212},
                                                .pressed = {36, 18, 26}};
+// A payment kit slides its sheet up from the foot of the screen, below the game's waiting panel.
+inline constexpr DialogLook kPaymentSheet = [] {
+    DialogLook look = kInTheGamesColours;
+    look.sheet = true;
+    return look;
+}();
 
 }  // namespace tavik

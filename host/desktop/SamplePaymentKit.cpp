@@ -63,7 +63,7 @@ void SamplePaymentKit::pay(const std::string& roleName, const std::string& order
                      fmt::format("Pay {:.2f} for {}?\nThis is a sample: no money is moved.", price, roleName),
                      {{"Pay", [result = m_result, orderId] { *result = settle(orderId) ? orderId : "-1"; }, kJade},
                       {"Cancel", [result = m_result] { *result = "0"; }, kCrimson}},
-                     kInTheGamesColours);
+                     kPaymentSheet);
 }
 
 }  // namespace tavik

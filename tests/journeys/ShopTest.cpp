@@ -115,6 +115,11 @@ TEST_F(Shop, OnlyAPaidOrderIsCreditedAndOnlyOnce) {
     picture("shop-recharge");
     game().tap("ui/rmbicon.png#3");
     picture("shop-payment");
+    const Node* waiting = stage::find("@PAY_FOR_CHECK");
+    const Node* kit = stage::find("Sample payment");
+    ASSERT_TRUE(waiting && kit && kit->getParent());
+    EXPECT_TRUE(waiting->worldBox().intersection(kit->getParent()->worldBox()).empty())
+        << "the kit's sheet leaves the game's waiting words in sight";
     game().tap("Cancel");
     game().untilGone("CPay");
     EXPECT_EQ(server().number("/premium"), 10'000);

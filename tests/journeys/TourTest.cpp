@@ -1,11 +1,17 @@
 // The tour of every screen, and what a new login shows after it.
 
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <regex>
 #include <sstream>
 
 #include "drive/Script.h"
+#include "drive/Stage.h"
+#include "engine/Label.h"
+#include "lineup/CardShow.h"
 #include "support/Journey.h"
 
 namespace tavik {
@@ -103,16 +109,53 @@ std::string besides(const Screen& screen, const std::string& picture) {
     return at != screen.end() && at + 1 != screen.end() ? *(at + 1) : "";
 }
 
-std::string tourScript(const std::string& pictures) {
+// The tour in pieces, each ending with the shot of one screen.
+std::vector<std::string> tourScript(const std::string& pictures) {
     std::ifstream file(TAVIK_TOUR);
-    std::string script;
+    std::vector<std::string> pieces(1);
     for (std::string line; std::getline(file, line);) {
-        if (line.starts_with("shot build/tour/")) {
+        const bool shot = line.starts_with("shot build/tour/");
+        if (shot) {
             line.replace(0, std::string_view("shot build/tour").size(), "shot " + pictures);
         }
-        script += line + '\n';
+        pieces.back() += line + '\n';
+        if (shot) {
+            pieces.emplace_back();
+        }
     }
-    return script;
+    return pieces;
+}
+
+// At 960 x 640 a player reads nothing smaller.
+constexpr float kSmallestLegible = 14;
+
+// A card view is drawn at the scale its screen gives it, and its texts with it.
+bool onCardView(const Node& node) {
+    for (const Node* outer = &node; outer; outer = outer->getParent()) {
+        if (dynamic_cast<const CCardShow*>(outer)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The texts on the screen that are drawn too small to read, with the size they are drawn at.
+std::vector<std::string> illegibleTexts() {
+    std::vector<std::string> found;
+    for (Node* node : stage::findAll("Label")) {
+        const auto* words = dynamic_cast<const Label*>(node);
+        if (!words || words->describe().empty() || words->getOpacity() == 0 || onCardView(*words)) {
+            continue;
+        }
+        float size = words->getStyle().size;
+        for (const Node* outer = words; outer; outer = outer->getParent()) {
+            size *= outer->getScaleY();
+        }
+        if (size < kSmallestLegible - 0.05f) {
+            found.push_back(fmt::format("\"{}\" at {:.1f} px", words->describe(), size));
+        }
+    }
+    return found;
 }
 
 class Tour : public Journey {};
@@ -120,14 +163,25 @@ class Tour : public Journey {};
 TEST_F(Tour, ReachesEveryScreenAndANewLoginShowsWhatItsScreensShowed) {
     const TemporaryFolder temporary;
     const char* shots = std::getenv("TAVIK_SHOTS");
-    std::istringstream tour(tourScript(shots ? std::string(shots) + "/tour" : temporary.path()));
     start({.server = SampleServerOptions{.veteran = true}});
     std::ostringstream printed;
-    try {
-        playScript(game(), tour, printed);
-    } catch (const DriveError& error) {
-        FAIL() << "the tour: " << error.what();
+    std::vector<std::string> illegible;
+    for (const std::string& piece : tourScript(shots ? std::string(shots) + "/tour" : temporary.path())) {
+        std::istringstream lines(piece);
+        try {
+            playScript(game(), lines, printed);
+        } catch (const DriveError& error) {
+            FAIL() << "the tour: " << error.what();
+        }
+        if (const std::size_t shot = piece.rfind("shot "); shot != std::string::npos) {
+            const std::string path = piece.substr(shot, piece.find('\n', shot) - shot);
+            const std::string screen = path.substr(path.rfind('/') + 1);
+            for (const std::string& words : illegibleTexts()) {
+                illegible.push_back(screen + ": " + words);
+            }
+        }
     }
+    EXPECT_THAT(illegible, testing::IsEmpty());
 
     std::istringstream readout(kReadout);
     std::ostringstream trees;

@@ -271,6 +271,20 @@ TEST_F(Town, AGiftCodePaysOnceAndAnyOtherTextIsRefused) {
     EXPECT_EQ(server().number("/coins"), 20000);
 }
 
+TEST_F(Town, TheGiftCodeBoxDimsTheSettingsBelowIt) {
+    arrive();
+    openFunction(game(), TownId::Settings);
+    game().tap("@SYS_LAB_SHURU");
+    game().until("CConversionGift");
+    Node* popup = stage::find("CConversionGift");
+    ASSERT_NE(popup, nullptr);
+    const auto shades = stage::findAll("ColourLayer", popup);
+    ASSERT_EQ(shades.size(), 1U);
+    EXPECT_EQ(shades.front()->worldBox(), Rect({}, kWindowSize));
+    EXPECT_GE(shades.front()->getOpacity(), 150);
+    EXPECT_TRUE(game().sees("@SYS_SRDHM"));
+}
+
 TEST_F(Town, TheBackKeyAsksOnceBeforeLeaving) {
     arrive();
     game().press(Key::Back);

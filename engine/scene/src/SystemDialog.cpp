@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kBeforeAllElse = std::numeric_limits<int>::min();
 constexpr Size kPanel{560, 300};
+constexpr Size kSheet{600, 240};
+constexpr float kSheetFoot = 10;
 constexpr Size kButton{160, 52};
 
 // A plate of that colour, framed by the rim when the look has one.
@@ -36,18 +38,27 @@ void showSystemDialog(const std::string& title, const std::string& text, const s
                       const DialogLook& look) {
     ColourLayer* dialog = colourLayer({0, 0, 0}, 150);
     dialog->claimTouches(kBeforeAllElse);
-    Node* panel = place(dialog, plate(look.panel, kPanel, look), kWindowCentre - kPanel.centre());
-    place(panel, label(title, {.size = 28, .box = {520, 36}, .colour = look.title}), {280, 260});
+    const Size size = look.sheet ? kSheet : kPanel;
+    const Point corner =
+        look.sheet ? Point{kWindowCentre.x - kSheet.centre().x, kSheetFoot} : kWindowCentre - kPanel.centre();
+    Node* panel = place(dialog, plate(look.panel, size, look), corner);
+    const float middle = size.width / 2;
+    place(panel, label(title, {.size = 28, .box = {size.width - 40, 36}, .colour = look.title}),
+          {middle, size.height - 40});
     if (look.rimWidth > 0) {
-        place(panel, colourLayer(look.rim, 160, {440, 1}), {60, 232});
+        place(panel, colourLayer(look.rim, 160, {size.width - 120, 1}), {60, size.height - 68});
     }
-    place(panel, label(text, {.size = 20, .box = {500, 140}, .vertical = VerticalAlign::Centre, .colour = look.ink}),
-          {280, 160});
+    const float textRoom = size.height - 160;
+    place(
+        panel,
+        label(text,
+              {.size = 20, .box = {size.width - 60, textRoom}, .vertical = VerticalAlign::Centre, .colour = look.ink}),
+        {middle, 90 + textRoom / 2});
 
     auto* menu = place(panel, make<Menu>());
     menu->setTouchPriority(kBeforeAllElse);
     constexpr float kSpacing = kButton.width + 30;
-    float x = (kPanel.width - kSpacing * static_cast<float>(buttons.size() - 1)) / 2;
+    float x = (size.width - kSpacing * static_cast<float>(buttons.size() - 1)) / 2;
     for (const auto& [caption, action, colour] : buttons) {
         const auto close = [dialog, then = action] {
             dialog->removeFromParent();

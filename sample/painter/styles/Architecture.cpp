@@ -215,14 +215,30 @@ void tree(Canvas& canvas, const Layer& layer) {
             .stroke(kBrown.darker(0.2), box.w * 0.06);
     }
     // From the shade underneath to the light on top.
+    struct Blob {
+        Point at;
+        double radius;
+        Colour colour;
+    };
+    std::vector<Blob> blobs;
     for (const double light : {0.0, 0.35, 0.7, 1.0}) {
         for (int i = 0; i < 60; ++i) {
             const double angle = dice.between(0, kTurn), reach = std::sqrt(dice.unit()) * (0.4 - 0.1 * light);
             const Point at = crown.at(0.5 - 0.04 * light + reach * std::cos(angle),
                                       0.53 - 0.12 * light + reach * 0.9 * std::sin(angle));
-            canvas.circle(at, crown.shortSide() * (0.1 - 0.065 * light))
-                .fill(leaves.darker(0.3).mix(leaves.lighter(0.45), light));
+            blobs.push_back(
+                {at, crown.shortSide() * (0.1 - 0.05 * light), leaves.darker(0.3).mix(leaves.lighter(0.45), light)});
         }
+    }
+    // A dark rim round the whole crown, and each blob lit from above, so that a large tree reads as leaves.
+    const double rim = 1 + crown.shortSide() * 0.012;
+    for (const Blob& blob : blobs) {
+        canvas.circle(blob.at, blob.radius + rim).fill(leaves.darker(0.62));
+    }
+    for (const Blob& blob : blobs) {
+        const Box lit = Box::around({blob.at.x - blob.radius * 0.3, blob.at.y - blob.radius * 0.35}, blob.radius * 2.8);
+        canvas.circle(blob.at, blob.radius)
+            .fill(Paint::outwards(lit, {blob.colour.lighter(0.16), blob.colour, blob.colour.darker(0.14)}));
     }
 }
 

@@ -21,11 +21,12 @@ void button(Canvas& canvas, const Layer& layer) {
 }
 
 void tab(Canvas& canvas, const Layer& layer) {
+    // Captions in every quality colour, magenta too, must read on every tab: the others a deep brown, the chosen one
+    // a deep wine red, lit at the rim.
     if (!layer.has("selected")) {
-        drawKey(canvas, layer, canvas.box(), layer.tint(kBrown));
+        drawKey(canvas, layer, canvas.box(), layer.tint(kBrown.darker(0.3)));
         return;
     }
-    // Captions in every quality colour, magenta too, must read on the chosen tab: a deep wine red, lit at the rim.
     const Box box = canvas.box();
     drawKey(canvas, layer, box, layer.tint(rgb(0x5c0f1e)));
     const double rim = std::clamp(box.shortSide() * 0.045, 1.0, 2.6);

@@ -23,6 +23,9 @@ struct DialogLook {
     float rimWidth = 0;
     Colour caption{255, 255, 255};
     Colour pressed{32, 32, 40};
+    // A sheet along the foot of the window, as a payment kit shows, leaves the game's own waiting panel above it
+    // in sight; otherwise the dialog stands in the middle.
+    bool sheet = false;
 };
 
 // A plain modal dialog over the game, as the operating system or a platform kit would show. It returns at once and
