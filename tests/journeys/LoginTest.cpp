@@ -333,6 +333,7 @@ TEST_F(PlatformLogin, TheLoadingBarShowsOnlyWhatLiesInRange) {
         EXPECT_TRUE(game().sees(shown)) << value;
         EXPECT_FLOAT_EQ(stage::find("ui/bluelight.png")->getPosition().x, glowX) << value;
     }
+    picture("loading-half");
     screen->AddProg(-21);
     EXPECT_TRUE(game().sees("80%"));
 }

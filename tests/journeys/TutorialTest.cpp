@@ -82,6 +82,7 @@ private:
         } else if (const CPilotManager* overlay = scene().getPilotManager(); overlay && overlay->swallows()) {
             obey(overlay->describe());
         } else if (game().sees("CFightSummary") || game().sees("CGiftBag")) {
+            picture(strFormat("result-%02d", ++m_resultPictures));
             if (!tapIfShown("@P_QUEDING")) {
                 game().tap(kMiddleChest);
             }
@@ -90,6 +91,8 @@ private:
         } else if (game().sees("CDialogue") || game().sees("CXuMiBeadPilot") || game().sees("CShopForPumpCardAni")) {
             if (game().sees("CXuMiBeadPilot")) {
                 picture(strFormat("bead-%02d", ++m_beadPictures));
+            } else if (game().sees("CDialogue")) {
+                picture(strFormat("talk-%02d", ++m_talkPictures));
             }
             if (!tapIfShown("@J_SHIYONG") && !tapIfShown("@P_QUEDING")) {
                 game().tap(kWindowCentre);
@@ -153,6 +156,8 @@ private:
     std::function<bool()> m_done;
     std::string m_met;
     int m_beadPictures = 0;
+    int m_talkPictures = 0;
+    int m_resultPictures = 0;
     int m_steps = 0;
     int m_tries = 0;
 };
