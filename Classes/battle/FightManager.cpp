@@ -19,7 +19,7 @@ bool serverReportedWin() {
         const CEctypeData* dungeon = scene().getEctypeData();
         return dungeon && dungeon->getWin();
     }
-    return result.won;
+    return result.won != 0;
 }
 
 FightInputs currentInputs() {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "core/Utf8String.h"
 
@@ -66,9 +67,9 @@ std::string text(std::string_view key) {
     return CUtf8String::Get()->Find(key);
 }
 
-std::string checkedFormat(std::string_view pattern, std::initializer_list<FormatArgument> arguments) {
+std::string checkedFormat(std::string_view pattern, std::span<const FormatArgument> arguments) {
     std::string result;
-    const FormatArgument* next = arguments.begin();
+    auto next = arguments.begin();
     while (!pattern.empty() && result.size() < kLongestResult) {
         if (pattern.front() == '%' && next != arguments.end()) {
             const auto conversion = readConversion(pattern);
@@ -97,15 +98,8 @@ std::string withLineBreaks(std::string_view marked) {
 }
 
 std::string withLineBreaks(std::string_view marked, int most) {
-    std::string result;
-    while (!marked.empty() && result.size() < kLongestResult) {
-        const bool isBreak = most > 0 && marked.starts_with("%s");
-        most -= isBreak ? 1 : 0;
-        result += isBreak ? '\n' : marked.front();
-        marked.remove_prefix(isBreak || marked.starts_with("%%") ? 2 : 1);
-    }
-    result.resize(std::min(result.size(), kLongestResult));
-    return result;
+    const std::vector<FormatArgument> breaks(static_cast<std::size_t>(std::max(most, 0)), FormatArgument("\n"));
+    return checkedFormat(marked, breaks);
 }
 
 }  // namespace tavik

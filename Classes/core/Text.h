@@ -3,6 +3,7 @@
 #include <concepts>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -28,7 +29,10 @@ struct FormatArgument {
 
 // printf that is safe with a pattern read from a file. A conversion that is unknown, has no argument left or
 // does not suit the next argument is printed as it stands; spare arguments are ignored. At most 1023 bytes.
-std::string checkedFormat(std::string_view pattern, std::initializer_list<FormatArgument> arguments);
+std::string checkedFormat(std::string_view pattern, std::span<const FormatArgument> arguments);
+inline std::string checkedFormat(std::string_view pattern, std::initializer_list<FormatArgument> arguments) {
+    return checkedFormat(pattern, std::span(arguments.begin(), arguments.size()));
+}
 
 template <typename... Arguments>
 std::string strFormat(std::string_view pattern, const Arguments&... arguments) {
@@ -49,8 +53,8 @@ inline constexpr struct KeyedFormat {
 
 // Every "%s" becomes a line break; nothing else is read, so "%%" stays as it is.
 std::string withLineBreaks(std::string_view marked);
-// As a format with `most` line-break arguments that reads nothing but "%s" and "%%": the first `most` marks
-// become line breaks, a further one stays as it is, and "%%" becomes "%". At most 1023 bytes.
+// As a format with `most` line-break arguments, read by the checked formatter: the first `most` marks become line
+// breaks, a further one stays as it is, and "%%" becomes "%". At most 1023 bytes.
 std::string withLineBreaks(std::string_view marked, int most);
 
 }  // namespace tavik

@@ -50,7 +50,9 @@ public:
     void freeBattleGainData();
 
     FightType fightType = FightType::Opening;
-    bool won = false;
+    /// The won byte as received: any non-zero value brings the gains, but only 1 is shown as a victory.
+    std::uint8_t won = 0;
+    static constexpr std::uint8_t kWon = 1;
     int prestigeChange = 0;  ///< In the arena, the points.
     std::uint32_t coins = 0;
     std::uint32_t exp = 0;

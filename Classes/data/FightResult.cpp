@@ -101,8 +101,8 @@ void CAppDataRecive::recGainItemsData(CPackage& in) {
     auto& result = *CBattleGainData::Get();
     result.fightType = in.read<FightType>();
     result.prestigeChange = in.i32();
-    result.won = in.flag();
-    if (!result.won) {
+    result.won = in.u8();
+    if (result.won == 0) {
         return recordLoss(result);
     }
 

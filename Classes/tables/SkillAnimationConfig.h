@@ -14,7 +14,7 @@ struct SKILLANIMATIONDATA {
     std::string impactEffect;  // where a missile lands
     std::string hitEffect;     // on each target
     std::string nameBanner;    // sprite frame without ".png"
-    bool empty = false;        // nothing follows the entry's type: the skill shows no animation
+    bool empty = false;        // none of the six texts holds anything: the skill shows no animation
 };
 
 // The pictures and effects of each skill animation, by group and entry.

@@ -97,15 +97,17 @@ TEST_F(BattleScreen, EachAnimationGroupHoldsTheAttackerBackForItsOwnTime) {
 TEST_F(BattleScreen, AnEmptyAnimationEntryPlaysNothingAndSaysNothing) {
     const int code = CSkillConfig::Get()->Find(2401)->animationCode;
     const TemporaryFolder folder;
-    folder.write("empty.xml",
-                 strFormat(R"(<all><SkillType id="%d"/><AllValues type="%d"/></all>)", code / 100, code % 100));
     assets::setFolders({folder.path(), assets::builtPackFolder()});
-    ASSERT_TRUE(CSkillAnimationConfig::Get()->Load("empty.xml"));
+    for (const char* texts : {"", R"( a="" b="" c="" d="" e="" f="")"}) {
+        folder.write("empty.xml", strFormat(R"(<all><SkillType id="%d"/><AllValues type="%d"%s/></all>)", code / 100,
+                                            code % 100, texts));
+        ASSERT_TRUE(CSkillAnimationConfig::Get()->Load("empty.xml"));
 
-    const Ref<Node> field = make<Node>();
-    EXPECT_EQ(CFightSkillManager::playSkillAnimation(2401, FieldSide::Own, field.get(), {}, 8), 0);
-    EXPECT_TRUE(field->getChildren().empty());
-    EXPECT_TRUE(takeSystemMessages().empty());
+        const Ref<Node> field = make<Node>();
+        EXPECT_EQ(CFightSkillManager::playSkillAnimation(2401, FieldSide::Own, field.get(), {}, 8), 0) << texts;
+        EXPECT_TRUE(field->getChildren().empty()) << texts;
+        EXPECT_TRUE(takeSystemMessages().empty()) << texts;
+    }
     CSkillAnimationConfig::Get()->Load(std::string(CSkillAnimationConfig::kFile));
 }
 

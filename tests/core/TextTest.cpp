@@ -35,7 +35,7 @@ TEST(Formatter, TurnsMarksIntoLineBreaksByTheRuleOfEachText) {
     EXPECT_EQ(withLineBreaks("one%stwo 5%% %d%s%s"), "one\ntwo 5%% %d\n\n");  // a dialogue line
     const std::tuple<std::string, int, std::string> limited[] = {
         {"a%sb%sc%sd", 2, "a\nb\nc%sd"},
-        {"5%% %d%s %5s%%s", 8, "5% %d\n %5s%s"},
+        {"5%% %d%s %5s%%s", 8, "5% %d\n     \n%s"},  // "%5s" takes a break as printf would
         {"%s%s", 0, "%s%s"},
         {std::string(1020, 'x') + "%s%s%sy", 8, std::string(1020, 'x') + "\n\n\n"},
     };

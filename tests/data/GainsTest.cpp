@@ -169,7 +169,7 @@ TEST_F(FightResult, ALossReadsThreeFieldsAndClearsTheGains) {
 
     auto in = wire("02 FFFFFFFB 00  4D");
     CAppDataRecive::recGainItemsData(in);
-    EXPECT_EQ(std::tuple(result.won, result.prestigeChange, result.coins, result.stars), std::tuple(false, -5, 0U, 0));
+    EXPECT_EQ(std::tuple(int{result.won}, result.prestigeChange, result.coins, result.stars), std::tuple(0, -5, 0U, 0));
     EXPECT_EQ(scene().getJumpTo(), JumpTo::ImprovePanel);
     EXPECT_EQ(in.u8(), 0x4D);
 }

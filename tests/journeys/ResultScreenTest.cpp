@@ -26,9 +26,9 @@ protected:
     }
 
     // The result of a won fight from its items on: 500 coins, 30 experience, 40%, 3 stars.
-    static std::string won(const std::string& type, const std::string& items) {
-        return "070D" + type +
-               "0000000C 01 000001F4 0000001E 00 00 0028 0050 00000000 00000000 00 0000 28 00000000 03" + items;
+    static std::string won(const std::string& type, const std::string& items, const std::string& wonByte = "01") {
+        return "070D" + type + "0000000C " + wonByte +
+               " 000001F4 0000001E 00 00 0028 0050 00000000 00000000 00 0000 28 00000000 03" + items;
     }
 
     // Opens the screen as the end of the battle does.
@@ -116,6 +116,14 @@ TEST_F(ResultScreen, APlunderShowsItsChipOrOffersAnotherTry) {
     EXPECT_TRUE(game().sees("@LD_LOOTGET"));
     EXPECT_FALSE(game().sees("No. 1    Dragon"));
     EXPECT_FALSE(game().sees("@LD_LOOTAGAIN"));
+}
+
+TEST_F(ResultScreen, AWonByteOtherThanOneBringsTheGainsUnderTheDefeatTitle) {
+    arrive();
+    show(won("04", "00", "02"));
+    EXPECT_TRUE(game().sees("ui/lose.png"));
+    EXPECT_FALSE(game().sees("ui/victory.png"));
+    EXPECT_TRUE(game().sees("500")) << "the coins gained";
 }
 
 TEST_F(ResultScreen, TheTowerGoesOnAfterAWinAndBackAfterADefeat) {

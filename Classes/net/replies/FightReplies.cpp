@@ -95,7 +95,7 @@ void CConnecter::ApFightGainPackage(CPackage& message) {
         scene().replaceFight(FightMode::Replay);
     } else {
         scene().releaseFightManager();
-        scene().replaceFightSummary(result.won);
+        scene().replaceFightSummary(result.won == CBattleGainData::kWon);
     }
     request(Request::PlayerUpdate).sendAndWait();
     g_bIsUpdataPlayerData = true;
