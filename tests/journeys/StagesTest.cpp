@@ -6,6 +6,7 @@
 #include "data/TowerData.h"
 #include "data/User.h"
 #include "engine/Director.h"
+#include "engine/TableView.h"
 #include "stages/StageRules.h"
 #include "stages/StaminaGauge.h"
 #include "stages/TollgateListLayer.h"
@@ -78,6 +79,32 @@ protected:
         EXPECT_NE(base->getChildByTag<Label>(Tag::Name), nullptr);
     }
 
+    // A stage past the open one keeps its challenge button, hidden under the locked tag; only the first of them
+    // also has the grey button, which selecting the cell shows.
+    static void expectLockedCells() {
+        using Tag = CTollgateListLayer::Tag;
+        const int openIndex = CTollgateData::Get()->GetOpenIdx();
+        int locked = 0;
+        for (const Node* base : stage::findAll("tollgate/zd0*.png")) {
+            const int index = dynamic_cast<const TableCell&>(*base->getParent()).getIdx();
+            if (index <= openIndex || base->getTag() != static_cast<int>(Tag::StageBase)) {
+                continue;
+            }
+            ++locked;
+            const auto* challenge = base->getChildByTag<CCButton>(Tag::LockedChallenge);
+            ASSERT_NE(challenge, nullptr) << index;
+            EXPECT_FALSE(challenge->isVisible()) << index;
+            const Node* shownOnSelection = base->getChildByTag(Tag::Challenge);
+            if (index == openIndex + 1) {
+                ASSERT_NE(shownOnSelection, nullptr);
+                EXPECT_EQ(shownOnSelection->describe(), "ui/buttonAsh.png");
+            } else {
+                EXPECT_EQ(shownOnSelection, nullptr) << index;
+            }
+        }
+        EXPECT_GE(locked, 2);
+    }
+
     int timesSent(const char* bytes) {
         return static_cast<int>(std::ranges::count(server().takeRequests(), hexBytes(bytes)));
     }
@@ -124,6 +151,7 @@ TEST_F(Road, ABossWinOpensTheNextAreaAndFinishesItsTask) {
     game().tap("ui/home.png");
     enterArea(1001);
     EXPECT_TRUE(game().sees("(0/1)"));
+    expectLockedCells();
     game().tap("@P_GOTO");
     EXPECT_FALSE(game().sees("CMapTask"));
     expectAgreement();
