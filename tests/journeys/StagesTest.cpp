@@ -105,6 +105,21 @@ protected:
         EXPECT_GE(locked, 2);
     }
 
+    // A story line's portrait, box, text and name plate are the talk's own children, tagged 0, 1, 2 and 4, once each.
+    static void expectLineParts(bool withPlate) {
+        const Node* talk = stage::find("CDialogue");
+        ASSERT_NE(talk, nullptr);
+        const auto count = [talk](int tag) {
+            return std::ranges::count_if(talk->getChildren(),
+                                         [tag](const Ref<Node>& child) { return child->getTag() == tag; });
+        };
+        EXPECT_EQ(count(0), 1);
+        EXPECT_EQ(count(1), 1);
+        EXPECT_EQ(talk->getChildByTag(1)->describe(), "guide/msgbox.png");
+        EXPECT_NE(talk->getChildByTag<Label>(2), nullptr);
+        EXPECT_EQ(count(4), withPlate ? 1 : 0);
+    }
+
     int timesSent(const char* bytes) {
         return static_cast<int>(std::ranges::count(server().takeRequests(), hexBytes(bytes)));
     }
@@ -127,8 +142,10 @@ TEST_F(Road, ABossWinOpensTheNextAreaAndFinishesItsTask) {
     game().until("CDialogue");
     EXPECT_EQ(timesSent("0718 000186A5"), 1);
     look("stages-talk-foe");
+    expectLineParts(true);
     game().tap(kWindowCentre);
     look("stages-talk-player");
+    expectLineParts(false);
     listen();
     confirmResult();
     listen();
