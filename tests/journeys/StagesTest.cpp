@@ -10,6 +10,7 @@
 #include "stages/StageRules.h"
 #include "stages/StaminaGauge.h"
 #include "stages/TollgateListLayer.h"
+#include "stages/UnGotoFight.h"
 #include "support/Journey.h"
 #include "support/Town.h"
 #include "support/Wire.h"
@@ -262,6 +263,8 @@ TEST_F(Road, APaidTryNeedsRoomGemsAndStamina) {
     player().premium = 10;
     challenge();
     look("stages-stamina");
+    const Node* close = stage::find("ui/closeTips1.png")->getParent();
+    EXPECT_EQ(close->getTag(), CUnGotoFight::kCloseTag);
     game().tap("@J_SHIYONG");
     game().tap("ui/closeTips1.png");
     game().untilGone("CUnGotoFight");
