@@ -45,7 +45,7 @@ bool CUnGotoFight::init() {
 }
 
 void CUnGotoFight::loadStaticUI() {
-    Node* panel = openModal(sprite("ui/tipsBg.png"), {.priority = kPriority});
+    Node* panel = openModal(sprite("ui/tipsBg.png"), {.priority = kPriority, .tagged = true});
     place(panel, getButton(kCloseButton, [this] { btnCall(); }, {.priority = kPriority}), {502, 380},
           {.z = 1, .tag = kCloseTag});
     m_action = getButton({"ui/buttonGreen1.png"}, [this] { GotoBackPackbtnCall(); },

@@ -265,6 +265,7 @@ TEST_F(Road, APaidTryNeedsRoomGemsAndStamina) {
     look("stages-stamina");
     const Node* close = stage::find("ui/closeTips1.png")->getParent();
     EXPECT_EQ(close->getTag(), CUnGotoFight::kCloseTag);
+    EXPECT_EQ(close->getParent()->getTag(), kPanelTag);
     game().tap("@J_SHIYONG");
     game().tap("ui/closeTips1.png");
     game().untilGone("CUnGotoFight");

@@ -1,6 +1,7 @@
 #include "core/Text.h"
 #include "data/User.h"
 #include "engine/Label.h"
+#include "events/GiftBag.h"
 #include "support/Journey.h"
 #include "support/Town.h"
 #include "town/PlayerUpLv.h"
@@ -37,6 +38,15 @@ TEST_F(Tasks, AMainTaskIsPreviewedAndClaimedOnce) {
     picture("tasks-main");
 
     game().tap("@PAY_ACCEPT#1");
+    {
+        // The popup's shade, panel, title and button carry the tags they are looked up by.
+        const Node* gift = game().until("CGiftBag");
+        EXPECT_NE(dynamic_cast<const ColourLayer*>(gift->getChildByTag(kShadeTag)), nullptr);
+        const Node* panel = gift->getChildByTag(kPanelTag);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->getChildByTag<Label>(CGiftBag::kTitleTag)->getString(), text("P_PZ_HD"));
+        EXPECT_NE(panel->getChildByTag<CCButton>(CGiftBag::kConfirmTag), nullptr);
+    }
     closeGift();
     EXPECT_EQ(player().coins, coins + 1000);
     EXPECT_FALSE(game().sees("Win your first fight"));
