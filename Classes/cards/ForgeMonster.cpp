@@ -43,11 +43,11 @@ void CForgeMonster::loadStaticUI() {
     place(place(this, sprite("ui/lh_bg.jpg"), {175, 320}), sprite("ui/lh_bg_l.png"), {126, 618});
     place(place(this, sprite("ui/lh_bg.jpg"), {785, 320}), sprite("ui/lh_bg_r.png"), {225, 618});
 
-    m_bonusLabel = addValueLine(565);
-    m_nextBonusLabel = addValueLine(522);
-    m_pointsLabel = addValueLine(427);
+    m_bonusLabel = addValueLine(565, kBonusTag);
+    m_nextBonusLabel = addValueLine(522, kNextBonusTag);
+    m_pointsLabel = addValueLine(427, kPointsTag);
     place(this, sprite("ui/lvBg.png"), {480, 474}, {.z = 100});
-    m_levelLabel = place(this, getLabel("", 22, kWhite, {120, 50}), {480, 460}, {.z = 100});
+    m_levelLabel = place(this, getLabel("", 22, kWhite, {120, 50}), {480, 460}, {.z = 100, .tag = kLevelTag});
 
     const auto back = [] { scene().replaceForgeMonster(SoulHint::None); };
     m_backButton =
@@ -57,9 +57,9 @@ void CForgeMonster::loadStaticUI() {
     m_fillMarker = place(this, sprite("ui/hunCX.png"), {480, 150}, {.z = 2, .visible = false});
 }
 
-Label* CForgeMonster::addValueLine(float y) {
+Label* CForgeMonster::addValueLine(float y, Tag tag) {
     place(this, nineSlice("ui/promptBoxBg.png", {160, 35}), {480, y}, {.z = 99});
-    return place(this, getLabel("", 22, kYellow, {250, 30}), {480, y - 2}, {.z = 100});
+    return place(this, getLabel("", 22, kYellow, {250, 30}), {480, y - 2}, {.z = 100, .tag = tag});
 }
 
 void CForgeMonster::loadDynamicUI() {

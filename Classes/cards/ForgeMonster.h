@@ -9,6 +9,9 @@ namespace tavik {
 /// has confirmed the whole list.
 class CForgeMonster : public Layer {
 public:
+    /// The figures' labels, as they are looked up.
+    enum Tag { kBonusTag = 1988, kNextBonusTag = 1989, kPointsTag = 1990, kLevelTag = 1991 };
+
     explicit CForgeMonster(int track) : m_soul{track} {}
 
     bool init() override;
@@ -29,7 +32,7 @@ public:
 private:
     void loadStaticUI();
     void loadDynamicUI();
-    Label* addValueLine(float y);
+    Label* addValueLine(float y, Tag tag);
     void showProgress();
     void showNextLevel();
     void updateUI();

@@ -72,12 +72,13 @@ bool CUpgradeLayer::init() {
 void CUpgradeLayer::loadStaticUI() {
     addGrowthBoard(this);
     m_closeButton = getButton(kCloseButton, [this] { close(); }, {.priority = kButtonPriority});
-    place(this, m_closeButton.get(), {860, 560}, {.z = 1});
+    place(this, m_closeButton.get(), {860, 560}, {.z = 1, .tag = kCloseTag});
     if (place(this, sprite("ui/jingyankuang.png"), kExpFrameAt)) {
         m_expBar = place(this, progress("ui/jingyantiao.png"), {237, 146}, {.z = 1});
     }
 
-    m_levelCaption = place(this, leftLabel(text("J_DENGJI"), 22, kYellow, {60, 30}), {}, {.z = 1});
+    m_levelCaption =
+        place(this, leftLabel(text("J_DENGJI"), 22, kYellow, {60, 30}), {}, {.z = 1, .tag = kLevelCaptionTag});
     m_levelLabel = place(this, leftLabel("", 22, kWhite, {50, 30}));
     m_arrow = place(this, sprite("ui/arrowGreen.png"), {240, 108});
     m_previewLabel = place(this, leftLabel("", 22, kGreen, {50, 30}), {300, 105});
@@ -96,7 +97,7 @@ void CUpgradeLayer::loadStaticUI() {
     }
     m_levelUpButton = getButton(kPlainButton, [this] { sendFedGoods(); },
                                 {.caption = text("J_SHENGJI"), .fontSize = 30, .priority = kButtonPriority});
-    place(this, m_levelUpButton.get(), {633, 120}, {.z = 1});
+    place(this, m_levelUpButton.get(), {633, 120}, {.z = 1, .tag = kLevelUpTag});
 }
 
 void CUpgradeLayer::loadDynamic() {

@@ -19,6 +19,9 @@ struct GoodsInfo_ {
 // Levels a card up. Pills are fed to a preview, by tapping or holding their slots, and sent all at once.
 class CUpgradeLayer : public Layer {
 public:
+    /// The buttons, which the screen tells apart by them, and the level's caption.
+    enum Tag { kLevelCaptionTag = 1632, kCloseTag = 1930, kLevelUpTag = 1931 };
+
     CUpgradeLayer(int cardKey, GrowthEntrance entrance) : m_cardKey(cardKey), m_entrance(entrance) {}
 
     bool init() override;

@@ -83,7 +83,7 @@ void CGiftBag::loadFrame() {
     const std::vector<GIFTBAG>& lines = queuedLines();
     const bool wide = lines.size() > kNarrowColumns.size();
     Node* panel = openModal(sprite(wide ? "ui/uiback.png" : "ui/tipsBg.png"),
-                            {.priority = kPriority, .opened = [] { sound().playEffct(kSound); }});
+                            {.priority = kPriority, .tagged = true, .opened = [] { sound().playEffct(kSound); }});
     for (std::size_t i = 0; i < std::min(lines.size(), kWideColumns.size()); ++i) {
         loadStaticUI(lines[i], wide ? Point{kWideColumns[i], 290} : Point{kNarrowColumns[i], 255}, wide ? 70 : 65);
     }
@@ -92,8 +92,8 @@ void CGiftBag::loadFrame() {
     m_title = getLabel(text("P_PZ_HD"), 30, kCream, {300, 50});
     m_confirm = getButton(kPlainButton, exitButton,
                           {.caption = text("P_QUEDING"), .fontSize = 30, .priority = kButtonPriority});
-    place(panel, m_title.get(), wide ? Point{410, 485} : Point{265, 416}, {.z = 2});
-    place(panel, m_confirm.get(), wide ? Point{410, 100} : Point{270, 105}, {.z = 2});
+    place(panel, m_title.get(), wide ? Point{410, 485} : Point{265, 416}, {.z = 2, .tag = kTitleTag});
+    place(panel, m_confirm.get(), wide ? Point{410, 100} : Point{270, 105}, {.z = 2, .tag = kConfirmTag});
     place(panel, getButton(kCloseButton, exitButton, {.priority = kButtonPriority}),
           wide ? Point{797, 512} : Point{503, 383}, {.z = 2});
     if (wide) {

@@ -11,6 +11,10 @@ namespace tavik {
 // when it leaves the stage.
 class CGiftBag : public CModalLayer {
 public:
+    /// On the panel.
+    static constexpr int kConfirmTag = 50;
+    static constexpr int kTitleTag = 51;
+
     static void giftBagPush(GIFTBAG line);
     static void removeData();
 

@@ -1,5 +1,7 @@
 #include "events/XuMiBeadPilot.h"
 
+#include <tuple>
+
 #include "core/MainScene.h"
 #include "core/SoundController.h"
 #include "core/Ui.h"
@@ -52,8 +54,9 @@ bool CXuMiBeadPilot::init() {
 }
 
 void CXuMiBeadPilot::loadCintamani() {
-    place(this, sprite(kNight), kWindowCentre, {.scale = 1.11f});
-    Node* frame = place(this, sprite("ui/tipsBg.png"), kWindowCentre);
+    Node* popup = place(this, plainLayer(), {}, {.z = kBeadPopupTag, .tag = kBeadPopupTag});
+    place(popup, sprite(kNight), kWindowCentre, {.scale = 1.11f});
+    Node* frame = place(popup, sprite("ui/tipsBg.png"), kWindowCentre);
     popIn(frame);
     addTitle(frame, text("P_PZ_HD"));
     place(frame, particleBurst("particles/newfun.plist"), {270, 265});
@@ -89,11 +92,11 @@ void CXuMiBeadPilot::end() {
     request(Request::TutorialStep).u8(kStepInTown).send();
     removeAllChildren();
     animate(place(this, sprite(kSky), {795, 320}), moveTo(8, {180, 320}));
-    m_speech = place(this, plainLayer());
+    m_speech = place(this, plainLayer(), {}, {.z = kRoleTalkTag, .tag = kRoleTalkTag});
     place(m_speech, sprite(strFormat("role/rolebody%d.png", player().roleId)), {190, 230},
-          {.scale = 0.8f, .opacity = 0});
-    place(m_speech, sprite("guide/msgbox.png"), {550, 320}, {.opacity = 0});
-    place(m_speech, speech("OPENXUMITALK2"), {560, 312}, {.opacity = 0});
+          {.z = 1, .tag = kRoleTag, .scale = 0.8f, .opacity = 0});
+    place(m_speech, sprite("guide/msgbox.png"), {550, 320}, {.z = 1, .tag = kRoleBoxTag, .opacity = 0});
+    place(m_speech, speech("OPENXUMITALK2"), {560, 312}, {.z = 1, .tag = kRoleTextTag, .opacity = 0});
     scheduleOnce(&CXuMiBeadPilot::after4s, 1);
 }
 
@@ -121,10 +124,17 @@ bool CXuMiBeadPilot::ccTouchBegan(const Touch&) {
 }
 
 void CXuMiBeadPilot::dragonTalk(std::string_view textKey) {
-    m_speech->removeAllChildren();
-    place(m_speech, flipped(sprite("guide/pilotnpc1.png")), {800, 250});
-    place(m_speech, flipped(sprite("guide/msgbox.png")), {400, 320});
-    place(m_speech, speech(textKey), {400, 330});
+    for (const int tag : {kGuideTag, kGuideBoxTag, kGuideTextTag, kRoleTalkTag}) {
+        removeChildByTag(tag);
+    }
+    // Mirrored by a scale, as the guide's pictures are wherever they face the other way.
+    for (const auto& [picture, at, tag] : {std::tuple{"guide/pilotnpc1.png", Point{800, 250}, kGuideTag},
+                                           std::tuple{"guide/msgbox.png", Point{400, 320}, kGuideBoxTag}}) {
+        if (Sprite* shown = place(this, sprite(picture), at, {.z = 1, .tag = tag})) {
+            shown->setScaleX(-1);
+        }
+    }
+    place(this, speech(textKey), {400, 330}, {.z = 1, .tag = kGuideTextTag});
 }
 
 void CXuMiBeadPilot::enterTown() {

@@ -7,6 +7,19 @@ namespace tavik {
 // The last scene of the opening story: the bead is used, flies and opens into the town, and the guide explains it.
 class CXuMiBeadPilot : public Layer {
 public:
+    /// What the closing talk's parts are looked up by: the role's talk is a layer of its own, the guide's answers
+    /// stand on the scene.
+    enum Tag {
+        kRoleTag = 1,
+        kRoleBoxTag = 2,
+        kRoleTextTag = 3,
+        kGuideTag = 777,
+        kGuideBoxTag = 778,
+        kGuideTextTag = 779,
+        kRoleTalkTag = 2006,
+        kBeadPopupTag = 2007
+    };
+
     CXuMiBeadPilot();
 
     bool init() override;

@@ -64,11 +64,10 @@ void CDialogue::dilogueDataAlt(const TALK& line) {
     claimTouches(kPriority);
     const LineLayout layout = layoutOf(line, isTutorial());
     const bool mirrored = line.type == TalkType::Right;
-    m_shownLine = place(this, make<Node>(), {}, {.z = 2});
-    place(m_shownLine, flipped(portraitOf(line), mirrored), layout.portrait,
+    place(this, flipped(portraitOf(line), mirrored), layout.portrait,
           {.z = 2, .tag = kPortraitTag, .scale = layout.portraitScale});
-    place(m_shownLine, flipped(sprite("guide/msgbox.png"), mirrored), layout.box, {.z = 2, .tag = kBoxTag});
-    place(m_shownLine, getLabel(withLineBreaks(line.text), 24, kCream, {400, 330}, Align::Left), layout.words,
+    place(this, flipped(sprite("guide/msgbox.png"), mirrored), layout.box, {.z = 2, .tag = kBoxTag});
+    place(this, getLabel(withLineBreaks(line.text), 24, kCream, {400, 330}, Align::Left), layout.words,
           {.z = 2, .tag = kTextTag});
     if (layout.namePlate) {
         quaFrame(line, layout.portrait);
@@ -84,8 +83,8 @@ Sprite* CDialogue::portraitOf(const TALK& line) const {
 }
 
 void CDialogue::quaFrame(const TALK& line, Point portraitAt) {
-    Node* plate = place(m_shownLine, frameSprite(getCardFrame(line.quality)), portraitAt - Point{2, 80},
-                        {.z = 1, .tag = kNamePlateTag});
+    Node* plate =
+        place(this, frameSprite(getCardFrame(line.quality)), portraitAt - Point{2, 80}, {.z = 1, .tag = kNamePlateTag});
     // The font asked for is not one the desktop has: its fallback decides the face.
     place(plate, label(line.name, {.font = "Aril", .size = 25}), {153, 65}, {.z = 100});
 }
@@ -93,7 +92,10 @@ void CDialogue::quaFrame(const TALK& line, Point portraitAt) {
 void CDialogue::talkAlt() {
     setTouchEnabled(false);
     unschedule(&CDialogue::talkAlt);
-    removeNode(m_shownLine);
+    // The shown line's parts, by the tags 0 to 4.
+    for (int tag = kPortraitTag; tag <= kNamePlateTag; ++tag) {
+        removeChildByTag(tag);
+    }
     if (++m_line < m_dialogue->lines.size()) {
         dilogueDataAlt(m_dialogue->lines[m_line]);
     } else {

@@ -30,7 +30,6 @@ private:
     void finish();
 
     const DIALOGCONFIG* m_dialogue = nullptr;
-    Ref<Node> m_shownLine;
     std::size_t m_line = 0;
     int m_dialogueId = 0;
     int m_mapId = 0;

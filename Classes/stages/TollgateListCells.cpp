@@ -85,19 +85,21 @@ void CTollgateListLayer::addStage(TableCell* cell, int index) {
     for (int star = 0; star < kMaxStageStars; ++star) {
         addStar(base, 27 + 45 * static_cast<float>(star), star < data.getStarData().at(index));
     }
-    if (index <= data.GetOpenIdx()) {
-        addChallengeButton(base, index, *config);
-    } else if (index == data.GetOpenIdx() + 1) {
-        place(base, sprite("ui/buttonAsh.png"), kButtonAt, {.z = 2, .tag = Tag::Challenge});
+    // A locked stage keeps its challenge button under another tag, so that selecting the cell never shows it;
+    // the stage after the open one shows a grey button instead.
+    const bool open = index <= data.GetOpenIdx();
+    addChallengeButton(base, index, *config, open ? Tag::Challenge : Tag::LockedChallenge);
+    if (index == data.GetOpenIdx() + 1) {
+        place(base, sprite("ui/buttonAsh.png"), kButtonAt, {.z = 2, .tag = Tag::Challenge, .visible = false});
     }
     markSelected(base, index == m_selected);
 }
 
-void CTollgateListLayer::addChallengeButton(Node* base, int index, const TOLLCONFIG& config) {
+void CTollgateListLayer::addChallengeButton(Node* base, int index, const TOLLCONFIG& config, Tag tag) {
     const TOLLGATE& stage = CTollgateData::Get()->GetTollPack().at(index);
     CCButton* button = getButton(kGreenButton, [this](CCButton* sender) { btnChallengeCallBack(sender); },
                                  {.priority = kButtonPriority, .idx = static_cast<int>(stage.id)});
-    place(base, button, kButtonAt, {.z = 2, .tag = Tag::Challenge});
+    place(base, button, kButtonAt, {.z = 2, .tag = tag, .visible = false});
     showPrice(button, priceOfTry(stage.triesToday, config.dailyLimit));
     if (index == CTollgateData::Get()->GetOpenIdx()) {
         place(button, effectForever("anniu"), {}, {.z = 2});

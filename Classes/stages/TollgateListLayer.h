@@ -31,6 +31,7 @@ public:
         Name = 201,
         Highlight = 450,
         Challenge = 451,
+        LockedChallenge = -451,
         AwardBase = 666
     };
 
@@ -73,7 +74,7 @@ private:
     // The strip: TollgateListCells.cpp
     void createCell(TableCell* cell, int index);
     void addStage(TableCell* cell, int index);
-    void addChallengeButton(Node* base, int index, const TOLLCONFIG& config);
+    void addChallengeButton(Node* base, int index, const TOLLCONFIG& config, Tag tag);
     void addAward(TableCell* cell, std::size_t which);
     void callIconBut(int index);
     void lookAward(std::size_t which);

@@ -45,8 +45,9 @@ bool CUnGotoFight::init() {
 }
 
 void CUnGotoFight::loadStaticUI() {
-    Node* panel = openModal(sprite("ui/tipsBg.png"), {.priority = kPriority});
-    place(panel, getButton(kCloseButton, [this] { btnCall(); }, {.priority = kPriority}), {502, 380}, {.z = 1});
+    Node* panel = openModal(sprite("ui/tipsBg.png"), {.priority = kPriority, .tagged = true});
+    place(panel, getButton(kCloseButton, [this] { btnCall(); }, {.priority = kPriority}), {502, 380},
+          {.z = 1, .tag = kCloseTag});
     m_action = getButton({"ui/buttonGreen1.png"}, [this] { GotoBackPackbtnCall(); },
                          {.caption = text(isHaveLiquor() ? "J_SHIYONG" : "BOX_GOUMAI"), .priority = kPriority});
     place(panel, m_action.get(), {264, 82});

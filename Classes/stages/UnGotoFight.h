@@ -12,6 +12,8 @@ class CUnGotoFight : public CModalLayer {
 public:
     /// The one popup, shown first if there is none. The owner redraws its stamina when the popup closes.
     static CUnGotoFight* instance(Node* owner);
+    /// Its close button, on the panel.
+    static constexpr int kCloseTag = 11;
     static void freeInstance();
     static void assignmentNULL() { freeInstance(); }
 

@@ -25,7 +25,7 @@ bool CFlipFrame::init() {
 }
 
 void CFlipFrame::loadFlipFrame() {
-    Node* panel = openModal(sprite("ui/tipsBg.png"), {.priority = kPriority, .at = {480, 325}});
+    Node* panel = openModal(sprite("ui/tipsBg.png"), {.priority = kPriority, .at = {480, 325}, .tagged = true});
     const auto close = [this] { exit(); };
     place(panel, sprite("ui/tishikuang.png"), {268, 410});
     place(panel, getButton(kGreenButton, close, {.caption = text("P_QUEDING"), .priority = kButtonPriority}),

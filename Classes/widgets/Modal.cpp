@@ -1,5 +1,7 @@
 #include "widgets/Modal.h"
 
+#include <optional>
+
 #include "core/Ui.h"
 
 namespace tavik {
@@ -41,9 +43,10 @@ void addCorners(Node* parent, Size box) {
 
 Node* CModalLayer::openModal(Node* panel, const ModalOptions& options) {
     claimTouches(options.priority);
-    m_dim = options.dim ? place(this, dimLayer()) : nullptr;
+    const auto tag = [&options](int value) { return options.tagged ? std::optional<Code>(value) : std::nullopt; };
+    m_dim = options.dim ? place(this, dimLayer(), {}, {.tag = tag(kShadeTag)}) : nullptr;
     m_fadeDim = options.fadeDim;
-    m_frame = place(this, panel ? panel : emptySprite(), options.at, {.z = options.z});
+    m_frame = place(this, panel ? panel : emptySprite(), options.at, {.z = options.z, .tag = tag(kPanelTag)});
     if (options.pop) {
         popIn(m_frame, options.opened);
     }

@@ -25,6 +25,9 @@ Label* addTitle(Node* panel, std::string_view title, Point plateAt = {269, 412},
 // Ornaments in the corners of a box of that size, whose lower-left corner is the parent's origin.
 void addCorners(Node* parent, Size box);
 
+inline constexpr int kShadeTag = 0;
+inline constexpr int kPanelTag = 1;
+
 struct ModalOptions {
     Code priority = 0;
     Point at = kWindowCentre;
@@ -32,6 +35,7 @@ struct ModalOptions {
     bool dim = true;
     bool fadeDim = true;  // while the panel shrinks
     bool pop = true;
+    bool tagged = false;             // the shade tagged kShadeTag and the panel kPanelTag, for popups looked up by them
     std::function<void()> opened{};  // after the pop-in
 };
 

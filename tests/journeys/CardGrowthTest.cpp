@@ -1,5 +1,6 @@
 #include "cards/TipsForSkillUp.h"
 #include "cards/TrainLayer.h"
+#include "cards/UpgradeLayer.h"
 #include "core/SceneProcedures.h"
 #include "core/Ui.h"
 #include "data/Backpacks.h"
@@ -62,6 +63,14 @@ TEST_F(CardGrowth, ACardIsFedToItsCapAndAdvancedWithATwin) {
     game().tap("@J_SHENGJI");
     game().tap("@J_SHENGJI");
     game().until("@J_QIANGXUANZCL");
+    {
+        // The screen tells its two buttons apart by their tags.
+        const Node* screen = stage::find("CUpgradeLayer");
+        ASSERT_NE(screen, nullptr);
+        EXPECT_NE(screen->getChildByTag<CCButton>(CUpgradeLayer::kCloseTag), nullptr);
+        EXPECT_NE(screen->getChildByTag<CCButton>(CUpgradeLayer::kLevelUpTag), nullptr);
+        EXPECT_EQ(screen->getChildByTag<Label>(CUpgradeLayer::kLevelCaptionTag)->getString(), text("J_DENGJI"));
+    }
     for (const Point pill : {kSmallestPill, kThirdPill, kSmallestPill, kLargestPill, kSmallestPill}) {
         game().tap(pill);
     }

@@ -1,3 +1,4 @@
+#include "cards/ForgeMonster.h"
 #include "core/MainScene.h"
 #include "core/Text.h"
 #include "data/Backpacks.h"
@@ -81,6 +82,18 @@ TEST_F(SoulsJourney, CardsAndSoulsRefineATrackAndRaiseTheLineup) {
     picture("souls-picked");
     EXPECT_TRUE(game().sees("Soul 11/30") && game().sees("LV 1") && game().sees("HP+53") &&
                 game().sees("Next level+105"));
+    {
+        const Node* refinery = stage::find("CForgeMonster");
+        ASSERT_NE(refinery, nullptr);
+        using Refinery = CForgeMonster;
+        for (const auto& [tag, shown] : {std::pair<int, const char*>{Refinery::kBonusTag, "HP+53"},
+                                         {Refinery::kNextBonusTag, "Next level+105"},
+                                         {Refinery::kPointsTag, "Soul 11/30"},
+                                         {Refinery::kLevelTag, "LV 1"}}) {
+            ASSERT_NE(refinery->getChildByTag<Label>(tag), nullptr) << tag;
+            EXPECT_EQ(refinery->getChildByTag<Label>(tag)->getString(), shown) << tag;
+        }
+    }
     server().takeRequests();
     game().tap("@P_QUEDING");
     EXPECT_EQ(server().takeRequests().at(0), hexBytes("05DE 03 02 107E 107E 02 01 08AF 1772 01 00"));

@@ -6,9 +6,11 @@
 #include "data/TowerData.h"
 #include "data/User.h"
 #include "engine/Director.h"
+#include "engine/TableView.h"
 #include "stages/StageRules.h"
 #include "stages/StaminaGauge.h"
 #include "stages/TollgateListLayer.h"
+#include "stages/UnGotoFight.h"
 #include "support/Journey.h"
 #include "support/Town.h"
 #include "support/Wire.h"
@@ -78,6 +80,47 @@ protected:
         EXPECT_NE(base->getChildByTag<Label>(Tag::Name), nullptr);
     }
 
+    // A stage past the open one keeps its challenge button, hidden under the locked tag; only the first of them
+    // also has the grey button, which selecting the cell shows.
+    static void expectLockedCells() {
+        using Tag = CTollgateListLayer::Tag;
+        const int openIndex = CTollgateData::Get()->GetOpenIdx();
+        int locked = 0;
+        for (const Node* base : stage::findAll("tollgate/zd0*.png")) {
+            const int index = dynamic_cast<const TableCell&>(*base->getParent()).getIdx();
+            if (index <= openIndex || base->getTag() != static_cast<int>(Tag::StageBase)) {
+                continue;
+            }
+            ++locked;
+            const auto* challenge = base->getChildByTag<CCButton>(Tag::LockedChallenge);
+            ASSERT_NE(challenge, nullptr) << index;
+            EXPECT_FALSE(challenge->isVisible()) << index;
+            const Node* shownOnSelection = base->getChildByTag(Tag::Challenge);
+            if (index == openIndex + 1) {
+                ASSERT_NE(shownOnSelection, nullptr);
+                EXPECT_EQ(shownOnSelection->describe(), "ui/buttonAsh.png");
+            } else {
+                EXPECT_EQ(shownOnSelection, nullptr) << index;
+            }
+        }
+        EXPECT_GE(locked, 2);
+    }
+
+    // A story line's portrait, box, text and name plate are the talk's own children, tagged 0, 1, 2 and 4, once each.
+    static void expectLineParts(bool withPlate) {
+        const Node* talk = stage::find("CDialogue");
+        ASSERT_NE(talk, nullptr);
+        const auto count = [talk](int tag) {
+            return std::ranges::count_if(talk->getChildren(),
+                                         [tag](const Ref<Node>& child) { return child->getTag() == tag; });
+        };
+        EXPECT_EQ(count(0), 1);
+        EXPECT_EQ(count(1), 1);
+        EXPECT_EQ(talk->getChildByTag(1)->describe(), "guide/msgbox.png");
+        EXPECT_NE(talk->getChildByTag<Label>(2), nullptr);
+        EXPECT_EQ(count(4), withPlate ? 1 : 0);
+    }
+
     int timesSent(const char* bytes) {
         return static_cast<int>(std::ranges::count(server().takeRequests(), hexBytes(bytes)));
     }
@@ -100,8 +143,10 @@ TEST_F(Road, ABossWinOpensTheNextAreaAndFinishesItsTask) {
     game().until("CDialogue");
     EXPECT_EQ(timesSent("0718 000186A5"), 1);
     look("stages-talk-foe");
+    expectLineParts(true);
     game().tap(kWindowCentre);
     look("stages-talk-player");
+    expectLineParts(false);
     listen();
     confirmResult();
     listen();
@@ -124,6 +169,7 @@ TEST_F(Road, ABossWinOpensTheNextAreaAndFinishesItsTask) {
     game().tap("ui/home.png");
     enterArea(1001);
     EXPECT_TRUE(game().sees("(0/1)"));
+    expectLockedCells();
     game().tap("@P_GOTO");
     EXPECT_FALSE(game().sees("CMapTask"));
     expectAgreement();
@@ -217,6 +263,9 @@ TEST_F(Road, APaidTryNeedsRoomGemsAndStamina) {
     player().premium = 10;
     challenge();
     look("stages-stamina");
+    const Node* close = stage::find("ui/closeTips1.png")->getParent();
+    EXPECT_EQ(close->getTag(), CUnGotoFight::kCloseTag);
+    EXPECT_EQ(close->getParent()->getTag(), kPanelTag);
     game().tap("@J_SHIYONG");
     game().tap("ui/closeTips1.png");
     game().untilGone("CUnGotoFight");

@@ -1,6 +1,11 @@
+#include "core/Text.h"
 #include "data/User.h"
+#include "engine/Label.h"
+#include "events/GiftBag.h"
 #include "support/Journey.h"
 #include "support/Town.h"
+#include "town/PlayerUpLv.h"
+#include "widgets/Button.h"
 
 namespace tavik {
 namespace {
@@ -33,6 +38,15 @@ TEST_F(Tasks, AMainTaskIsPreviewedAndClaimedOnce) {
     picture("tasks-main");
 
     game().tap("@PAY_ACCEPT#1");
+    {
+        // The popup's shade, panel, title and button carry the tags they are looked up by.
+        const Node* gift = game().until("CGiftBag");
+        EXPECT_NE(dynamic_cast<const ColourLayer*>(gift->getChildByTag(kShadeTag)), nullptr);
+        const Node* panel = gift->getChildByTag(kPanelTag);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->getChildByTag<Label>(CGiftBag::kTitleTag)->getString(), text("P_PZ_HD"));
+        EXPECT_NE(panel->getChildByTag<CCButton>(CGiftBag::kConfirmTag), nullptr);
+    }
     closeGift();
     EXPECT_EQ(player().coins, coins + 1000);
     EXPECT_FALSE(game().sees("Win your first fight"));
@@ -49,8 +63,22 @@ TEST_F(Tasks, AMainTaskThatRaisesTheLevelShowsTheNewLevel) {
     const int level = player().level;
     openFunction(game(), TownId::Tasks);
     game().tap("@PAY_ACCEPT#1");
-    game().until("CCPlayerUpLv");
+    const Node* popup = game().until("CCPlayerUpLv");
     EXPECT_EQ(player().level, level + 1);
+    // Its parts carry the tags they are looked up by.
+    using Popup = CCPlayerUpLv;
+    for (const auto& [tag, picture] : {std::pair<int, const char*>{Popup::kLightTag, "ui/light.png"},
+                                       {Popup::kBackgroundTag, "ui/choujiangbg.png"},
+                                       {Popup::kHeadingTag, "ui/shenji.png"},
+                                       {Popup::kAwardTag + 1, "ui/xianshi.png"},
+                                       {Popup::kAwardTag + 3, "ui/jinbi.png"}}) {
+        ASSERT_NE(popup->getChildByTag(tag), nullptr) << tag;
+        EXPECT_EQ(popup->getChildByTag(tag)->describe(), picture) << tag;
+    }
+    EXPECT_NE(popup->getChildByTag(Popup::kPanelTag), nullptr);
+    EXPECT_EQ(popup->getChildByTag<Label>(Popup::kNewLevelTag)->getString(), text("WJ_LV") + ":");
+    EXPECT_EQ(popup->getChildByTag<Label>(Popup::kNewLevelTag + 1)->getString(), std::to_string(level + 1));
+    EXPECT_NE(popup->getChildByTag<CCButton>(Popup::kConfirmTag), nullptr);
     EXPECT_EQ(server().number("/level"), level + 1);
     expectAgreement();
 }

@@ -3,7 +3,9 @@
 #include "core/MainScene.h"
 #include "core/Text.h"
 #include "data/User.h"
+#include "engine/Label.h"
 #include "events/PilotManager.h"
+#include "events/XuMiBeadPilot.h"
 #include "support/Journey.h"
 #include "support/Town.h"
 #include "tables/NewPilotData.h"
@@ -227,6 +229,36 @@ INSTANTIATE_TEST_SUITE_P(At, Interrupted,
                                          Resumption{"12/0", "12/0"}, Resumption{"13", "13/0"},
                                          Resumption{"14/0", "14/0"}, Resumption{"15", "15/0"},
                                          Resumption{"16/0", "15/0"}));
+
+TEST_F(Guided, TheBeadsClosingTalkTagsItsPartsAndTheGuideFacesTheOtherWay) {
+    using Bead = CXuMiBeadPilot;
+    start();
+    server().prepareRole();
+    server().patch(R"({"tutorialStep": 5})");
+    logIn();
+    const Node* pilot = game().until("CXuMiBeadPilot");
+    game().wait(1.5f);
+    const Node* roleTalk = pilot->getChildByTag(Bead::kRoleTalkTag);
+    ASSERT_NE(roleTalk, nullptr);
+    EXPECT_EQ(roleTalk->getChildByTag(Bead::kRoleBoxTag)->describe(), "guide/msgbox.png");
+    EXPECT_EQ(roleTalk->getChildByTag<Label>(Bead::kRoleTextTag)->getString(), text("OPENXUMITALK2"));
+    EXPECT_NE(roleTalk->getChildByTag(Bead::kRoleTag), nullptr);
+
+    for (const char* key : {"PILOT27", "OPENXUMITALK"}) {
+        game().tap(kWindowCentre);
+        EXPECT_EQ(pilot->getChildByTag(Bead::kRoleTalkTag), nullptr);
+        const auto count = [pilot](int tag) {
+            return std::ranges::count_if(pilot->getChildren(),
+                                         [tag](const Ref<Node>& child) { return child->getTag() == tag; });
+        };
+        for (const int tag : {Bead::kGuideTag, Bead::kGuideBoxTag}) {
+            EXPECT_EQ(count(tag), 1) << key;
+            EXPECT_EQ(pilot->getChildByTag(tag)->getScaleX(), -1) << key;
+        }
+        EXPECT_EQ(count(Bead::kGuideTextTag), 1) << key;
+        EXPECT_EQ(pilot->getChildByTag<Label>(Bead::kGuideTextTag)->getString(), text(key));
+    }
+}
 
 TEST_F(Guided, TheFriendGuideLeadsFromTheTownToAGift) {
     start();
