@@ -79,7 +79,7 @@ TEST(Settings, AFileCutShortIsSetAside) {
     EXPECT_EQ(fs::file_size(folder / "settings.damaged"), 18u);
 }
 
-// What the store writes to the console while this lives.
+// What is written to the console while this lives.
 class ConsoleLines {
 public:
     ConsoleLines() {
@@ -94,6 +94,32 @@ public:
 private:
     std::string m_text;
 };
+
+// Nothing in a file's place may hang a look-up or fill the memory: each is named once, with its path, and the next
+// folder's copy is read.
+TEST(Assets, WhatIsNoPlainFileOfSaneSizeGivesWayToTheNextFoldersCopy) {
+    const TemporaryFolder root;
+    root.write("pack/pipe.xml", "pack");
+    root.write("pack/zero.xml", "pack");
+    root.write("pack/huge.xml", "pack");
+    fs::create_directories(root / "mod");
+    ASSERT_EQ(mkfifo((root / "mod/pipe.xml").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", root / "mod/zero.xml");
+    std::ofstream(root / "mod/huge.xml").close();
+    fs::resize_file(root / "mod/huge.xml", std::uintmax_t{1} << 40);  // sparse: nothing is written
+    assets::setFolders({root / "mod", root / "pack"});
+    const ConsoleLines console;
+
+    for (int time = 0; time < 2; ++time) {
+        for (const char* name : {"pipe.xml", "zero.xml", "huge.xml"}) {
+            EXPECT_EQ(assets::read(name), "pack") << name;
+        }
+    }
+    EXPECT_EQ(console.text(), "damaged file " + root / "mod/pipe.xml" + ": is not a plain file\n" + "damaged file " +
+                                  root / "mod/zero.xml" + ": is not a plain file\n" + "damaged file " +
+                                  root / "mod/huge.xml" + ": is larger than 64 MB\n");
+    EXPECT_TRUE(assets::misses().empty());
+}
 
 // Runs `body` in a child process that has given up root, for a file that root could read all the same.
 void withoutRoot(const std::string& folder, const std::function<void()>& body) {

@@ -131,6 +131,23 @@ TEST_F(Tables, ADamagedCopyGivesWayToTheNextFoldersCopy) {
     EXPECT_EQ(console, "damaged file " + m_folder / "mod/table.xml" + ": line 1: unclosed token\n");
 }
 
+// A refusal names the copy that was read, not a damaged one passed over.
+TEST_F(Tables, ARefusalNamesTheCopyThatWasRead) {
+    m_folder.write("mod/config.xml", R"(<all><Connect port="99999")");
+    m_folder.write("pack/config.xml", R"(<all><Connect port="99999" server="10.0.0.1"/></all>)");
+    assets::setFolders({m_folder / "mod", m_folder / "pack"});
+    std::string console;
+    setLogSink([&console](std::string_view line) { console.append(line) += '\n'; });
+    CAppConfig config;
+    EXPECT_TRUE(config.Load("config.xml"));
+    setLogSink(nullptr);
+
+    EXPECT_EQ(config.port(), 0);
+    EXPECT_THAT(console, testing::EndsWith("\n" + m_folder / "pack/config.xml" +
+                                           ": port=\"99999\" is refused, since it is "
+                                           "not a whole number from 0 to 65535\n"));
+}
+
 TEST_F(Tables, CountAsLoadedEvenWhenTheFileIsMissing) {
     CPropsMapXML goods;
     EXPECT_TRUE(goods.loadOnce("late.xml"));
