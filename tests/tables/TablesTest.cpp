@@ -73,7 +73,16 @@ protected:
 
 TEST(TableNumbers, AreReadFromTheLeadingCharacters) {
     for (const auto& [digits, number] : std::initializer_list<std::pair<const char*, int>>{
-             {"12abc", 12}, {"abc", 0}, {"", 0}, {" \t+7", 7}, {"-3.9", -3}, {"+-3", 0}}) {
+             {"12abc", 12},
+             {"abc", 0},
+             {"", 0},
+             {" \t+7", 7},
+             {"-3.9", -3},
+             {"+-3", 0},
+             {"2147483647", 2147483647},
+             {"4294967297", 0},  // not 1: a number that does not fit is no number
+             {"-2147483649", 0},
+             {"99999999999999999999", 0}}) {
         EXPECT_EQ(wholeNumber(digits), number) << digits;
     }
     EXPECT_EQ(realNumber(" 1.5e1x"), 15.0f);
@@ -249,8 +258,9 @@ TEST_F(Tables, MapTasksTakeTheLastValueOfAFieldAndRewardsByName) {
 TEST_F(Tables, FatesAreSixQuotedFieldsAndTheFirstOfAnIdStays) {
     const auto& fates = load<CCAllotTeamWork>(
         "<all><f>\"1\", \"Cat &amp; Dog\"\n\"a\" \"b\" \"c\" \"d\" \"spare\"</f>"
-        R"(<f>"1" "late" "a" "b" "c" "d"</f><f>"2" "open" "a" "b" "c" "d</f></all>)");
-    EXPECT_THAT(fates.GetList(), ElementsAre(Pair(1, FieldsAre(1, "Cat & Dog", "a", "b", "c", "d"))));
+        R"(<f>"1" "late" "a" "b" "c" "d"</f><f>"2" "open" "a" "b" "c" "d</f><f>"4294967298" "wide" "a" "b" "c" "d"</f></all>)");
+    EXPECT_THAT(fates.GetList(), ElementsAre(Pair(0, FieldsAre(0, "wide", "a", "b", "c", "d")),
+                                             Pair(1, FieldsAre(1, "Cat & Dog", "a", "b", "c", "d"))));
 }
 
 TEST_F(Tables, AHolyMonsterNeedsItsInsertAndTheFirstOfAnIdStays) {
