@@ -81,6 +81,18 @@ std::optional<std::string> find(std::string_view name) {
     return {};
 }
 
+bool hidesAnother(std::string_view name, std::string_view path) {
+    bool later = false;
+    for (const auto& folder : lasting<Library>().folders) {
+        const std::string copy = folder + '/' + std::string(name);
+        if (std::error_code error; later && fs::is_regular_file(copy, error)) {
+            return true;
+        }
+        later = later || copy == path;
+    }
+    return false;
+}
+
 std::optional<std::string> read(std::string_view name) {
     while (const auto path = find(name)) {
         if (auto bytes = readFile(*path)) {

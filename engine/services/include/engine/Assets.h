@@ -15,6 +15,9 @@ void setFolders(std::vector<std::string> folders);
 // in a file's place that is not a plain file (a named pipe, a link to a device), named once.
 std::optional<std::string> find(std::string_view name);
 
+// Whether a folder after the one that holds `path`, the copy of `name` that was found, has a copy of it too.
+bool hidesAnother(std::string_view name, std::string_view path);
+
 // The file's bytes, from the first copy that can be read. A miss is reported.
 std::optional<std::string> read(std::string_view name);
 // The bytes of the file at that path, or nothing after it is reported damaged: it must be a plain file of sane size.
