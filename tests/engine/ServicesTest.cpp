@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -209,11 +210,15 @@ TEST(Settings, WhenNothingCanBeSetAsideItRunsOnDefaultsAndSaysItWillNotSave) {
     Settings store;
     store.open(path);
     store.setInteger("sound", 0);
+    Settings another;  // another store of the same file is not told again
+    another.open(path);
 
     EXPECT_FALSE(store.flush());
+    EXPECT_FALSE(another.flush());
     EXPECT_NE(console.text().find("damaged file " + path + ", and cannot be set aside as " + path + ".damaged"),
               std::string::npos)
         << console.text();
+    EXPECT_EQ(std::ranges::count(console.text(), '\n'), 1) << console.text();
     EXPECT_NE(console.text().find("will not be saved"), std::string::npos);
     EXPECT_EQ(console.text().find(": set aside"), std::string::npos);
     EXPECT_EQ(fs::file_size(path), 14u);

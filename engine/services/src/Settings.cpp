@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <sstream>
 
 #include "PlainFile.h"
@@ -24,6 +26,12 @@ constexpr int kHex = 16;
 constexpr std::size_t kLargestFile = std::size_t{4} << 20;
 
 using Values = std::map<std::string, std::string>;
+
+// The files that were found spoilt and could not be set aside.
+struct Unsaved {
+    std::mutex mutex;
+    std::set<std::string> paths;
+};
 
 std::string escape(std::string_view text) {
     constexpr std::string_view kDigits = "0123456789ABCDEF";
@@ -104,9 +112,15 @@ void Settings::open(std::string path) {
         logLine(what, ": set aside as ", aside);
         return;
     }
-    logLine(what, ", and cannot be set aside as ", aside, " (", std::strerror(errno),
-            "): running on defaults, which will not be saved");
+    const std::string reason = std::strerror(errno);
     m_saving = false;
+    // Several stores may open one file: the game is told once what it will not save.
+    auto& unsaved = lasting<Unsaved>();
+    const std::lock_guard lock(unsaved.mutex);
+    if (unsaved.paths.insert(m_path).second) {
+        logLine(what, ", and cannot be set aside as ", aside, " (", reason,
+                "): running on defaults, which will not be saved");
+    }
 }
 
 int Settings::getInteger(const std::string& key, int fallback) const {
