@@ -42,7 +42,10 @@ struct Refusals {
 }  // namespace
 
 int wholeNumber(std::string_view digits) {
-    return static_cast<int>(leadingNumber<std::int64_t>(digits).number);
+    const auto [number, tooLarge] = leadingNumber<std::int64_t>(digits);
+    const bool fits =
+        !tooLarge && number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
+    return fits ? static_cast<int>(number) : 0;
 }
 
 float realNumber(std::string_view digits) {

@@ -10,7 +10,8 @@
 
 namespace tavik {
 
-// Numbers as the table files write them: leading digits count, and a text with none is 0.
+// Numbers as the table files write them: leading digits count, and a text with none is 0, as is a whole number
+// that does not fit an int.
 int wholeNumber(std::string_view digits);
 float realNumber(std::string_view digits);
 

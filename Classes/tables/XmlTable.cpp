@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "engine/Assets.h"
 #include "engine/Xml.h"
 #include "tables/XmlRow.h"
 
@@ -12,14 +11,17 @@ namespace tavik {
 // The state of one parse: it holds the root back and joins character data.
 class XmlTable::Reader : public XmlHandler {
 public:
-    Reader(XmlTable& table, std::string file) : m_table(table), m_file(std::move(file)) {}
+    explicit Reader(XmlTable& table) : m_table(table) {}
+
+    // The path of the copy being read, which the lines that refuse a value name.
+    std::string file;
 
     void startElement(std::string_view name, const XmlAttributes& attributes) override {
         deliverText();
         if (m_table.m_root != Root::Read && !m_rootName) {
             m_rootName = name;
         } else {
-            m_table.startElement(XmlRow(name, attributes, m_file));
+            m_table.startElement(XmlRow(name, attributes, file));
         }
     }
 
@@ -43,14 +45,13 @@ private:
     }
 
     XmlTable& m_table;
-    std::string m_file;
     std::optional<std::string> m_rootName;
     std::string m_text;
 };
 
 bool XmlTable::Load(std::string_view file) {
-    Reader reader(*this, assets::find(file).value_or(std::string(file)));
-    const bool parsed = parseXmlAsset(file, reader);
+    Reader reader(*this);
+    const bool parsed = parseXmlAsset(file, reader, &reader.file);
     endFile();
     return parsed;
 }

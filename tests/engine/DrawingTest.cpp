@@ -126,13 +126,14 @@ TEST_F(Drawing, DamagedFilesGiveNothingAndTheGameGoesOn) {
 }
 
 // A folder given before the pack is searched file by file: a copy that cannot be read or decoded is named once, and
-// the pack's is used. Only the header of a picture is read when it is loaded, the rest when it is drawn.
+// the pack's is used, also at its own size when the damaged copy's header gives another.
 TEST_F(Drawing, ADamagedCopyInAnEarlierFolderGivesWayToTheNextFoldersCopy) {
     const std::string pack = assets::builtPackFolder();
     std::ifstream original(pack + "/ui/startgame.png", std::ios::binary);
     const std::string whole{std::istreambuf_iterator<char>(original), {}};
     folder.write("ui/startgame.png", whole.substr(0, 200) + std::string(3000, '\x5A'));  // the header, then noise
     folder.write("ui/5001.png", std::string(3000, '\x5A'));
+    folder.write("ui/Explain1.png", whole.substr(0, 33) + std::string(3000, '\x5A'));  // 240 x 78, then noise
     folder.write("fonts/font-num.fnt", "noise");
     folder.write("ui/mainlayericon.plist", "<plist><dict><key>frames");
     assets::setFolders({folder.path(), pack});
@@ -141,19 +142,22 @@ TEST_F(Drawing, ADamagedCopyInAnEarlierFolderGivesWayToTheNextFoldersCopy) {
 
     Sprite* button = place(scene, sprite("ui/startgame.png"), {120, 39});
     Sprite* icon = place(scene, sprite("ui/5001.png"), {600, 320});
+    Sprite* explain = place(scene, sprite("ui/Explain1.png"), {600, 100});
     atlases::add("ui/mainlayericon.plist");
     const bool fontRead = bitmapLabel("12", "fonts/font-num.fnt") != nullptr;
     frame = window.capture();
     window.capture();
     setLogSink(nullptr);
 
-    ASSERT_TRUE(button && icon);
+    ASSERT_TRUE(button && icon && explain);
     EXPECT_EQ(button->getContentSize(), Size(240, 78));
     EXPECT_TRUE(inked(0, 0, 240, 78));
     EXPECT_EQ(icon->getContentSize(), Size(240, 240));
+    EXPECT_EQ(explain->getContentSize(), Size(110, 56));
     EXPECT_TRUE(atlases::findFrame("ranking.png"));
     EXPECT_TRUE(fontRead);
-    for (const char* name : {"ui/startgame.png", "ui/5001.png", "fonts/font-num.fnt", "ui/mainlayericon.plist"}) {
+    for (const char* name :
+         {"ui/startgame.png", "ui/5001.png", "ui/Explain1.png", "fonts/font-num.fnt", "ui/mainlayericon.plist"}) {
         const std::string named = "damaged file " + folder / name + ": ";
         EXPECT_NE(console.find(named), std::string::npos) << name << '\n' << console;
         EXPECT_EQ(console.find(named, console.find(named) + 1), std::string::npos) << name << '\n' << console;

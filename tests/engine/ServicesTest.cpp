@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -79,7 +80,7 @@ TEST(Settings, AFileCutShortIsSetAside) {
     EXPECT_EQ(fs::file_size(folder / "settings.damaged"), 18u);
 }
 
-// What the store writes to the console while this lives.
+// What is written to the console while this lives.
 class ConsoleLines {
 public:
     ConsoleLines() {
@@ -94,6 +95,32 @@ public:
 private:
     std::string m_text;
 };
+
+// Nothing in a file's place may hang a look-up or fill the memory: each is named once, with its path, and the next
+// folder's copy is read.
+TEST(Assets, WhatIsNoPlainFileOfSaneSizeGivesWayToTheNextFoldersCopy) {
+    const TemporaryFolder root;
+    root.write("pack/pipe.xml", "pack");
+    root.write("pack/zero.xml", "pack");
+    root.write("pack/huge.xml", "pack");
+    fs::create_directories(root / "mod");
+    ASSERT_EQ(mkfifo((root / "mod/pipe.xml").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", root / "mod/zero.xml");
+    std::ofstream(root / "mod/huge.xml").close();
+    fs::resize_file(root / "mod/huge.xml", std::uintmax_t{1} << 40);  // sparse: nothing is written
+    assets::setFolders({root / "mod", root / "pack"});
+    const ConsoleLines console;
+
+    for (int time = 0; time < 2; ++time) {
+        for (const char* name : {"pipe.xml", "zero.xml", "huge.xml"}) {
+            EXPECT_EQ(assets::read(name), "pack") << name;
+        }
+    }
+    EXPECT_EQ(console.text(), "damaged file " + root / "mod/pipe.xml" + ": is not a plain file\n" + "damaged file " +
+                                  root / "mod/zero.xml" + ": is not a plain file\n" + "damaged file " +
+                                  root / "mod/huge.xml" + ": is larger than 64 MB\n");
+    EXPECT_TRUE(assets::misses().empty());
+}
 
 // Runs `body` in a child process that has given up root, for a file that root could read all the same.
 void withoutRoot(const std::string& folder, const std::function<void()>& body) {
@@ -183,11 +210,15 @@ TEST(Settings, WhenNothingCanBeSetAsideItRunsOnDefaultsAndSaysItWillNotSave) {
     Settings store;
     store.open(path);
     store.setInteger("sound", 0);
+    Settings another;  // another store of the same file is not told again
+    another.open(path);
 
     EXPECT_FALSE(store.flush());
+    EXPECT_FALSE(another.flush());
     EXPECT_NE(console.text().find("damaged file " + path + ", and cannot be set aside as " + path + ".damaged"),
               std::string::npos)
         << console.text();
+    EXPECT_EQ(std::ranges::count(console.text(), '\n'), 1) << console.text();
     EXPECT_NE(console.text().find("will not be saved"), std::string::npos);
     EXPECT_EQ(console.text().find(": set aside"), std::string::npos);
     EXPECT_EQ(fs::file_size(path), 14u);

@@ -73,7 +73,16 @@ protected:
 
 TEST(TableNumbers, AreReadFromTheLeadingCharacters) {
     for (const auto& [digits, number] : std::initializer_list<std::pair<const char*, int>>{
-             {"12abc", 12}, {"abc", 0}, {"", 0}, {" \t+7", 7}, {"-3.9", -3}, {"+-3", 0}}) {
+             {"12abc", 12},
+             {"abc", 0},
+             {"", 0},
+             {" \t+7", 7},
+             {"-3.9", -3},
+             {"+-3", 0},
+             {"2147483647", 2147483647},
+             {"4294967297", 0},  // not 1: a number that does not fit is no number
+             {"-2147483649", 0},
+             {"99999999999999999999", 0}}) {
         EXPECT_EQ(wholeNumber(digits), number) << digits;
     }
     EXPECT_EQ(realNumber(" 1.5e1x"), 15.0f);
@@ -129,6 +138,23 @@ TEST_F(Tables, ADamagedCopyGivesWayToTheNextFoldersCopy) {
     EXPECT_THAT(skills.GetList(), ElementsAre(Key(3), Key(4)));
     EXPECT_THAT(again.GetList(), ElementsAre(Key(3), Key(4)));
     EXPECT_EQ(console, "damaged file " + m_folder / "mod/table.xml" + ": line 1: unclosed token\n");
+}
+
+// A refusal names the copy that was read, not a damaged one passed over.
+TEST_F(Tables, ARefusalNamesTheCopyThatWasRead) {
+    m_folder.write("mod/config.xml", R"(<all><Connect port="99999")");
+    m_folder.write("pack/config.xml", R"(<all><Connect port="99999" server="10.0.0.1"/></all>)");
+    assets::setFolders({m_folder / "mod", m_folder / "pack"});
+    std::string console;
+    setLogSink([&console](std::string_view line) { console.append(line) += '\n'; });
+    CAppConfig config;
+    EXPECT_TRUE(config.Load("config.xml"));
+    setLogSink(nullptr);
+
+    EXPECT_EQ(config.port(), 0);
+    EXPECT_THAT(console, testing::EndsWith("\n" + m_folder / "pack/config.xml" +
+                                           ": port=\"99999\" is refused, since it is "
+                                           "not a whole number from 0 to 65535\n"));
 }
 
 TEST_F(Tables, CountAsLoadedEvenWhenTheFileIsMissing) {
@@ -232,8 +258,9 @@ TEST_F(Tables, MapTasksTakeTheLastValueOfAFieldAndRewardsByName) {
 TEST_F(Tables, FatesAreSixQuotedFieldsAndTheFirstOfAnIdStays) {
     const auto& fates = load<CCAllotTeamWork>(
         "<all><f>\"1\", \"Cat &amp; Dog\"\n\"a\" \"b\" \"c\" \"d\" \"spare\"</f>"
-        R"(<f>"1" "late" "a" "b" "c" "d"</f><f>"2" "open" "a" "b" "c" "d</f></all>)");
-    EXPECT_THAT(fates.GetList(), ElementsAre(Pair(1, FieldsAre(1, "Cat & Dog", "a", "b", "c", "d"))));
+        R"(<f>"1" "late" "a" "b" "c" "d"</f><f>"2" "open" "a" "b" "c" "d</f><f>"4294967298" "wide" "a" "b" "c" "d"</f></all>)");
+    EXPECT_THAT(fates.GetList(), ElementsAre(Pair(0, FieldsAre(0, "wide", "a", "b", "c", "d")),
+                                             Pair(1, FieldsAre(1, "Cat & Dog", "a", "b", "c", "d"))));
 }
 
 TEST_F(Tables, AHolyMonsterNeedsItsInsertAndTheFirstOfAnIdStays) {

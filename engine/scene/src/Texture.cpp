@@ -1,6 +1,7 @@
 #include "engine/Texture.h"
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -56,10 +57,67 @@ Size readJpegSize(std::istream& file) {
     return {readNumber(file, 2), height};
 }
 
+constexpr std::uint32_t kPngStart = 0x8950;
+constexpr std::uint32_t kJpegStart = 0xFFD8;
+
+std::uint32_t bigEndian(std::string_view bytes) {
+    std::uint32_t value = 0;
+    for (const char byte : bytes.substr(0, 4)) {
+        value = value << 8 | static_cast<std::uint8_t>(byte);
+    }
+    return value;
+}
+
+std::uint32_t crc32(std::string_view bytes) {
+    static const auto kTable = [] {
+        std::array<std::uint32_t, 256> table{};
+        for (std::uint32_t n = 0; n < table.size(); ++n) {
+            std::uint32_t c = n;
+            for (int bit = 0; bit < 8; ++bit) {
+                c = (c & 1) != 0 ? 0xEDB88320U ^ (c >> 1) : c >> 1;
+            }
+            table[n] = c;
+        }
+        return table;
+    }();
+    std::uint32_t c = 0xFFFFFFFFU;
+    for (const char byte : bytes) {
+        c = kTable[(c ^ static_cast<std::uint8_t>(byte)) & 0xFF] ^ (c >> 8);
+    }
+    return c ^ 0xFFFFFFFFU;
+}
+
+// Whether the picture is whole: each chunk of a PNG up to its end with its check sum right, a JPEG up to its end
+// mark. It reads the file, but does not decode it.
+bool isWholePicture(const std::string& path) {
+    const auto bytes = assets::readFile(path);
+    if (!bytes) {
+        return false;
+    }
+    const std::string_view file = *bytes;
+    if (bigEndian(file.substr(0, 2)) == kJpegStart) {
+        return file.ends_with("\xFF\xD9");
+    }
+    constexpr std::size_t kSignature = 8;
+    for (std::size_t at = kSignature; at + 12 <= file.size();) {
+        const std::size_t length = bigEndian(file.substr(at, 4));
+        if (length > file.size() - at - 12) {
+            return false;
+        }
+        const std::string_view chunk = file.substr(at + 4, length + 4);  // the type and the data
+        if (crc32(chunk) != bigEndian(file.substr(at + 8 + length, 4))) {
+            return false;
+        }
+        if (chunk.starts_with("IEND")) {
+            return true;
+        }
+        at += length + 12;
+    }
+    return false;
+}
+
 // Only the header is read: most pictures of an atlas or a list are loaded long before they are drawn, if ever.
 std::optional<Size> readPictureSize(const std::string& path) {
-    constexpr std::uint32_t kPngStart = 0x8950;
-    constexpr std::uint32_t kJpegStart = 0xFFD8;
     constexpr float kLargestSide = 16384;
     std::ifstream file(path, std::ios::binary);
     const auto start = readNumber(file, 2);
@@ -92,13 +150,15 @@ TexturePtr textures::load(std::string_view path) {
     if (TexturePtr cached = find(path); cached || path.empty()) {
         return cached;
     }
-    // A damaged copy gives way to the next folder's.
+    // A damaged copy gives way to the next folder's. A copy that hides another is read whole, since the size of a
+    // damaged one would stay with the picture that is drawn in its place.
     while (const auto file = assets::find(path)) {
-        if (const auto size = readPictureSize(*file)) {
+        const auto size = readPictureSize(*file);
+        if (size && (!assets::hidesAnother(path, *file) || isWholePicture(*file))) {
             return caches().textures[std::string(path)] =
                        std::make_shared<Texture>(Texture{std::string(path), *size, *file});
         }
-        assets::reportDamaged(*file, "not a PNG or JPEG picture");
+        assets::reportDamaged(*file, size ? "a PNG or JPEG picture cut short or spoilt" : "not a PNG or JPEG picture");
     }
     assets::reportMiss("picture", path);
     return nullptr;

@@ -1,12 +1,11 @@
 #include "engine/Assets.h"
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <set>
-#include <sstream>
 
+#include "PlainFile.h"
 #include "engine/Lasting.h"
 #include "engine/Log.h"
 
@@ -14,6 +13,9 @@ namespace tavik::assets {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Far more than any table, atlas or font holds; a larger file is not one of ours.
+constexpr std::size_t kLargestFile = std::size_t{64} << 20;
 
 // A damaged file as it was when it was found so: one written anew is looked at again.
 struct Version {
@@ -67,11 +69,28 @@ std::optional<std::string> find(std::string_view name) {
     }
     for (const auto& folder : lasting<Library>().folders) {
         std::string path = folder + '/' + std::string(name);
-        if (std::error_code error; fs::is_regular_file(path, error) && !isDamaged(path)) {
+        std::error_code error;
+        const auto type = fs::status(path, error).type();
+        if (type == fs::file_type::regular && !isDamaged(path)) {
             return path;
+        }
+        if (type != fs::file_type::not_found && type != fs::file_type::none && type != fs::file_type::regular) {
+            reportDamaged(path, "is not a plain file");
         }
     }
     return {};
+}
+
+bool hidesAnother(std::string_view name, std::string_view path) {
+    bool later = false;
+    for (const auto& folder : lasting<Library>().folders) {
+        const std::string copy = folder + '/' + std::string(name);
+        if (std::error_code error; later && fs::is_regular_file(copy, error)) {
+            return true;
+        }
+        later = later || copy == path;
+    }
+    return false;
 }
 
 std::optional<std::string> read(std::string_view name) {
@@ -85,16 +104,11 @@ std::optional<std::string> read(std::string_view name) {
 }
 
 std::optional<std::string> readFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream bytes;
-    if (file) {
-        bytes << file.rdbuf();
+    PlainFile file = readPlainFile(path, kLargestFile);
+    if (!file.bytes) {
+        reportDamaged(path, file.refusal.empty() ? "cannot be read" : file.refusal);
     }
-    if (!file || file.bad()) {
-        reportDamaged(path, "cannot be read");
-        return {};
-    }
-    return std::move(bytes).str();
+    return std::move(file.bytes);
 }
 
 void reportDamaged(std::string_view path, std::string_view why) {

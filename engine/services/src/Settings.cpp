@@ -1,18 +1,18 @@
 #include "engine/Settings.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <sstream>
 
+#include "PlainFile.h"
 #include "engine/Lasting.h"
 #include "engine/Log.h"
 
@@ -24,9 +24,14 @@ constexpr std::string_view kClosingLine = "end";
 constexpr int kHex = 16;
 // Far more than any store holds; a larger file is not one of ours.
 constexpr std::size_t kLargestFile = std::size_t{4} << 20;
-constexpr std::size_t kChunk = 1 << 16;
 
 using Values = std::map<std::string, std::string>;
+
+// The files that were found spoilt and could not be set aside.
+struct Unsaved {
+    std::mutex mutex;
+    std::set<std::string> paths;
+};
 
 std::string escape(std::string_view text) {
     constexpr std::string_view kDigits = "0123456789ABCDEF";
@@ -83,59 +88,13 @@ bool replaceFile(const std::string& path, std::string_view bytes) {
     return false;
 }
 
-std::string cannotRead() {
-    return std::string("cannot be read (") + std::strerror(errno) + ")";
-}
-
-struct Contents {
-    std::optional<std::string> bytes;
-    std::string refusal;
-};
-
-// The bytes of a regular file of sane size, nothing for a missing one, and the reason for anything else. It never
-// waits: a named pipe is opened without blocking and then refused.
-Contents readStoreFile(const std::string& path) {
-    const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (file < 0) {
-        return {{}, errno == ENOENT ? "" : cannotRead()};
-    }
-    Contents contents;
-    const std::string tooLarge = "is larger than " + std::to_string(kLargestFile >> 20) + " MB";
-    struct stat status {};
-    if (fstat(file, &status) != 0) {
-        contents.refusal = cannotRead();
-    } else if (!S_ISREG(status.st_mode)) {
-        contents.refusal = "is not a plain file";
-    } else if (static_cast<std::size_t>(status.st_size) > kLargestFile) {
-        contents.refusal = tooLarge;
-    } else {
-        std::string bytes;
-        std::array<char, kChunk> chunk{};
-        for (ssize_t got = 1; got != 0 && bytes.size() <= kLargestFile && contents.refusal.empty();) {
-            got = read(file, chunk.data(), chunk.size());
-            if (got > 0) {
-                bytes.append(chunk.data(), static_cast<std::size_t>(got));
-            } else if (got < 0 && errno != EINTR) {
-                contents.refusal = cannotRead();
-            }
-        }
-        if (bytes.size() > kLargestFile) {
-            contents.refusal = tooLarge;
-        } else if (contents.refusal.empty()) {
-            contents.bytes = std::move(bytes);
-        }
-    }
-    close(file);
-    return contents;
-}
-
 }  // namespace
 
 void Settings::open(std::string path) {
     m_path = std::move(path);
     m_values.clear();
     m_saving = true;
-    const Contents contents = readStoreFile(m_path);
+    const PlainFile contents = readPlainFile(m_path, kLargestFile);
     std::string why = contents.refusal;
     if (contents.bytes) {
         std::istringstream lines(*contents.bytes);
@@ -153,9 +112,15 @@ void Settings::open(std::string path) {
         logLine(what, ": set aside as ", aside);
         return;
     }
-    logLine(what, ", and cannot be set aside as ", aside, " (", std::strerror(errno),
-            "): running on defaults, which will not be saved");
+    const std::string reason = std::strerror(errno);
     m_saving = false;
+    // Several stores may open one file: the game is told once what it will not save.
+    auto& unsaved = lasting<Unsaved>();
+    const std::lock_guard lock(unsaved.mutex);
+    if (unsaved.paths.insert(m_path).second) {
+        logLine(what, ", and cannot be set aside as ", aside, " (", reason,
+                "): running on defaults, which will not be saved");
+    }
 }
 
 int Settings::getInteger(const std::string& key, int fallback) const {

@@ -55,8 +55,9 @@ bool parseXml(std::string_view document, XmlHandler& handler, std::string_view s
 
 // A damaged copy gives way to the next folder's. Only when no good copy is left is the first damaged one read, so
 // that what comes before its damage is kept.
-bool parseXmlAsset(std::string_view assetName, XmlHandler& handler) {
+bool parseXmlAsset(std::string_view assetName, XmlHandler& handler, std::string* source) {
     std::optional<std::string> firstDamaged;
+    std::string firstDamagedPath;
     while (const auto path = assets::find(assetName)) {
         const auto document = assets::readFile(*path);
         if (!document) {
@@ -65,14 +66,23 @@ bool parseXmlAsset(std::string_view assetName, XmlHandler& handler) {
         XmlHandler nobody;
         std::string why;
         if (parse(*document, nobody, why)) {
+            if (source) {
+                *source = *path;
+            }
             return parse(*document, handler, why);
         }
         assets::reportDamaged(*path, why);
-        firstDamaged = firstDamaged.value_or(*document);
+        if (!firstDamaged) {
+            firstDamaged = *document;
+            firstDamagedPath = *path;
+        }
     }
     if (!firstDamaged) {
         assets::reportMiss("file", assetName);
         return false;
+    }
+    if (source) {
+        *source = firstDamagedPath;
     }
     std::string why;
     parse(*firstDamaged, handler, why);

@@ -24,7 +24,8 @@ public:
 
 // Both give false, after a log line that names the source, when it is missing or damaged. Events before an error
 // stay delivered.
-bool parseXmlAsset(std::string_view assetName, XmlHandler& handler);
+// `source`, when given, is set to the path of the copy whose events are delivered before the first of them.
+bool parseXmlAsset(std::string_view assetName, XmlHandler& handler, std::string* source = nullptr);
 bool parseXml(std::string_view document, XmlHandler& handler, std::string_view sourceName = "XML text");
 
 }  // namespace tavik
