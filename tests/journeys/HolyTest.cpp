@@ -1,7 +1,9 @@
 #include "core/MainScene.h"
 #include "data/User.h"
 #include "engine/Label.h"
+#include "holy/HolyDetails.h"
 #include "holy/HolyMonster.h"
+#include "holy/MonsterAltar.h"
 #include "holy/ReceiveHolyMonsterAllData.h"
 #include "net/Package.h"
 #include "support/Journey.h"
@@ -52,11 +54,48 @@ protected:
         }
         EXPECT_NE(dynamic_cast<const CCButton*>(screen->getChildByTag(Tag::MainButton)), nullptr);
         EXPECT_TRUE(screen->getChildByTag(Tag::NoTruce) || screen->getChildByTag(Tag::TruceClock));
+        const Node* frame = screen->getChildByTag(Tag::ExpFrame);
+        EXPECT_NE(dynamic_cast<const Progress*>(frame->getChildByTag(1)), nullptr);
+        EXPECT_NE(dynamic_cast<const Label*>(frame->getChildByTag(2)), nullptr);
+        // A chip slot holds the chip's button and its count; the octagon under it, the monster's picture.
+        const Node* slot = stage::find("ui/shenshousuipian.png");
+        ASSERT_NE(slot, nullptr);
+        EXPECT_NE(dynamic_cast<const CCButton*>(slot->getChildByTag(CHolyMonster::kChipButtonTag)), nullptr);
+        EXPECT_NE(dynamic_cast<const Label*>(slot->getChildByTag(CHolyMonster::kChipCountTag)), nullptr);
+        bool pictured = false;
+        for (const Node* up = slot->getParent(); up && up != screen; up = up->getParent()) {
+            pictured = pictured || dynamic_cast<const Sprite*>(up->getChildByTag(CHolyMonster::kPictureTag));
+        }
+        EXPECT_TRUE(pictured);
         for (int index = 0; holyData().monsterAt(index); ++index) {
             EXPECT_NE(dynamic_cast<const CCButton*>(screen->getChildByTag(static_cast<int>(Tag::FirstMonster) + index)),
                       nullptr)
                 << index;
         }
+    }
+
+    // The details are found by the panel's tag, and faded by the dimmer's.
+    static void expectDetailsTags() {
+        const Node* details = stage::find("CHolyDetails");
+        ASSERT_NE(details, nullptr);
+        EXPECT_NE(dynamic_cast<const ColourLayer*>(details->getChildByTag(CHolyDetails::kDimmerTag)), nullptr);
+        EXPECT_TRUE(details->getChildByTag(kPanelTag));
+    }
+
+    void expectAltarTags() {
+        using Tag = CMonsterAltar::Tag;
+        const Node* screen = game().until("CMonsterAltar");
+        for (const Tag tag : {Tag::Name, Tag::Level, Tag::AltarLevel, Tag::Counters, Tag::Effect, Tag::ChangeCaption}) {
+            EXPECT_NE(dynamic_cast<const Label*>(screen->getChildByTag(tag)), nullptr) << static_cast<int>(tag);
+        }
+        for (const Tag tag : {Tag::ChangeButton, Tag::Shortcut}) {
+            EXPECT_NE(dynamic_cast<const CCButton*>(screen->getChildByTag(tag)), nullptr) << static_cast<int>(tag);
+        }
+        EXPECT_TRUE(screen->getChildByTag(Tag::CurrentDot));
+        const Node* frame = screen->getChildByTag(Tag::ExpFrame);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_NE(dynamic_cast<const Progress*>(frame->getChildByTag(1)), nullptr);
+        EXPECT_NE(dynamic_cast<const Label*>(frame->getChildByTag(2)), nullptr);
     }
 
     void plunderFirstTarget() {
@@ -78,6 +117,7 @@ TEST_F(Holy, AMonsterIsComposedAndRaisedFromItsChips) {
     look("holy-monsters");
     game().tap("@SS_XIANGQING");
     look("holy-details");
+    expectDetailsTags();
     game().tap(kMainButton);
     game().untilGone("CHolyDetails");
     EXPECT_EQ(holyData().monsterAt(0)->countdown, 0);
@@ -129,8 +169,10 @@ TEST_F(Holy, TheAltarIsRaisedAndBlessesTheLineup) {
     EXPECT_GT(player().totalPower, power);
     game().wait(2);
     look("holy-altar");
+    expectAltarTags();
     game().tap("@SS_XIANGQING");
     look("holy-altar-details");
+    expectDetailsTags();
     game().tap(kAltar);
     game().untilGone("CHolyDetails");
 
