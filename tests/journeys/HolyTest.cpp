@@ -1,8 +1,10 @@
 #include "core/MainScene.h"
 #include "data/User.h"
 #include "engine/Label.h"
+#include "holy/ChangeMonster.h"
 #include "holy/HolyDetails.h"
 #include "holy/HolyMonster.h"
+#include "holy/LoatChip.h"
 #include "holy/MonsterAltar.h"
 #include "holy/ReceiveHolyMonsterAllData.h"
 #include "net/Package.h"
@@ -74,6 +76,17 @@ protected:
         }
     }
 
+    // A popup's panel, found up from a node in it, and its shade carry the tags they are looked up by.
+    static void expectTaggedPanel(const Node* inside) {
+        ASSERT_NE(inside, nullptr);
+        const Node* panel = inside;
+        while (panel && panel->getTag() != kPanelTag) {
+            panel = panel->getParent();
+        }
+        ASSERT_NE(panel, nullptr);
+        EXPECT_NE(dynamic_cast<const ColourLayer*>(panel->getParent()->getChildByTag(kShadeTag)), nullptr);
+    }
+
     // The details are found by the panel's tag, and faded by the dimmer's.
     static void expectDetailsTags() {
         const Node* details = stage::find("CHolyDetails");
@@ -102,6 +115,7 @@ protected:
         scene().setFightSpeed(FightSpeed::Treble);
         game().tap("@SS_QIANGDUO#1");
         look("holy-plunder-confirm");
+        expectTaggedPanel(stage::find("@Q_CHALLENGE"));
         game().tap("@Q_CHALLENGE");
         game().until("CFightSummary", 300);
         game().wait(1);
@@ -152,6 +166,7 @@ TEST_F(Holy, TheAltarIsRaisedAndBlessesTheLineup) {
     enterTown();
     openFunction(game(), TownId::Altar, "updatemine.png");
     look("holy-altar-upgrade");
+    expectTaggedPanel(stage::find("@J_SHENGJI"));
     game().tap("@J_SHENGJI");
     game().untilGone("CUpAltarLv");
     EXPECT_EQ(holyData().getOnlyData().altarLevel, 4);
@@ -180,6 +195,20 @@ TEST_F(Holy, TheAltarIsRaisedAndBlessesTheLineup) {
     game().tap(kAltar);
     game().tap("icon/holymonsters/5005.png");
     look("holy-change");
+    {
+        const Node* replace = stage::find("@SS_TIHUAN");
+        expectTaggedPanel(replace);
+        const Node* panel = stage::find("CChangeMonster")->getChildByTag(kPanelTag);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_NE(dynamic_cast<const CCButton*>(panel->getChildByTag(CChangeMonster::kReplaceTag)), nullptr);
+        EXPECT_NE(dynamic_cast<const Label*>(panel->getChildByTag(CChangeMonster::kEffectTag)), nullptr);
+        const Node* icon = stage::find("icon/holymonsters/5005.png");
+        bool marked = false;
+        for (const Node* up = icon; up && up != panel; up = up->getParent()) {
+            marked = marked || up->getChildByTag(CChangeMonster::kSelectionTag);
+        }
+        EXPECT_TRUE(marked) << "the picked monster's selection effect";
+    }
     game().tap("@SS_TIHUAN");
     game().untilGone("CChangeMonster");
     EXPECT_EQ(server().number("/holy/slots/1"), 5005);
@@ -217,8 +246,14 @@ TEST_F(Holy, APlunderTakesEnergyAndEndsTheTruce) {
 
     plunderFirstTarget();
     game().tap("@P_QUEDING");
-    game().until("CLoatChip");
-    EXPECT_TRUE(game().sees("0/10"));
+    {
+        const Node* screen = game().until("CLoatChip");
+        EXPECT_NE(dynamic_cast<const CCButton*>(screen->getChildByTag(CLoatChip::kRefreshTag)), nullptr);
+        const Node* energy = screen->getChildByTag(CLoatChip::kEnergyTag);
+        ASSERT_NE(energy, nullptr);
+        EXPECT_NE(dynamic_cast<const Progress*>(energy->getChildByTag(1)), nullptr);
+        EXPECT_EQ(energy->getChildByTag<Label>(2)->getString(), "0/10");
+    }
     game().tap("ui/closeTips1.png");
     EXPECT_TRUE(game().sees("Deep Whale"));
     EXPECT_TRUE(game().sees("@LD_NOTOPEN"));
