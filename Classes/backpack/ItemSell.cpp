@@ -32,7 +32,8 @@ bool CItemSell::init() {
 
 void CItemSell::loadStaticUI(const ARTICLEDATA& stack) {
     Node* panel = openModal(sprite("ui/tipsBg.png"), {.priority = kPriority, .at = {480, 292}, .fadeDim = false});
-    place(panel, getButton(kCloseButton, [this] { exit(); }, {.priority = kPriority}), {502, 381}, {.z = 1});
+    place(panel, getButton(kCloseButton, [this] { exit(); }, {.priority = kPriority}), {502, 381},
+          {.z = 1, .tag = kCloseTag});
     const ButtonOptions confirm{.caption = text("P_QUEDING"), .priority = kPriority};
     place(panel,
           getButton(
@@ -40,8 +41,8 @@ void CItemSell::loadStaticUI(const ARTICLEDATA& stack) {
           {266, 77});
     addTitle(panel, text("J_CHUSHOU"));
     addItemBox(stack);
-    m_count = addFigure("J_CHUSHOUSL", 283);
-    m_total = addFigure("J_CHUSHOUHDTQ", 248);
+    m_count = addFigure("J_CHUSHOUSL", 283, kCountTag);
+    m_total = addFigure("J_CHUSHOUHDTQ", 248, kTotalTag);
     m_quantity = place(panel, quantitySlider({.maximum = static_cast<int>(std::min(stack.count, kMostPerSale)),
                                               .priority = kPriority,
                                               .changed = [this](int count) { valueChanged(count); }}));
@@ -56,10 +57,10 @@ void CItemSell::addItemBox(const ARTICLEDATA& stack) {
     }
 }
 
-Label* CItemSell::addFigure(std::string_view captionKey, int y) {
+Label* CItemSell::addFigure(std::string_view captionKey, int y, int tag) {
     constexpr Size kBox{150, 35};
     place(frame(), getLabel(text(captionKey), 20, kYellow, kBox), {258, y});
-    return place(frame(), getLabel("", 20, kYellow, kBox), {350, y}, {.z = 1});
+    return place(frame(), getLabel("", 20, kYellow, kBox), {350, y}, {.z = 1, .tag = tag});
 }
 
 void CItemSell::valueChanged(int count) {

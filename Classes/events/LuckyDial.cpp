@@ -107,7 +107,8 @@ void CLuckyDial::showPiece(std::size_t index, int count) {
     const FOURDATA& piece = m_data->getTianDiXuanHuang().at(index);
     const std::string picture = "icon/goods/" + piece.icon;
     removeNode(m_pieces.at(index));
-    Node* icon = m_pieces.at(index) = place(this, getShop(piece.quality, picture, count), kPlaces[index], {.z = 1});
+    Node* icon = m_pieces.at(index) = place(this, getShop(piece.quality, picture, count), kPlaces[index],
+                                            {.z = 1, .tag = kFirstPieceTag + static_cast<int>(index)});
     if (count > 0) {
         return;
     }

@@ -17,6 +17,9 @@ class DialTicketPopup;
 // The lucky dial: ten prizes round a start button, and the four pieces that compound into a ticket.
 class CLuckyDial : public Layer {
 public:
+    // The four piece icons are tagged from this one on, in the order of the piece list.
+    static constexpr int kFirstPieceTag = 3102;
+
     bool init() override;
     bool ccTouchBegan(const Touch& touch) override;
     void ccTouchMoved(const Touch& touch) override;

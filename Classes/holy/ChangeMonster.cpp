@@ -46,13 +46,13 @@ bool CChangeMonster::init() {
 }
 
 void CChangeMonster::loadUi() {
-    Node* panel = openModal(sprite("ui/choujiangbg.png"), {.priority = kPriority});
+    Node* panel = openModal(sprite("ui/choujiangbg.png"), {.priority = kPriority, .tagged = true});
     place(panel, nineSlice("ui/promptBoxBg1.png", {500, 305}), {293, 340});
     place(panel, getButton(kCloseButton, [this] { exitThis(); }, {.priority = kButtonPriority, .disabled = m_guided}),
           {558, 560});
     m_replaceButton = getButton(kGreenButton, [this] { renewalChange(); },
                                 {.caption = text("SS_TIHUAN"), .fontSize = 30, .priority = kButtonPriority});
-    place(panel, m_replaceButton.get(), {293, 70}, {.z = 1});
+    place(panel, m_replaceButton.get(), {293, 70}, {.z = 1, .tag = kReplaceTag});
     place(panel,
           listView({.view = {500, 290},
                     .cell = {500, 140},
@@ -60,7 +60,7 @@ void CChangeMonster::loadUi() {
                     .count = [] { return kHolyMonsterCount / kColumns; },
                     .fill = [this](TableCell* cell, int row) { addHolyMonster(row, cell); }}),
           {47, 193}, {.z = 10});
-    m_effect = place(panel, getLabel("", 22, kCream, {490, 100}, Align::Left), {290, 120}, {.z = 4});
+    m_effect = place(panel, getLabel("", 22, kCream, {490, 100}, Align::Left), {290, 120}, {.z = 4, .tag = kEffectTag});
 }
 
 void CChangeMonster::addHolyMonster(int row, Node* cell) {
@@ -91,7 +91,8 @@ void CChangeMonster::seleteHoly(int monsterId, CCButton* button) {
         m_replaceButton->setButtonPriority(kGuidedButtonPriority);
     }
     removeNode(m_selection);
-    m_selection = place(button->getParent(), effectForever("selecticon"), button->getPosition(), {.z = 1});
+    m_selection =
+        place(button->getParent(), effectForever("selecticon"), button->getPosition(), {.z = 1, .tag = kSelectionTag});
     setText(m_effect, monsterEffect(monsterId, monster->level));
 }
 

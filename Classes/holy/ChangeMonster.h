@@ -11,6 +11,11 @@ class CCButton;
 /// Picks the holy monster for one slot of the altar.
 class CChangeMonster : public CModalLayer {
 public:
+    /// In the panel: the replace button and the picked monster's effect text; in a cell, the selection effect.
+    static constexpr int kReplaceTag = 10;
+    static constexpr int kEffectTag = 222;
+    static constexpr int kSelectionTag = 5;
+
     static CChangeMonster* create() { return createNode<CChangeMonster>(); }
 
     bool init() override;

@@ -18,7 +18,8 @@ Node* CHolyDetails::open(Node* screen) {
 bool CHolyDetails::init() {
     Layer::init();
     const auto opened = [this] { after(0.1f, [this] { m_open = true; }); };
-    openModal(nineSlice("ui/promptBoxBg1.png", {405, 520}), {.priority = kPriority, .opened = opened});
+    openModal(nineSlice("ui/promptBoxBg1.png", {405, 520}),
+              {.priority = kPriority, .shadeTag = kDimmerTag, .panelTag = kPanelTag, .opened = opened});
     return true;
 }
 

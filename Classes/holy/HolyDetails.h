@@ -7,6 +7,9 @@ namespace tavik {
 /// The panel that describes a monster or the altar. Once it has opened, any touch closes it.
 class CHolyDetails : public CModalLayer {
 public:
+    /// The dimmer's tag; the panel has the usual `kPanelTag`.
+    static constexpr int kDimmerTag = 999;
+
     /// Opens it over a screen, and gives back the panel to be filled.
     static Node* open(Node* screen);
 

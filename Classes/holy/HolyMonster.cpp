@@ -115,8 +115,8 @@ void CHolyMonster::loadUi() {
 void CHolyMonster::loadInfo() {
     Node* groove =
         place(this, sprite("ui/tilikuang2.png"), kWindowCentre + Point{-382, 295}, {.z = 1, .tag = Tag::ExpFrame});
-    m_expBar = place(groove, progress("ui/jygreen2.png", 0, Fill::FromLeft), sizeOf(groove).centre());
-    m_exp = place(groove, getLabel("", 20), sizeOf(groove).centre());
+    m_expBar = place(groove, progress("ui/jygreen2.png", 0, Fill::FromLeft), sizeOf(groove).centre(), {.tag = 1});
+    m_exp = place(groove, getLabel("", 20), sizeOf(groove).centre(), {.tag = 2});
 
     place(this, nineSlice("ui/promptBoxBg.png", {185, 155}), kWindowCentre + Point{-382, 202}, {.z = 3});
     place(this, sprite("ui/line.png"), kWindowCentre + Point{-382, 192}, {.z = 3, .scale = 0.8f});
@@ -169,19 +169,22 @@ void CHolyMonster::loadButtons() {
 }
 
 void CHolyMonster::drawPage(Node* page, int index) {
+    // The monster's picture lies on the octagon itself, under its chips.
+    Node* octagon = page->getParent();
+    octagon->removeChildByTag(kPictureTag);
     const HOLYMONSTERDATA* monster = holyData().monsterAt(index);
     if (!monster) {
         return;
     }
-    place(page, sprite(strFormat("ui/%d.png", monster->monsterId)), {0, -40});
+    place(octagon, sprite(strFormat("ui/%d.png", monster->monsterId)), {0, -40}, {.tag = kPictureTag});
     const std::span<const Point> places = chipPlaces(monster->chips.size());
     for (std::size_t number = 0; number < places.size(); ++number) {
         const CHIPDATA& chip = monster->chips[number];
         Node* slot = place(page, sprite("ui/shenshousuipian.png"), places[number], {.z = 1, .scale = 0.9f});
         CCButton* button = getButton(sprite("icon/goods/" + chip.iconFile),
                                      [this, id = chip.goodsId] { lootChipRequest(id); }, {.priority = kButtonPriority});
-        place(slot, button, {68, 68}, {.z = 1});
-        place(slot, getLabel(std::to_string(chip.count), 22), {68, 30}, {.z = 1});
+        place(slot, button, {68, 68}, {.z = 1, .tag = kChipButtonTag});
+        place(slot, getLabel(std::to_string(chip.count), 22), {68, 30}, {.z = 1, .tag = kChipCountTag});
         if (chip.count == 0) {
             place(slot, sprite("ui/black.png"), {68, 68}, {.z = 3});
         }

@@ -32,6 +32,10 @@ public:
         MainButton = 805,
         MainCaption = 806
     };
+    /// The monster's picture on an octagon; in a chip slot, the chip's button and its held count.
+    static constexpr int kPictureTag = 1;
+    static constexpr int kChipButtonTag = 2;
+    static constexpr int kChipCountTag = 1;
 
     CHolyMonster();
 

@@ -52,7 +52,8 @@ void lootRequest(std::uint32_t playerId, int chipId) {
 class CLootFrame : public CModalLayer {
 public:
     CLootFrame(std::uint32_t playerId, int chipId) {
-        Node* panel = openModal(sprite("ui/tipsBg.png"), {.priority = kPopupPriority, .at = {480, 325}});
+        Node* panel =
+            openModal(sprite("ui/tipsBg.png"), {.priority = kPopupPriority, .at = {480, 325}, .tagged = true});
         addTitle(panel, text("SS_QIANGDUO"), {268, 410}, {263, 395}, {});
         place(panel,
               getButton(kPlainButton, [=] { lootRequest(playerId, chipId); },
@@ -95,7 +96,7 @@ void CLoatChip::loadUi() {
                                  .priority = kButtonPriority,
                                  .pictureScale = 0.7f,
                                  .disabled = true});
-    place(this, m_refreshButton.get(), kWindowCentre + Point{-6, 265}, {.z = 1});
+    place(this, m_refreshButton.get(), kWindowCentre + Point{-6, 265}, {.z = 1, .tag = kRefreshTag});
     schedule(&CLoatChip::regainRefreshBut, 1);
 
     loadEnergy();
@@ -111,10 +112,12 @@ void CLoatChip::loadUi() {
 
 void CLoatChip::loadEnergy() {
     place(this, sprite("ui/pic_jl.png"), kWindowCentre + Point{-428, 265});
-    Node* groove = place(this, sprite("ui/tilikuang.png"), kWindowCentre + Point{-342, 265}, {.z = 1});
+    Node* groove =
+        place(this, sprite("ui/tilikuang.png"), kWindowCentre + Point{-342, 265}, {.z = 1, .tag = kEnergyTag});
     const Point middle = sizeOf(groove).centre();
-    place(groove, progress("ui/energy.png", percentOf(player().energy, kMaxEnergy), Fill::FromLeft), middle);
-    place(groove, getLabel(strFormat("%d/%d", player().energy, kMaxEnergy), 20), middle);
+    place(groove, progress("ui/energy.png", percentOf(player().energy, kMaxEnergy), Fill::FromLeft), middle,
+          {.tag = 1});
+    place(groove, getLabel(strFormat("%d/%d", player().energy, kMaxEnergy), 20), middle, {.tag = 2});
 }
 
 void CLoatChip::addTarget(const LOOTCHIPDATA& target, Point at) {

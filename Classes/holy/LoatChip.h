@@ -29,6 +29,10 @@ struct LOOTCHIPDATA {
 /// The players from whom one chip can be plundered.
 class CLoatChip : public Layer {
 public:
+    /// The refresh button, and the energy frame that holds the bar (1) and its text (2).
+    static constexpr int kRefreshTag = 88;
+    static constexpr int kEnergyTag = 800;
+
     bool init() override;
     void receiveData(CPackage& in);
     void loadUi();

@@ -80,26 +80,26 @@ void CMonsterAltar::loadUi() {
 }
 
 void CMonsterAltar::loadInfo() {
-    Node* groove = place(this, sprite("ui/tilikuang2.png"), {90, 615}, {.z = 1});
-    m_expBar = place(groove, progress("ui/jygreen2.png", 0, Fill::FromLeft), {90, 16}, {.z = 1});
-    m_exp = place(groove, getLabel("", 22, kWhite, {150, 40}), {90, 8}, {.z = 1});
+    Node* groove = place(this, sprite("ui/tilikuang2.png"), {90, 615}, {.z = 1, .tag = Tag::ExpFrame});
+    m_expBar = place(groove, progress("ui/jygreen2.png", 0, Fill::FromLeft), {90, 16}, {.z = 1, .tag = 1});
+    m_exp = place(groove, getLabel("", 22, kWhite, {150, 40}), {90, 8}, {.z = 1, .tag = 2});
 
     Node* box = place(this, nineSlice("ui/promptBoxBg.png", {250, 150}), {60, 525}, {.z = 3});
     place(box, sprite("ui/line.png"), {138, 75}, {.z = 1});
-    const auto row = [this, box](std::string_view captionKey, float y) {
+    const auto row = [this, box](std::string_view captionKey, float y, Tag tag) {
         place(box, getLabel(text(captionKey), 20, kCream, {300, 50}), {125, y}, {.z = 1});
-        return place(this, getLabel("", 22, kCream, {300, 50}, Align::Left), {260, 450 + y}, {.z = 3});
+        return place(this, getLabel("", 22, kCream, {300, 50}, Align::Left), {260, 450 + y}, {.z = 3, .tag = tag});
     };
-    m_altarLevel = row("SS_JITANDJ", 115);
-    m_summoned = row("SS_ZHAOHUAN1", 85);
-    m_name = row("SS_SHENSHOUMINGCHENG", 40);
-    m_level = row("SS_SHENSHOUDENGJI", 10);
-    m_effect = place(this, getLabel("", 25, kCream, {820, 70}), {480, 0}, {.z = 3});
+    m_altarLevel = row("SS_JITANDJ", 115, Tag::AltarLevel);
+    m_summoned = row("SS_ZHAOHUAN1", 85, Tag::Counters);
+    m_name = row("SS_SHENSHOUMINGCHENG", 40, Tag::Name);
+    m_level = row("SS_SHENSHOUDENGJI", 10, Tag::Level);
+    m_effect = place(this, getLabel("", 25, kCream, {820, 70}), {480, 0}, {.z = 3, .tag = Tag::Effect});
 
     for (int index = 0; index < kAltarSlots; ++index) {
         place(this, sprite("ui/line2.png"), dotAt(index));
     }
-    m_currentDot = place(this, sprite("ui/line1.png"), dotAt(m_index), {.z = 1});
+    m_currentDot = place(this, sprite("ui/line1.png"), dotAt(m_index), {.z = 1, .tag = Tag::CurrentDot});
 }
 
 void CMonsterAltar::loadButtons() {
@@ -111,8 +111,8 @@ void CMonsterAltar::loadButtons() {
     m_changeButton = place(this,
                            getButton(
                                kGreenButton, [this] { changeHolyMonster(); }, plain),
-                           {850, 180}, {.z = 3});
-    m_changeCaption = place(this, getLabel("", 32, kWhite, {820, 70}), {850, 165}, {.z = 3});
+                           {850, 180}, {.z = 3, .tag = Tag::ChangeButton});
+    m_changeCaption = place(this, getLabel("", 32, kWhite, {820, 70}), {850, 165}, {.z = 3, .tag = Tag::ChangeCaption});
     place(this,
           getButton(
               ButtonLook{"ui/home.png"}, [] { scene().replaceMain(); }, plain),
@@ -121,7 +121,7 @@ void CMonsterAltar::loadButtons() {
     m_shortcut = place(this,
                        getButton(
                            kGreenButton, [this] { altarEnd(); }, plain),
-                       {190, 75}, {.z = 1});
+                       {190, 75}, {.z = 1, .tag = Tag::Shortcut});
     place(m_shortcut, sprite("ui/xianshi.png"), {-20, 0}, {.z = 3});
     place(m_shortcut, label("+1", {.font = "Arial", .size = 30}), {20, 0}, {.z = 3});
 }

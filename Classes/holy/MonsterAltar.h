@@ -9,6 +9,20 @@ namespace tavik {
 /// The five slots of the altar, one at a time.
 class CMonsterAltar : public CHolyCarousel {
 public:
+    /// What the screen's children are looked up by; the bar and the text in the experience frame are its 1 and 2.
+    enum class Tag {
+        CurrentDot = 50,
+        Name = 100,
+        Level = 101,
+        AltarLevel = 102,
+        Counters = 103,
+        Effect = 104,
+        ExpFrame = 700,
+        Shortcut = 800,
+        ChangeButton = 801,
+        ChangeCaption = 802
+    };
+
     static CMonsterAltar* create() { return createNode<CMonsterAltar>(); }
 
     CMonsterAltar();

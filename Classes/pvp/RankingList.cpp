@@ -90,7 +90,7 @@ void CRankingList::addTabs(Node* frame) {
         const Point at{165 + 165 * index, 475};
         Node* button =
             place(frame, getButton(kLook, [tab] { change(tab); }, {.priority = kButtonPriority, .disabled = current}),
-                  at, {.z = 1});
+                  at, {.z = 1, .tag = index});
         place(frame, sprite(strFormat("ui/rank_%d.png", index)), at, {.z = 2});
         place(button, getLabel(text(kTabKeys.at(index)), 21, current ? kYellow : kWhite, {150, 80}), {0, -82},
               {.z = 1000});

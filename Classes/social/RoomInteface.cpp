@@ -93,7 +93,7 @@ void CRoomInteface::loadAllTableView() {
                            .priority = kUntouchable,
                            .count = [] { return kTalkRows; },
                            .fill = [this](TableCell* cell, int index) { talkCell(cell, index); }});
-    place(this, m_talkList.get(), {58, 462})->setContentOffset({0, -5});
+    place(this, m_talkList.get(), {58, 462}, {.tag = Tag::ChatTable})->setContentOffset({0, -5});
 
     m_roomList = listView({.view = {490, kRoomsInView * kRoomHeight},
                            .cell = {490, kRoomHeight},
@@ -101,7 +101,7 @@ void CRoomInteface::loadAllTableView() {
                            .priority = kButtonPriority,
                            .count = [this] { return std::max<int>(m_data->getAllRoomList().size(), kRoomsInView); },
                            .fill = [this](TableCell* cell, int index) { roomCell(cell, index); }});
-    place(this, m_roomList.get(), {415, 65});
+    place(this, m_roomList.get(), {415, 65}, {.tag = Tag::RoomTable});
 
     const int drops = static_cast<int>(m_dungeon.drops.size());
     const bool scrolls = drops > kDropsWithoutScrolling;
@@ -113,7 +113,7 @@ void CRoomInteface::loadAllTableView() {
                     .priority = scrolls ? kDropsPriority : kUntouchable,
                     .count = [drops] { return drops; },
                     .fill = [this](TableCell* cell, int index) { goodsCell(cell, m_dungeon.drops.at(index)); }}),
-          {67, 153});
+          {67, 153}, {.tag = Tag::DropTable});
     if (scrolls) {
         claimTouches(kDropsPriority, false);
     }

@@ -14,6 +14,9 @@ class CWorldChatData;
 /// The hall of a team dungeon: what it drops, its rooms, and the latest lines of the world chat.
 class CRoomInteface : public Layer {
 public:
+    /// What the hall's tables are looked up by.
+    enum class Tag { ChatTable = 10000, RoomTable = 10001, DropTable = 10002 };
+
     explicit CRoomInteface(int dungeonId);
 
     bool init() override;

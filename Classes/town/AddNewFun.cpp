@@ -45,7 +45,7 @@ bool CAddNewFun::init() {
 }
 
 void CAddNewFun::_loatBackground() {
-    m_light = place(dim(), sprite("ui/light.png"), kWindowCentre, {.z = 1, .scale = 2});
+    m_light = place(dim(), sprite("ui/light.png"), kWindowCentre, {.z = 1, .tag = kLightTag, .scale = 2});
     animate(m_light, repeatForever(rotateBy(6, 360)));
 }
 

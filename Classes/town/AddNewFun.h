@@ -8,6 +8,9 @@ namespace tavik {
 /// Announces a function that the player's new level has opened, then shows where in the town it lives.
 class CAddNewFun : public CModalLayer {
 public:
+    /// The turning light, on the shade.
+    static constexpr int kLightTag = 1;
+
     explicit CAddNewFun(MAINTOWNCONFIG function) : m_function(std::move(function)) {}
 
     bool init() override;

@@ -1,7 +1,5 @@
 #include "widgets/Modal.h"
 
-#include <optional>
-
 #include "core/Ui.h"
 
 namespace tavik {
@@ -43,10 +41,13 @@ void addCorners(Node* parent, Size box) {
 
 Node* CModalLayer::openModal(Node* panel, const ModalOptions& options) {
     claimTouches(options.priority);
-    const auto tag = [&options](int value) { return options.tagged ? std::optional<Code>(value) : std::nullopt; };
-    m_dim = options.dim ? place(this, dimLayer(), {}, {.tag = tag(kShadeTag)}) : nullptr;
+    const auto tag = [&options](const std::optional<Code>& given, int usual) {
+        return given ? given : options.tagged ? std::optional<Code>(usual) : std::nullopt;
+    };
+    m_dim = options.dim ? place(this, dimLayer(), {}, {.tag = tag(options.shadeTag, kShadeTag)}) : nullptr;
     m_fadeDim = options.fadeDim;
-    m_frame = place(this, panel ? panel : emptySprite(), options.at, {.z = options.z, .tag = tag(kPanelTag)});
+    m_frame = place(this, panel ? panel : emptySprite(), options.at,
+                    {.z = options.z, .tag = tag(options.panelTag, kPanelTag)});
     if (options.pop) {
         popIn(m_frame, options.opened);
     }

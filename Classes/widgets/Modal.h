@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "engine/Label.h"
@@ -36,6 +37,8 @@ struct ModalOptions {
     bool fadeDim = true;  // while the panel shrinks
     bool pop = true;
     bool tagged = false;             // the shade tagged kShadeTag and the panel kPanelTag, for popups looked up by them
+    std::optional<Code> shadeTag{};  // for popups whose shade and panel are looked up by other tags
+    std::optional<Code> panelTag{};
     std::function<void()> opened{};  // after the pop-in
 };
 

@@ -1,3 +1,4 @@
+#include "backpack/ItemSell.h"
 #include "backpack/TipsForSellLayer.h"
 #include "core/MainScene.h"
 #include "core/Text.h"
@@ -219,6 +220,16 @@ TEST_F(Backpack, AStackIsSoldInParts) {
     game().tap("ui/jianhao.png");
     game().tap("ui/plusGreen.png");
     picture("backpack-sell-stack");
+    {
+        // The sale's frame finds its close button and its two figures by their tags.
+        const Node* close = stage::find("ui/closeTips1.png", stage::find("CItemSell"))->getParent();
+        EXPECT_EQ(close->getTag(), CItemSell::kCloseTag);
+        const Node* frame = close->getParent();
+        const Label* count = frame->getChildByTag<Label>(CItemSell::kCountTag);
+        ASSERT_NE(count, nullptr);
+        EXPECT_EQ(count->getString(), "2");
+        EXPECT_TRUE(frame->getChildByTag<Label>(CItemSell::kTotalTag));
+    }
     server().takeRequests();
     game().tap("@P_QUEDING");
     EXPECT_EQ(server().takeRequests().at(0), hexBytes("08FC 03E8 0002"));

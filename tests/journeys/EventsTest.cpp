@@ -2,6 +2,8 @@
 #include "core/Text.h"
 #include "data/User.h"
 #include "events/DialCursor.h"
+#include "events/DialTicketPopup.h"
+#include "events/LuckyDial.h"
 #include "support/Journey.h"
 #include "support/Town.h"
 #include "support/Wire.h"
@@ -110,8 +112,21 @@ TEST_F(Events, TheDialCompoundsATicketAndStopsOnTheServersSlot) {
     });
     game().tap("huodong2.png");
     look("dial");
+    const Node* dial = stage::find("CLuckyDial");
+    for (int piece = 0; piece < 4; ++piece) {
+        EXPECT_TRUE(dial->getChildByTag(CLuckyDial::kFirstPieceTag + piece)) << piece;
+    }
     game().tap("dialbut.png");
     look("dial-no-ticket");
+    {
+        // The purchase popup's dim layer and frame are found by their tags.
+        const Node* popup = stage::find("DialTicketPopup");
+        ASSERT_NE(popup, nullptr);
+        EXPECT_NE(dynamic_cast<const ColourLayer*>(popup->getChildByTag(DialTicketPopup::kDimTag)), nullptr);
+        Node* frame = popup->getChildByTag(DialTicketPopup::kFrameTag);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_TRUE(stage::find("ui/closeTips1.png", frame));
+    }
     game().tap("@LK_HECHENG");
     game().untilGone("DialTicketPopup");
     EXPECT_EQ(player().goodsCount, 2) << "the ticket and the spare seal";

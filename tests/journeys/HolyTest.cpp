@@ -1,7 +1,11 @@
 #include "core/MainScene.h"
 #include "data/User.h"
 #include "engine/Label.h"
+#include "holy/ChangeMonster.h"
+#include "holy/HolyDetails.h"
 #include "holy/HolyMonster.h"
+#include "holy/LoatChip.h"
+#include "holy/MonsterAltar.h"
 #include "holy/ReceiveHolyMonsterAllData.h"
 #include "net/Package.h"
 #include "support/Journey.h"
@@ -52,6 +56,19 @@ protected:
         }
         EXPECT_NE(dynamic_cast<const CCButton*>(screen->getChildByTag(Tag::MainButton)), nullptr);
         EXPECT_TRUE(screen->getChildByTag(Tag::NoTruce) || screen->getChildByTag(Tag::TruceClock));
+        const Node* frame = screen->getChildByTag(Tag::ExpFrame);
+        EXPECT_NE(dynamic_cast<const Progress*>(frame->getChildByTag(1)), nullptr);
+        EXPECT_NE(dynamic_cast<const Label*>(frame->getChildByTag(2)), nullptr);
+        // A chip slot holds the chip's button and its count; the octagon under it, the monster's picture.
+        const Node* slot = stage::find("ui/shenshousuipian.png");
+        ASSERT_NE(slot, nullptr);
+        EXPECT_NE(dynamic_cast<const CCButton*>(slot->getChildByTag(CHolyMonster::kChipButtonTag)), nullptr);
+        EXPECT_NE(dynamic_cast<const Label*>(slot->getChildByTag(CHolyMonster::kChipCountTag)), nullptr);
+        bool pictured = false;
+        for (const Node* up = slot->getParent(); up && up != screen; up = up->getParent()) {
+            pictured = pictured || dynamic_cast<const Sprite*>(up->getChildByTag(CHolyMonster::kPictureTag));
+        }
+        EXPECT_TRUE(pictured);
         for (int index = 0; holyData().monsterAt(index); ++index) {
             EXPECT_NE(dynamic_cast<const CCButton*>(screen->getChildByTag(static_cast<int>(Tag::FirstMonster) + index)),
                       nullptr)
@@ -59,10 +76,46 @@ protected:
         }
     }
 
+    // A popup's panel, found up from a node in it, and its shade carry the tags they are looked up by.
+    static void expectTaggedPanel(const Node* inside) {
+        ASSERT_NE(inside, nullptr);
+        const Node* panel = inside;
+        while (panel && panel->getTag() != kPanelTag) {
+            panel = panel->getParent();
+        }
+        ASSERT_NE(panel, nullptr);
+        EXPECT_NE(dynamic_cast<const ColourLayer*>(panel->getParent()->getChildByTag(kShadeTag)), nullptr);
+    }
+
+    // The details are found by the panel's tag, and faded by the dimmer's.
+    static void expectDetailsTags() {
+        const Node* details = stage::find("CHolyDetails");
+        ASSERT_NE(details, nullptr);
+        EXPECT_NE(dynamic_cast<const ColourLayer*>(details->getChildByTag(CHolyDetails::kDimmerTag)), nullptr);
+        EXPECT_TRUE(details->getChildByTag(kPanelTag));
+    }
+
+    void expectAltarTags() {
+        using Tag = CMonsterAltar::Tag;
+        const Node* screen = game().until("CMonsterAltar");
+        for (const Tag tag : {Tag::Name, Tag::Level, Tag::AltarLevel, Tag::Counters, Tag::Effect, Tag::ChangeCaption}) {
+            EXPECT_NE(dynamic_cast<const Label*>(screen->getChildByTag(tag)), nullptr) << static_cast<int>(tag);
+        }
+        for (const Tag tag : {Tag::ChangeButton, Tag::Shortcut}) {
+            EXPECT_NE(dynamic_cast<const CCButton*>(screen->getChildByTag(tag)), nullptr) << static_cast<int>(tag);
+        }
+        EXPECT_TRUE(screen->getChildByTag(Tag::CurrentDot));
+        const Node* frame = screen->getChildByTag(Tag::ExpFrame);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_NE(dynamic_cast<const Progress*>(frame->getChildByTag(1)), nullptr);
+        EXPECT_NE(dynamic_cast<const Label*>(frame->getChildByTag(2)), nullptr);
+    }
+
     void plunderFirstTarget() {
         scene().setFightSpeed(FightSpeed::Treble);
         game().tap("@SS_QIANGDUO#1");
         look("holy-plunder-confirm");
+        expectTaggedPanel(stage::find("@Q_CHALLENGE"));
         game().tap("@Q_CHALLENGE");
         game().until("CFightSummary", 300);
         game().wait(1);
@@ -78,6 +131,7 @@ TEST_F(Holy, AMonsterIsComposedAndRaisedFromItsChips) {
     look("holy-monsters");
     game().tap("@SS_XIANGQING");
     look("holy-details");
+    expectDetailsTags();
     game().tap(kMainButton);
     game().untilGone("CHolyDetails");
     EXPECT_EQ(holyData().monsterAt(0)->countdown, 0);
@@ -112,6 +166,7 @@ TEST_F(Holy, TheAltarIsRaisedAndBlessesTheLineup) {
     enterTown();
     openFunction(game(), TownId::Altar, "updatemine.png");
     look("holy-altar-upgrade");
+    expectTaggedPanel(stage::find("@J_SHENGJI"));
     game().tap("@J_SHENGJI");
     game().untilGone("CUpAltarLv");
     EXPECT_EQ(holyData().getOnlyData().altarLevel, 4);
@@ -129,8 +184,10 @@ TEST_F(Holy, TheAltarIsRaisedAndBlessesTheLineup) {
     EXPECT_GT(player().totalPower, power);
     game().wait(2);
     look("holy-altar");
+    expectAltarTags();
     game().tap("@SS_XIANGQING");
     look("holy-altar-details");
+    expectDetailsTags();
     game().tap(kAltar);
     game().untilGone("CHolyDetails");
 
@@ -138,6 +195,20 @@ TEST_F(Holy, TheAltarIsRaisedAndBlessesTheLineup) {
     game().tap(kAltar);
     game().tap("icon/holymonsters/5005.png");
     look("holy-change");
+    {
+        const Node* replace = stage::find("@SS_TIHUAN");
+        expectTaggedPanel(replace);
+        const Node* panel = stage::find("CChangeMonster")->getChildByTag(kPanelTag);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_NE(dynamic_cast<const CCButton*>(panel->getChildByTag(CChangeMonster::kReplaceTag)), nullptr);
+        EXPECT_NE(dynamic_cast<const Label*>(panel->getChildByTag(CChangeMonster::kEffectTag)), nullptr);
+        const Node* icon = stage::find("icon/holymonsters/5005.png");
+        bool marked = false;
+        for (const Node* up = icon; up && up != panel; up = up->getParent()) {
+            marked = marked || up->getChildByTag(CChangeMonster::kSelectionTag);
+        }
+        EXPECT_TRUE(marked) << "the picked monster's selection effect";
+    }
     game().tap("@SS_TIHUAN");
     game().untilGone("CChangeMonster");
     EXPECT_EQ(server().number("/holy/slots/1"), 5005);
@@ -175,8 +246,14 @@ TEST_F(Holy, APlunderTakesEnergyAndEndsTheTruce) {
 
     plunderFirstTarget();
     game().tap("@P_QUEDING");
-    game().until("CLoatChip");
-    EXPECT_TRUE(game().sees("0/10"));
+    {
+        const Node* screen = game().until("CLoatChip");
+        EXPECT_NE(dynamic_cast<const CCButton*>(screen->getChildByTag(CLoatChip::kRefreshTag)), nullptr);
+        const Node* energy = screen->getChildByTag(CLoatChip::kEnergyTag);
+        ASSERT_NE(energy, nullptr);
+        EXPECT_NE(dynamic_cast<const Progress*>(energy->getChildByTag(1)), nullptr);
+        EXPECT_EQ(energy->getChildByTag<Label>(2)->getString(), "0/10");
+    }
     game().tap("ui/closeTips1.png");
     EXPECT_TRUE(game().sees("Deep Whale"));
     EXPECT_TRUE(game().sees("@LD_NOTOPEN"));

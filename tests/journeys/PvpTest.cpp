@@ -7,6 +7,7 @@
 #include "support/Journey.h"
 #include "support/Town.h"
 #include "support/Wire.h"
+#include "widgets/Button.h"
 
 namespace tavik {
 namespace {
@@ -107,6 +108,12 @@ TEST_F(Pvp, ALeaderIsWorshippedOnceABoard) {
     open(TownId::Rankings, R"({"stamina": 130})");
     look("ranking");
     EXPECT_TRUE(game().sees("1."));
+    for (int tab = 0; tab < 4; ++tab) {
+        // Each tab's button carries the tab's number, beside its icon.
+        const Node* icon = stage::find(strFormat("ui/rank_%d.png", tab));
+        ASSERT_NE(icon, nullptr) << tab;
+        EXPECT_NE(dynamic_cast<const CCButton*>(icon->getParent()->getChildByTag(tab)), nullptr) << tab;
+    }
     game().tap("@MBPHB_MB");
     EXPECT_EQ(player().stamina, 135);
     game().tap("ui/rank_1.png");

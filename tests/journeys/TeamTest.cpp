@@ -3,6 +3,8 @@
 #include "core/MainScene.h"
 #include "core/Text.h"
 #include "drive/Guest.h"
+#include "engine/TableView.h"
+#include "social/RoomInteface.h"
 #include "support/BotClient.h"
 #include "support/Journey.h"
 #include "support/Town.h"
@@ -60,6 +62,14 @@ TEST_F(Team, TwoPlayersAndAHiredFriendFightTogetherAndReturnToTheHall) {
     const int equipment = server().count("/equipment");
     const auto stamina = server().number("/stamina");
     picture("team-hall");
+    {
+        // The hall finds its chat, room and drop tables by their tags.
+        using Tag = CRoomInteface::Tag;
+        const Node* hall = stage::find("CRoomInteface");
+        for (const Tag tag : {Tag::ChatTable, Tag::RoomTable, Tag::DropTable}) {
+            EXPECT_NE(dynamic_cast<const TableView*>(hall->getChildByTag(tag)), nullptr) << static_cast<int>(tag);
+        }
+    }
     game().tap("@E_CREATEROOM");
     game().until("Room: 002");
 

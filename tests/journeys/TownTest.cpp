@@ -16,6 +16,7 @@
 #include "engine/TemporaryFolder.h"
 #include "painter/Image.h"
 #include "support/Journey.h"
+#include "town/AddNewFun.h"
 #include "town/BaseLayer.h"
 #include "town/UserInfoFrame.h"
 
@@ -309,6 +310,7 @@ TEST_F(Town, ALevelUpLeadsToTheFunctionThatItOpened) {
         picture("town-level-up");
         game().tap("@P_QUEDING");
         pictureAtRest("town-new-function");
+        EXPECT_TRUE(stage::find("ui/light.png")->getParent()->getChildByTag(CAddNewFun::kLightTag));
         game().tap("@SS_KAIQI");
         game().wait(1.1f);
         picture("town-new-function-shown");
