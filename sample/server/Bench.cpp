@@ -99,6 +99,8 @@ std::vector<Asking> askings() {
         {"quickLogin", false, {request(Request::QuickLogin)}},
         // A name that no account has: the same.
         {"unknownAccount", false, {request(Request::AccountLogin).u8(1).u8(1).text("nobody@bench", 20).text("", 33)}},
+        // A visitor asks for a name for its role, one that no role has yet: the same.
+        {"roleName", false, {request(Request::RandomName)}},
         // A veteran asks for its counters, which reads its role and changes nothing.
         {"playerUpdate", true, {request(Request::PlayerUpdate)}},
         // A veteran's tutorial step changes each time, and its role alone is written.

@@ -1,5 +1,7 @@
 #include "net/Connecter.h"
 
+#include "battle/RunningFight.h"
+#include "battle/rules/FightCardRoundsData.h"
 #include "core/Game.h"
 #include "core/Text.h"
 #include "data/User.h"
@@ -110,6 +112,28 @@ TEST_F(Dispatch, AServerThatRunsFarAheadIsGivenUpOnceAsLost) {
     EXPECT_TRUE(shown(text("NET_RECONNECT")));
     EXPECT_TRUE(shown(text("P_SERROR")));
     EXPECT_EQ(connecter().queueLength(), 0u);
+}
+
+TEST_F(Dispatch, PagesOfRoundsThatNeverEndAreGivenUpOnceAsLost) {
+    // Page 1: no actions, then the round's end of slot 1 with a long list of effects.
+    CPackage page = reply(Reply::FightRounds).u8(1).u8(0).u8(1).i32(5).u8(0).u8(0);
+    for (int effect = 0; effect < 500; ++effect) {
+        page.u16(1);
+    }
+    page.u16(0).u8(0);
+    for (std::size_t pages = 0; pages < CFightCardRoundsData::kMostPages; ++pages) {
+        receive(page);
+    }
+    ASSERT_TRUE(connecter().traffic().open);
+    EXPECT_EQ(fight().allDots.size(), CFightCardRoundsData::kMostPages);
+
+    receive(page);
+    EXPECT_FALSE(connecter().traffic().open);
+    EXPECT_EQ(fight().allDots.size(), CFightCardRoundsData::kMostPages);
+    pass(0.5f);
+    EXPECT_TRUE(shown(text("NET_RECONNECT")));
+    EXPECT_TRUE(shown(text("P_SERROR")));
+    fight().removeFightAndDotData();
 }
 
 TEST_F(Dispatch, APromptIsShownAsItStandsAndOnlyAsFarAsItArrived) {

@@ -2,6 +2,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <filesystem>
 
 #include "engine/Random.h"
 #include "support/BotClient.h"
@@ -103,6 +104,67 @@ TEST_F(ServerFrame, ADatabaseThatKeepsTheWorldInOneDocumentStillLoads) {
         EXPECT_EQ(server.json("", SampleServer::kWorld), world);
         EXPECT_EQ(BotClient(server).login(), role);
     }
+}
+
+// When the database and its log were last written to, and how long the log is: the server keeps them locked, and each
+// commit adds to the log.
+struct Written {
+    std::filesystem::file_time_type database, log;
+    std::uintmax_t logSize;
+
+    bool operator==(const Written&) const = default;
+};
+
+Written writtenAt(const std::string& database) {
+    const std::string log = database + "-wal";
+    return {std::filesystem::last_write_time(database), std::filesystem::last_write_time(log),
+            std::filesystem::file_size(log)};
+}
+
+TEST(ServerCommits, ARequestThatOnlyReadsWritesNothing) {
+    SampleServer server({.veteran = true});
+    BotClient bot(server);
+    bot.login();
+    const std::vector<CPackage> reads{
+        BotClient::request(Request::PlayerUpdate),
+        BotClient::request(Request::Formation),
+        BotClient::request(Request::CardPack),
+        BotClient::request(Request::GoodsPack),
+        BotClient::request(Request::Handbook).u8(1),
+        BotClient::request(Request::StageList).u32(1000),
+        BotClient::request(Request::EnterChat),
+        BotClient::request(Request::FriendList),
+        BotClient::request(Request::FriendRequests),
+        BotClient::request(Request::RecommendedPlayers),
+        BotClient::request(Request::ArenaRanking),
+        BotClient::request(Request::PowerRanking),
+        BotClient::request(Request::PrestigeRanking),
+        BotClient::request(Request::ArenaDailyAwards),
+        BotClient::request(Request::ArenaWeeklyAwards),
+        BotClient::request(Request::TowerRanking).u8(4),
+        BotClient::request(Request::Tower),
+        BotClient::request(Request::Tree),
+        BotClient::request(Request::StarTree),
+        BotClient::request(Request::Mine),
+        BotClient::request(Request::Mail),
+        BotClient::request(Request::PlunderMessages),
+        BotClient::request(Request::DrawOffers),
+        BotClient::request(Request::QuickLogin),
+        BotClient::request(Request::RandomName),
+    };
+    // The first look at a feature may give the role its record; the second has nothing left to save.
+    for (const CPackage& read : reads) {
+        bot.send(read);
+    }
+    bot.receiveAll();
+    const auto before = writtenAt(server.databasePath());
+    for (const CPackage& read : reads) {
+        bot.send(read);
+        EXPECT_EQ(writtenAt(server.databasePath()), before) << "request " << read.id();
+    }
+    const int step = static_cast<int>(server.number("/tutorialStep"));
+    bot.send(BotClient::request(Request::TutorialStep).u8(step + 1));
+    EXPECT_NE(writtenAt(server.databasePath()), before) << "a change is written";
 }
 
 TEST_F(ServerFrame, GainsTakeTheSlotsThatTheClientExpects) {

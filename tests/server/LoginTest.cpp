@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -189,6 +190,37 @@ TEST(ServerLogin, ASecondLoginTakesTheRoleOver) {
     first.send(request(1902));
     EXPECT_EQ(first.receivePrompt(), "You are not logged in.");
     second.ask(request(1902), Reply::PlayerUpdate);
+}
+
+// Whether a new account may give its role that name; when it may, it logs in with it.
+bool mayName(SampleServer& server, std::string_view name) {
+    static int accounts = 0;
+    BotClient bot(server);
+    CPackage account = bot.ask(accountRequest(kCreate, fmt::format("n{}@b", ++accounts), kDigest), Reply::AccountLogin);
+    account.text(3);  // status, result, detail
+    const int accountId = account.i32();
+    const std::string checkId = account.text(64);
+    const CPackage login = request(1017).i32(accountId).text(checkId, 64).u16(1);
+    bot.ask(login, Reply::NoRoleYet);
+    const bool named = bot.ask(request(1004).u8(21).text(name, 20), Reply::RoleCreated).flag();
+    if (named) {
+        bot.ask(login, Reply::GameLogin);
+    }
+    return named;
+}
+
+TEST(ServerLogin, ANameIsTakenForAsLongAsARoleHasIt) {
+    SampleServer server;
+    ASSERT_TRUE(mayName(server, "Reed"));
+    const int reed = server.player();
+    EXPECT_FALSE(mayName(server, "Reed"));
+
+    server.patch(R"({"name": "Reedling"})", reed);
+    EXPECT_FALSE(mayName(server, "Reedling"));
+    server.restart();
+    EXPECT_FALSE(mayName(server, "Reedling"));
+    EXPECT_TRUE(mayName(server, "Reed"));
+    EXPECT_FALSE(mayName(server, "Reed"));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "battle/RunningFight.h"
 #include "battle/rules/FightCardRoundsData.h"
 #include "core/MainScene.h"
+#include "core/Text.h"
+#include "core/Ui.h"
 #include "data/AppDataRecive.h"
 #include "data/BattleGainData.h"
 #include "data/TollgateData.h"
@@ -60,6 +62,12 @@ void CConnecter::getFightDataPackage(CPackage& message) {
     const CFightCardTeamData* team = scene().getFightCardTeamData();
     m_fightPage = message.u8();
     if (m_fightPage != 0) {
+        if (auto lock = fight().lock(); fight().allDots.size() >= CFightCardRoundsData::kMostPages) {
+            lock.unlock();
+            abandon();
+            prompt(text("P_SERROR"));
+            return;
+        }
         if (!scene().getFightCardRoundsData()) {
             scene().setFightCardRoundsData(std::make_shared<CFightCardRoundsData>());
         }

@@ -46,7 +46,9 @@ Server::Server(const std::string& databasePath) : m_database(databasePath), m_sa
     currentServer = this;
     for (const auto& [name, text] : m_saved) {
         if (name.starts_with(kRoleDocument)) {
-            json::load(m_roles[std::stoi(name.substr(kRoleDocument.size()))], text);
+            const int id = std::stoi(name.substr(kRoleDocument.size()));
+            json::load(m_roles[id], text);
+            indexName(id);
         }
     }
     loadWorld();
@@ -168,6 +170,9 @@ void Server::commit() {
     for (auto& [name, text] : changed) {
         m_saved[name] = std::move(text);
     }
+    for (const int id : m_editedRoles) {
+        indexName(id);
+    }
     for (const std::string& name : replaced) {
         m_saved.erase(name);
     }
@@ -188,6 +193,7 @@ void Server::rollBack() {
         if (const auto saved = m_saved.find(documentOf(id)); saved != m_saved.end()) {
             json::load(m_roles[id], saved->second);
         }
+        indexName(id);
     }
     const std::set<std::size_t> editedWorld = std::exchange(m_editedWorld, {});
     if (!editedWorld.empty() && m_saved.contains(std::string(kWholeWorldDocument))) {
@@ -215,6 +221,40 @@ void Server::loadWorldRecord(std::size_t slot) {
     m_world.reset(slot);
     if (const auto saved = m_saved.find(documentOf(m_world, slot)); saved != m_saved.end()) {
         json::load(m_world.at(slot), saved->second);
+    }
+}
+
+const Role* Server::findRole(std::string_view name) const {
+    const Role* first = nullptr;
+    const auto consider = [&](int id) {
+        const auto found = m_roles.find(id);
+        if (found != m_roles.end() && found->second.name == name && (!first || id < first->id)) {
+            first = &found->second;
+        }
+    };
+    if (const auto indexed = m_idsByName.find(name); indexed != m_idsByName.end()) {
+        for (const int id : indexed->second) {
+            consider(id);
+        }
+    }
+    for (const int id : m_editedRoles) {
+        consider(id);
+    }
+    return first;
+}
+
+void Server::indexName(int id) {
+    if (const auto indexed = m_indexedNames.find(id); indexed != m_indexedNames.end()) {
+        const auto ids = m_idsByName.find(indexed->second);
+        ids->second.erase(id);
+        if (ids->second.empty()) {
+            m_idsByName.erase(ids);
+        }
+        m_indexedNames.erase(indexed);
+    }
+    if (const auto role = m_roles.find(id); role != m_roles.end()) {
+        m_idsByName[role->second.name].insert(id);
+        m_indexedNames.emplace(id, role->second.name);
     }
 }
 

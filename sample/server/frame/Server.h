@@ -5,6 +5,8 @@
 #include <list>
 #include <set>
 #include <span>
+#include <string>
+#include <string_view>
 
 #include "server/frame/Database.h"
 #include "server/frame/Session.h"
@@ -33,6 +35,8 @@ public:
     void transact(const std::function<void()>& work);
 
     const std::map<int, Role>& roles() const { return m_roles; }
+    // The first role by id with that name, or null.
+    const Role* findRole(std::string_view name) const;
     Role& editRole(int id);
     Role& addRole();
     States& world() { return m_world; }
@@ -58,6 +62,8 @@ private:
     void rollBack();
     void loadWorld();
     void loadWorldRecord(std::size_t slot);
+    // Brings the index of names up to date with the role, after it was saved or undone.
+    void indexName(int id);
 
     Database m_database;
     Database::Documents m_saved;
@@ -66,6 +72,10 @@ private:
     std::list<Session> m_sessions;
 
     std::set<int> m_editedRoles;
+    // Of the roles as they were last saved or undone, since a new player's name is looked up among them all; the
+    // roles being edited are looked at apart.
+    std::map<std::string, std::set<int>, std::less<>> m_idsByName;
+    std::map<int, std::string> m_indexedNames;
     std::set<std::size_t> m_editedWorld;
     std::deque<Letter> m_outbox;
 };

@@ -14,12 +14,7 @@ const Role* findRole(int id) {
 }
 
 const Role* findRole(std::string_view name) {
-    for (const auto& [id, role] : allRoles()) {
-        if (role.name == name) {
-            return &role;
-        }
-    }
-    return nullptr;
+    return Server::current().findRole(name);
 }
 
 Role& editRole(int id) {
