@@ -125,33 +125,36 @@ TEST(ServerCommits, ARequestThatOnlyReadsWritesNothing) {
     SampleServer server({.veteran = true});
     BotClient bot(server);
     bot.login();
-    const std::vector<CPackage> reads{
-        BotClient::request(Request::PlayerUpdate),
-        BotClient::request(Request::Formation),
-        BotClient::request(Request::CardPack),
-        BotClient::request(Request::GoodsPack),
+    std::vector<CPackage> reads{
         BotClient::request(Request::Handbook).u8(1),
         BotClient::request(Request::StageList).u32(1000),
-        BotClient::request(Request::EnterChat),
-        BotClient::request(Request::FriendList),
-        BotClient::request(Request::FriendRequests),
-        BotClient::request(Request::RecommendedPlayers),
-        BotClient::request(Request::ArenaRanking),
-        BotClient::request(Request::PowerRanking),
-        BotClient::request(Request::PrestigeRanking),
-        BotClient::request(Request::ArenaDailyAwards),
-        BotClient::request(Request::ArenaWeeklyAwards),
         BotClient::request(Request::TowerRanking).u8(4),
-        BotClient::request(Request::Tower),
-        BotClient::request(Request::Tree),
-        BotClient::request(Request::StarTree),
-        BotClient::request(Request::Mine),
-        BotClient::request(Request::Mail),
-        BotClient::request(Request::PlunderMessages),
-        BotClient::request(Request::DrawOffers),
-        BotClient::request(Request::QuickLogin),
-        BotClient::request(Request::RandomName),
     };
+    const Request bareReads[] = {Request::PlayerUpdate,
+                                 Request::Formation,
+                                 Request::CardPack,
+                                 Request::GoodsPack,
+                                 Request::EnterChat,
+                                 Request::FriendList,
+                                 Request::FriendRequests,
+                                 Request::RecommendedPlayers,
+                                 Request::ArenaRanking,
+                                 Request::PowerRanking,
+                                 Request::PrestigeRanking,
+                                 Request::ArenaDailyAwards,
+                                 Request::ArenaWeeklyAwards,
+                                 Request::Tower,
+                                 Request::Tree,
+                                 Request::StarTree,
+                                 Request::Mine,
+                                 Request::Mail,
+                                 Request::PlunderMessages,
+                                 Request::DrawOffers,
+                                 Request::QuickLogin,
+                                 Request::RandomName};
+    for (const Request bare : bareReads) {
+        reads.push_back(BotClient::request(bare));
+    }
     // The first look at a feature may give the role its record; the second has nothing left to save.
     for (const CPackage& read : reads) {
         bot.send(read);
