@@ -33,12 +33,11 @@ void SampleNoticeBoard::show() {
     showSystemDialog("News",
                      "Welcome to Tavik!\nThis sample edition has no news service: new servers, events and "
                      "maintenance would be announced here.",
-                     {{"OK",
-                       [shown = m_shown, path = m_storePath] {
-                           *shown = false;
-                           markReadIn(path);
-                       },
-                       kJade}},
+                     {goOnButton("OK",
+                                 [shown = m_shown, path = m_storePath] {
+                                     *shown = false;
+                                     markReadIn(path);
+                                 })},
                      kInTheGamesColours);
 }
 

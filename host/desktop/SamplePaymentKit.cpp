@@ -61,8 +61,8 @@ void SamplePaymentKit::pay(const std::string& roleName, const std::string& order
     m_result = std::make_shared<std::string>();
     showSystemDialog("Sample payment",
                      fmt::format("Pay {:.2f} for {}?\nThis is a sample: no money is moved.", price, roleName),
-                     {{"Pay", [result = m_result, orderId] { *result = settle(orderId) ? orderId : "-1"; }, kJade},
-                      {"Cancel", [result = m_result] { *result = "0"; }, kCrimson}},
+                     {goOnButton("Pay", [result = m_result, orderId] { *result = settle(orderId) ? orderId : "-1"; }),
+                      goBackButton("Cancel", [result = m_result] { *result = "0"; })},
                      kPaymentSheet);
 }
 

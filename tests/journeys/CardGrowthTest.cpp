@@ -1,9 +1,17 @@
+#include <cairo.h>
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include "cards/GrowthUi.h"
 #include "cards/TipsForSkillUp.h"
 #include "cards/TrainLayer.h"
 #include "cards/UpgradeLayer.h"
 #include "core/SceneProcedures.h"
 #include "core/Ui.h"
 #include "data/Backpacks.h"
+#include "engine/Assets.h"
 #include "engine/Input.h"
 #include "support/Journey.h"
 #include "support/Town.h"
@@ -103,6 +111,42 @@ TEST_F(CardGrowth, ACardIsFedToItsCapAndAdvancedWithATwin) {
     game().until("CEntourage");
     EXPECT_EQ(fox().stage, 1);
     expectFoxAgrees();
+}
+
+// The share of a picture's pixels that show a colour, so that it cannot be taken for the grey picture of goods that
+// are not held.
+double colourfulShare(const std::string& path) {
+    const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> picture(
+        cairo_image_surface_create_from_png(path.c_str()), cairo_surface_destroy);
+    EXPECT_EQ(cairo_surface_status(picture.get()), CAIRO_STATUS_SUCCESS) << path;
+    const int width = cairo_image_surface_get_width(picture.get());
+    const int height = cairo_image_surface_get_height(picture.get());
+    const int stride = cairo_image_surface_get_stride(picture.get());
+    const unsigned char* bytes = cairo_image_surface_get_data(picture.get());
+    int seen = 0;
+    int colourful = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const unsigned char* pixel = bytes + y * stride + x * 4;
+            if (pixel[3] < 128) {
+                continue;
+            }
+            ++seen;
+            const auto [least, most] = std::minmax({pixel[0], pixel[1], pixel[2]});
+            colourful += most - least > 48;
+        }
+    }
+    return seen == 0 ? 0 : static_cast<double>(colourful) / seen;
+}
+
+// The feeding screen and the advance draw the goods that the player lacks in grey; held ones must not look the same.
+TEST(GoodsIcons, TheFoodAndMaterialsThatPickersGreyHaveColour) {
+    // The nine experience goods, then the promotion materials.
+    for (const auto& [first, end] : {std::pair{2000, 2009}, std::pair{1000, 1017}}) {
+        for (int goodsId = first; goodsId < end; ++goodsId) {
+            EXPECT_GE(colourfulShare(assets::builtPackFolder() + "/" + goodsIconPath(goodsId)), 0.1) << goodsId;
+        }
+    }
 }
 
 TEST_F(CardGrowth, HoldingAPillFeedsUntilTheCoinsRunOutAndAFailedReplyTakesNothing) {

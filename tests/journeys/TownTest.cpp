@@ -250,6 +250,32 @@ TEST_F(Town, TheNoticeShowsItselfAtStartOnlyUntilItIsRead) {
     game().tap("OK");
 }
 
+// The desktop's dialogs stand over the game as a platform's would: the back key answers them, and the screen behind
+// hears nothing of it.
+TEST_F(Town, TheBackKeyAnswersTheHostsDialogAndNotTheScreenBehindIt) {
+    start();
+    game().until("ui/startgame.png");
+    const TemporaryFolder user;
+    DesktopHost desktop(user.path(), 0);
+    desktop.getAnnouncements();
+    game().until("News");
+    pictureAtRest("start-news");
+    game().press(Key::Back);
+    EXPECT_FALSE(game().sees("CExitFrame"));
+    EXPECT_FALSE(game().sees("News"));
+    EXPECT_FALSE(desktop.getAnnouncementsState().value_or(true));
+
+    desktop.vqSdkPay("", "Tester", "order", 10);
+    game().until("Sample payment");
+    game().press(Key::Back);
+    EXPECT_FALSE(game().sees("CExitFrame"));
+    EXPECT_FALSE(game().sees("Sample payment"));
+    EXPECT_EQ(desktop.getVqPayOrderId(), "0");
+
+    game().press(Key::Back);
+    EXPECT_EQ(stage::findAll("CExitFrame").size(), 1U);
+}
+
 TEST_F(Town, AGiftCodePaysOnceAndAnyOtherTextIsRefused) {
     arrive(R"({"coins": 0})");
     const auto send = [this](std::string_view code) {

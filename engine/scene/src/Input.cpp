@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/Director.h"
 #include "engine/Lasting.h"
 
 namespace tavik {
@@ -150,9 +151,23 @@ void KeyDispatcher::remove(Layer* layer) {
     std::erase_if(m_layers, [layer](const Layer* other) { return !other || other == layer; });
 }
 
+namespace {
+
+bool isOverTheGame(const Node* node) {
+    while (node && node != &director().overlay()) {
+        node = node->getParent();
+    }
+    return node != nullptr;
+}
+
+}  // namespace
+
 void KeyDispatcher::press(Key key) {
+    // A dialog over the game takes the keys alone, as a platform's dialog does.
+    const bool dialogUp = std::ranges::any_of(
+        m_layers, [](const Weak<Layer>& layer) { return layer && layer->isOnStage() && isOverTheGame(layer.get()); });
     for (const auto layers = m_layers; Layer * layer : layers) {
-        if (layer && layer->isOnStage()) {
+        if (layer && layer->isOnStage() && (!dialogUp || isOverTheGame(layer))) {
             const HoldAncestry hold(layer);
             key == Key::Back ? layer->keyBackClicked() : layer->keyMenuClicked();
         }

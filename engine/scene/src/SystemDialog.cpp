@@ -5,6 +5,7 @@
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
+#include "engine/Sprite.h"
 
 namespace tavik {
 namespace {
@@ -15,8 +16,30 @@ constexpr Size kSheet{600, 240};
 constexpr float kSheetFoot = 10;
 constexpr Size kButton{160, 52};
 
-// A plate of that colour, framed by the rim when the look has one.
-Node* plate(Colour colour, Size size, const DialogLook& look) {
+// The shade over the game. While it shows, the device's keys are the dialog's: the back key presses its last
+// button, as a platform's dialog is cancelled, and the game's screens below hear nothing.
+class Shade : public ColourLayer {
+public:
+    void keyBackClicked() override {
+        if (m_back) {
+            m_back->activate();
+        }
+    }
+
+    void setBackButton(MenuItem* button) { m_back = button; }
+
+private:
+    Weak<MenuItem> m_back;
+};
+
+// A plate of that colour, framed by the rim when the look has one; or the picture, stretched, when it has one.
+Node* plate(Colour colour, Size size, const DialogLook& look, std::string_view picture = {}) {
+    if (!picture.empty()) {
+        if (Node* stretched = nineSlice(picture, size)) {
+            stretched->setPositionedByCorner(true);
+            return stretched;
+        }
+    }
     const float rim = look.rimWidth;
     Node* frame = colourLayer(rim > 0 ? look.rim : colour, 255, size);
     if (rim > 0) {
@@ -25,8 +48,8 @@ Node* plate(Colour colour, Size size, const DialogLook& look) {
     return frame;
 }
 
-Node* buttonFace(const std::string& caption, Colour colour, const DialogLook& look) {
-    Node* face = plate(colour, kButton, look);
+Node* buttonFace(const std::string& caption, Colour colour, const DialogLook& look, std::string_view picture) {
+    Node* face = plate(colour, kButton, look, picture);
     face->setPositionedByCorner(false);
     place(face, label(caption, {.size = 22, .colour = look.caption}), kButton.centre());
     return face;
@@ -36,12 +59,16 @@ Node* buttonFace(const std::string& caption, Colour colour, const DialogLook& lo
 
 void showSystemDialog(const std::string& title, const std::string& text, const std::vector<DialogButton>& buttons,
                       const DialogLook& look) {
-    ColourLayer* dialog = colourLayer({0, 0, 0}, 150);
+    auto* dialog = make<Shade>();
+    dialog->setColour({0, 0, 0});
+    dialog->setOpacity(150);
+    dialog->setContentSize(kWindowSize);
     dialog->claimTouches(kBeforeAllElse);
+    dialog->setKeysEnabled(true);
     const Size size = look.sheet ? kSheet : kPanel;
     const Point corner =
         look.sheet ? Point{kWindowCentre.x - kSheet.centre().x, kSheetFoot} : kWindowCentre - kPanel.centre();
-    Node* panel = place(dialog, plate(look.panel, size, look), corner);
+    Node* panel = place(dialog, plate(look.panel, size, look, look.panelPicture), corner);
     const float middle = size.width / 2;
     place(panel, label(title, {.size = 28, .box = {size.width - 40, 36}, .colour = look.title}),
           {middle, size.height - 40});
@@ -59,15 +86,18 @@ void showSystemDialog(const std::string& title, const std::string& text, const s
     menu->setTouchPriority(kBeforeAllElse);
     constexpr float kSpacing = kButton.width + 30;
     float x = (size.width - kSpacing * static_cast<float>(buttons.size() - 1)) / 2;
-    for (const auto& [caption, action, colour] : buttons) {
+    for (const auto& [caption, action, colour, picture, pressedPicture] : buttons) {
         const auto close = [dialog, then = action] {
             dialog->removeFromParent();
             if (then) {
                 then();
             }
         };
-        place(menu, make<MenuItem>(buttonFace(caption, colour, look), buttonFace(caption, look.pressed, look), close),
-              {x, 50});
+        auto* button = place(menu,
+                             make<MenuItem>(buttonFace(caption, colour, look, picture),
+                                            buttonFace(caption, look.pressed, look, pressedPicture), close),
+                             {x, 50});
+        dialog->setBackButton(button);
         x += kSpacing;
     }
     director().overlay().addChild(dialog);
