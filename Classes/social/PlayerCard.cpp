@@ -1,6 +1,7 @@
 #include "social/PlayerCard.h"
 
 #include <algorithm>
+#include <string>
 
 #include "core/CardRules.h"
 #include "core/Ui.h"
@@ -37,7 +38,11 @@ void CPlayerCard::addRow(int row, std::string_view captionKey, std::string_view 
         place(m_rows.get(), line, {left, y},
               {.anchor = anchor::kLeft, .scale = width / std::max(width, sizeOf(line).width)});
     };
-    add(text(captionKey), kCream, 30, 56);
+    // A caption word may carry the space that other screens put before a value; here the value
+    // has its own column, and measuring that space would shrink the word next to its value.
+    std::string caption = text(captionKey);
+    caption.erase(caption.find_last_not_of(' ') + 1);
+    add(caption, kCream, 30, 56);
     add(value, kWhite, 90, 80);
 }
 
