@@ -321,7 +321,7 @@ TEST_F(Backpack, GainedGoodsFillTheirEmptySlot) {
     game().untilGone("CGiftBag");
     expectCounter("/goods");
     tapSlot(common_getIdxByGoodsID(3701));
-    EXPECT_TRUE(game().sees("Noodle Bowl"));
+    EXPECT_TRUE(game().sees("Noodles"));
 }
 
 TEST_F(Backpack, TheGainsPopupStaysModalPastALineWithoutAnIcon) {

@@ -202,7 +202,7 @@ TEST_F(Boxes, TodaysListsSellWhatThePurseAllows) {
     look("todays-trades");
     game().tap("@P_DUIHUAN#2");
     EXPECT_TRUE(wasSent("0970 00000009"));
-    EXPECT_TRUE(game().sees("Gain: Jade Chip x1"));
+    EXPECT_TRUE(game().sees("Gain: Jadeite x1"));
     EXPECT_EQ(data().getTodayExchangeList().size(), 8U);
     close("CBoxShopOrExchangeList");
     expectAgreement();

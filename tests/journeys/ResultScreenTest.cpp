@@ -52,7 +52,7 @@ TEST_F(ResultScreen, AWonStageTurnsItsCardsAndPaysWhatItShows) {
     EXPECT_FALSE(game().sees("@P_QUEDING"));
     game().until("@P_QUEDING");
     picture("result-stage");
-    EXPECT_TRUE(game().sees("Short Sword"));
+    EXPECT_TRUE(game().sees("Sword"));
     EXPECT_EQ(stage::findAll("@P_KONG").size(), 3u);
     EXPECT_EQ(stage::findAll("tollgate/star2.png").size(), 3u);
     EXPECT_EQ(player().level, 41);
@@ -151,8 +151,8 @@ TEST_F(ResultScreen, ATeamDungeonAlwaysHasAWayOut) {
         game().wait(0.5f);
     };
     DungeonResult result{.won = true,
-                         .prizes = {{1, "Pebble", "icon/goods/2002.png", 2, "Moon Cake"},
-                                    {2, "Willow", "icon/equip/1101.png", 3, "Short Sword", true},
+                         .prizes = {{1, "Pebble", "icon/goods/2002.png", 2, "Mooncake"},
+                                    {2, "Willow", "icon/equip/1101.png", 3, "Sword", true},
                                     {player().userId, "Tester", "icon/card/1244.png", 4, "Cloud Dragon"}}};
     showDungeon(result);
     game().tap(Point{328, 295});

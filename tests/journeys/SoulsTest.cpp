@@ -238,7 +238,7 @@ TEST_F(SoulsJourney, ResolvingTheLastCardOfAPageTurnsBack) {
     turnPage();
     resolve({343, 340});
     picture("handbook-resolved");
-    EXPECT_TRUE(game().sees("Swan Soul") && game().sees("Moon Cake"));
+    EXPECT_TRUE(game().sees("Swan Soul") && game().sees("Mooncake"));
     game().tap("@P_QUEDING");
     EXPECT_EQ(server().number("/souls/4233/count"), 15);
     EXPECT_EQ(stage::findAll("CCardShow").size(), 4U);

@@ -202,19 +202,9 @@ void island(Canvas& canvas, const Layer& layer) {
     }
 }
 
-void tree(Canvas& canvas, const Layer& layer) {
-    const Box box = canvas.box();
-    const Box crown = box.rows(0, 0.72);
-    const Colour leaves = layer.tint(kGreen.darker(0.1));
-    Dice dice(layer.seed());
-    canvas.glow(box.rows(0.9, 1).inset(box.w * 0.15, 0), kInk.faded(0.5));
-    for (const double reach : {-0.22, 0.03, 0.24}) {
-        canvas
-            .line(trace(
-                [&](double t) { return box.at(0.5 + reach * t * t * t + 0.02 * std::sin(t * 6), 0.93 - 0.5 * t); }))
-            .stroke(kBrown.darker(0.2), box.w * 0.06);
-    }
-    // From the shade underneath to the light on top.
+/// A crown of leaves that fills the box: blobs from the shade underneath to the light on top. `grain` scales the
+/// blobs, and more of them fill the crown as they shrink.
+void drawCrown(Canvas& canvas, Box crown, Colour leaves, Dice& dice, double grain = 1) {
     struct Blob {
         Point at;
         double radius;
@@ -222,16 +212,16 @@ void tree(Canvas& canvas, const Layer& layer) {
     };
     std::vector<Blob> blobs;
     for (const double light : {0.0, 0.35, 0.7, 1.0}) {
-        for (int i = 0; i < 60; ++i) {
+        for (int i = 0; i < static_cast<int>(60 / (grain * grain)); ++i) {
             const double angle = dice.between(0, kTurn), reach = std::sqrt(dice.unit()) * (0.4 - 0.1 * light);
             const Point at = crown.at(0.5 - 0.04 * light + reach * std::cos(angle),
                                       0.53 - 0.12 * light + reach * 0.9 * std::sin(angle));
-            blobs.push_back(
-                {at, crown.shortSide() * (0.1 - 0.05 * light), leaves.darker(0.3).mix(leaves.lighter(0.45), light)});
+            blobs.push_back({at, crown.shortSide() * grain * (0.1 - 0.05 * light),
+                             leaves.darker(0.3).mix(leaves.lighter(0.45), light)});
         }
     }
     // A dark rim round the whole crown, and each blob lit from above, so that a large tree reads as leaves.
-    const double rim = 1 + crown.shortSide() * 0.012;
+    const double rim = 1 + crown.shortSide() * grain * 0.012;
     for (const Blob& blob : blobs) {
         canvas.circle(blob.at, blob.radius + rim).fill(leaves.darker(0.62));
     }
@@ -240,6 +230,77 @@ void tree(Canvas& canvas, const Layer& layer) {
         canvas.circle(blob.at, blob.radius)
             .fill(Paint::outwards(lit, {blob.colour.lighter(0.16), blob.colour, blob.colour.darker(0.14)}));
     }
+}
+
+/// A bough along a curve in the box's shares, tapering from `from` to `to` times the box's width, lit on its left.
+template <class Curve>
+void drawBough(Canvas& canvas, Box box, Curve curve, double from, double to) {
+    constexpr int kSteps = 24;
+    struct Pass {
+        Colour colour;
+        double share;  // of the width
+        double shift;  // sideways, in widths
+    };
+    const Colour bark = kBrown.darker(0.25);
+    for (const auto& [colour, share, shift] :
+         std::array<Pass, 3>{{{kInk.faded(0.6), 1.0, 0.0}, {bark, 0.84, 0.0}, {bark.lighter(0.3), 0.3, -0.22}}}) {
+        for (int i = 0; i < kSteps; ++i) {
+            const double t = static_cast<double>(i) / kSteps, next = static_cast<double>(i + 1) / kSteps;
+            const double width = box.w * std::lerp(from, to, t);
+            const Point a = box.at(curve(t).x, curve(t).y), b = box.at(curve(next).x, curve(next).y);
+            canvas.line({{a.x + shift * width, a.y}, {b.x + shift * width, b.y}}).stroke(colour, width * share);
+        }
+    }
+}
+
+/// A broad old tree whose trunk parts low into two boughs, each with its own crown under a canopy, so that
+/// whatever stands in the fork is framed by the tree and hides nothing of it that tells it is a tree.
+void drawForkedTree(Canvas& canvas, Box box, Colour leaves, Dice& dice) {
+    canvas.glow(box.rows(0.9, 1).inset(box.w * 0.08, 0), kInk.faded(0.45));
+    const auto curve = [](Point from, Point bend, Point to) {
+        return [=](double t) {
+            const double u = 1 - t;
+            return Point{u * u * from.x + 2 * u * t * bend.x + t * t * to.x,
+                         u * u * from.y + 2 * u * t * bend.y + t * t * to.y};
+        };
+    };
+    for (const double side : {-1.0, 1.0}) {
+        drawBough(canvas, box, curve({0.5 + side * 0.04, 0.93}, {0.5 + side * 0.2, 0.99}, {0.5 + side * 0.34, 1.0}),
+                  0.05, 0.012);
+    }
+    for (const double side : {-1.0, 1.0}) {
+        drawBough(canvas, box, curve({0.5 + side * 0.02, 0.9}, {0.5 + side * 0.2, 0.8}, {0.5 + side * 0.3, 0.36}),
+                  0.075, 0.03);
+        drawBough(canvas, box, curve({0.5 + side * 0.27, 0.56}, {0.5 + side * 0.37, 0.5}, {0.5 + side * 0.44, 0.38}),
+                  0.022, 0.01);
+        drawBough(canvas, box, curve({0.5 + side * 0.3, 0.4}, {0.5 + side * 0.22, 0.25}, {0.5 + side * 0.1, 0.2}),
+                  0.025, 0.01);
+    }
+    // The trunk over the foot of the boughs, where they part.
+    drawBough(canvas, box, curve({0.5, 0.99}, {0.5, 0.93}, {0.5, 0.86}), 0.13, 0.09);
+    // The canopy first, so that the two crowns stand in front of it.
+    drawCrown(canvas, {box.x + box.w * 0.22, box.y, box.w * 0.56, box.h * 0.36}, leaves.darker(0.15), dice, 0.6);
+    for (const double side : {-1.0, 1.0}) {
+        const Point centre = box.at(0.5 + side * 0.33, 0.3);
+        drawCrown(canvas, Box::around(centre, box.w * 0.36, box.h * 0.56), leaves, dice, 0.6);
+    }
+}
+
+void tree(Canvas& canvas, const Layer& layer) {
+    const Box box = canvas.box();
+    const Colour leaves = layer.tint(kGreen.darker(0.1));
+    Dice dice(layer.seed());
+    if (layer.has("forked")) {
+        return drawForkedTree(canvas, box, leaves, dice);
+    }
+    canvas.glow(box.rows(0.9, 1).inset(box.w * 0.15, 0), kInk.faded(0.5));
+    for (const double reach : {-0.22, 0.03, 0.24}) {
+        canvas
+            .line(trace(
+                [&](double t) { return box.at(0.5 + reach * t * t * t + 0.02 * std::sin(t * 6), 0.93 - 0.5 * t); }))
+            .stroke(kBrown.darker(0.2), box.w * 0.06);
+    }
+    drawCrown(canvas, box.rows(0, 0.72), leaves, dice);
 }
 
 void bridge(Canvas& canvas, const Layer& /*layer*/) {
@@ -260,8 +321,8 @@ void bridge(Canvas& canvas, const Layer& /*layer*/) {
 
 Styles architectureStyles() {
     return {
-        {"hall", {hall, "storeys bays open"}}, {"dais", {dais}}, {"crag", {crag}},
-        {"island", {island, "lawn"}},          {"tree", {tree}}, {"bridge", {bridge}},
+        {"hall", {hall, "storeys bays open"}}, {"dais", {dais}},           {"crag", {crag}},
+        {"island", {island, "lawn"}},          {"tree", {tree, "forked"}}, {"bridge", {bridge}},
     };
 }
 

@@ -37,6 +37,87 @@ void figure(Canvas& canvas, const Layer& layer) {
     drawFootCaption(canvas, layer);
 }
 
+/// A carp facing left, its body in the colour (gold by default): scales, fins, a pale belly and the barbels of its
+/// kind.
+void carp(Canvas& canvas, const Layer& layer) {
+    const Box box = canvas.box();
+    const Colour body = layer.tint(kGold);
+    const Colour fin = body.mix(kOrange, 0.55).mix(kRed, 0.25);
+    const Colour edge = kInk.faded(0.8);
+    const double outline = std::clamp(box.shortSide() * 0.014, 1.0, 3.0);
+    const auto at = [&](double across, double down) { return box.at(across, down); };
+    // Along the body, from the nose (0) to the root of the tail (1): its middle and half its height.
+    const auto middle = [](double t) { return 0.5 - 0.035 * std::sin(std::numbers::pi * t); };
+    const auto half = [](double t) {
+        return 0.23 * std::pow(std::sin(std::numbers::pi * std::min(1.0, 0.1 + t * 1.0)), 0.5) * (1 - 0.55 * t) +
+               0.05 * t;
+    };
+    const auto along = [](double t) { return 0.09 + 0.72 * t; };
+    const auto finShape = [&](std::vector<std::pair<double, double>> shares) {
+        std::vector<Point> points;
+        for (const auto& [across, down] : shares) {
+            points.push_back(at(across, down));
+        }
+        canvas.polygon(points)
+            .stroke(edge, outline * 2)
+            .fill(Paint::down(Box::around(points.front(), box.w * 0.2, box.h * 0.3), {fin.lighter(0.25), fin}));
+    };
+    finShape({{0.78, 0.43},
+              {0.88, 0.3},
+              {0.99, 0.16},
+              {0.95, 0.38},
+              {0.9, 0.51},
+              {0.95, 0.64},
+              {0.99, 0.86},
+              {0.88, 0.72},
+              {0.78, 0.6}});
+    for (const double down : {0.26, 0.38, 0.64, 0.76}) {
+        canvas.line({at(0.82, 0.51), at(0.95, down)}).stroke(fin.darker(0.35).faded(0.6), outline * 0.7);
+    }
+    finShape({{0.26, 0.32}, {0.34, 0.15}, {0.48, 0.11}, {0.6, 0.18}, {0.7, 0.36}});
+    finShape({{0.54, 0.68}, {0.58, 0.8}, {0.65, 0.78}, {0.66, 0.64}});
+
+    std::vector<Point> outlinePoints;
+    constexpr int kSteps = 32;
+    for (int i = 0; i <= kSteps; ++i) {
+        const double t = static_cast<double>(i) / kSteps;
+        outlinePoints.push_back(at(along(t), middle(t) - half(t)));
+    }
+    for (int i = kSteps; i >= 0; --i) {
+        const double t = static_cast<double>(i) / kSteps;
+        outlinePoints.push_back(at(along(t), middle(t) + half(t)));
+    }
+    const Box torso{box.x, box.y + box.h * 0.28, box.w, box.h * 0.44};
+    canvas.polygon(outlinePoints)
+        .stroke(edge, outline * 2)
+        .fill(Paint::down(torso, {body.lighter(0.35), body, body.mix(kOrange, 0.5).darker(0.1)}));
+    canvas.polygon(outlinePoints).clip();
+    canvas.ellipse(Box::around(at(0.42, 0.7), box.w * 0.62, box.h * 0.2)).fill(kCream.faded(0.75));
+    // Rows of scales, each a half ring open towards the tail.
+    const double scale = box.w * 0.045;
+    for (int column = 0; column < 11; ++column) {
+        for (int row = -3; row <= 3; ++row) {
+            const double across = 0.3 + column * 0.05;
+            const Point centre{at(across, 0).x, at(0, 0.5 + row * 0.06 + (column % 2) * 0.03).y};
+            canvas.arc(Box::around(centre, scale * 2), -kTurn / 4, kTurn / 4)
+                .stroke(body.darker(0.45).faded(0.55), std::max(1.0, outline * 0.6));
+        }
+    }
+    canvas.unclip();
+    // The gill, the eye and the barbels.
+    canvas.arc(Box::around(at(0.2, 0.5), box.w * 0.16, box.h * 0.3), -kTurn / 5, kTurn / 5)
+        .stroke(body.darker(0.5), outline);
+    canvas.circle(at(0.19, 0.45), box.shortSide() * 0.04).fill(kWhite).stroke(edge, outline * 0.8);
+    canvas.circle(at(0.182, 0.45), box.shortSide() * 0.022).fill(kInk);
+    for (const auto& [end, bend] : {std::pair{std::pair{0.03, 0.66}, std::pair{0.06, 0.58}},
+                                    std::pair{std::pair{0.12, 0.7}, std::pair{0.11, 0.6}}}) {
+        canvas.line({at(0.1, 0.54), at(bend.first, bend.second), at(end.first, end.second)})
+            .stroke(edge, outline * 1.6)
+            .stroke(fin.lighter(0.2), outline * 0.8);
+    }
+    finShape({{0.28, 0.6}, {0.3, 0.78}, {0.4, 0.72}, {0.38, 0.6}});
+}
+
 void building(Canvas& canvas, const Layer& layer) {
     const Box box = canvas.box();
     const double plateHeight = layer.caption.empty() ? 0 : std::clamp(box.h * 0.2, 24.0, 36.0);
@@ -97,8 +178,9 @@ void stamp(Canvas& canvas, const Layer& layer) {
 }  // namespace
 
 Styles figureStyles() {
-    return {{"glyph", {glyph}},        {"icon", {icon}},          {"figure", {figure}}, {"building", {building}},
-            {"word", {word, "align"}}, {"text", {text, "align"}}, {"banner", {banner}}, {"stamp", {stamp}}};
+    return {{"glyph", {glyph}},        {"icon", {icon}},         {"figure", {figure}},
+            {"carp", {carp}},          {"building", {building}}, {"word", {word, "align"}},
+            {"text", {text, "align"}}, {"banner", {banner}},     {"stamp", {stamp}}};
 }
 
 }  // namespace tavik::painter
