@@ -104,12 +104,12 @@ TEST_F(GameScene, OneTutorialOverlayAtATimeAndTheNewestWins) {
     ASSERT_FALSE(scene().getNewPilotData());
     scene().loadPilotUi(6, 1, false);
     ASSERT_TRUE(scene().getNewPilotData());
-    EXPECT_TRUE(shown("Enter Willow Ford."));
+    EXPECT_TRUE(shown("Tap Willow Ford\nto enter it."));
 
     scene().loadPilotUi(6, 2, false);
     EXPECT_EQ(scene().getChildren().size(), 1u);
-    EXPECT_FALSE(shown("Enter Willow Ford."));
-    EXPECT_TRUE(shown("Tap here to fight!"));
+    EXPECT_FALSE(shown("Tap Willow Ford\nto enter it."));
+    EXPECT_TRUE(shown("Tap Fight to\nstart the stage!"));
 }
 
 TEST_F(GameScene, OnlyTheKnownPaymentKindsOpenThePaymentScreen) {
