@@ -80,6 +80,8 @@ private:
 
     void readOn() {
         if (game().sees("CCPlayerUpLv")) {
+            game().wait(0.5f);
+            picture(strFormat("level-%02d", ++m_levelPictures));
             tapIfShown("@P_QUEDING");
         } else if (const CPilotManager* overlay = scene().getPilotManager(); overlay && overlay->swallows()) {
             obey(overlay->describe());
@@ -113,6 +115,7 @@ private:
 
     void tapWhatTheBattlePointsAt() {
         if (Node* hint = stage::find("CLayerMask")) {
+            picture(strFormat("lesson-%02d", ++m_lessonPictures));
             game().tap(ringOf(*hint).value());
         }
     }
@@ -160,6 +163,8 @@ private:
     int m_beadPictures = 0;
     int m_talkPictures = 0;
     int m_resultPictures = 0;
+    int m_lessonPictures = 0;
+    int m_levelPictures = 0;
     int m_steps = 0;
     int m_tries = 0;
 };
