@@ -30,7 +30,7 @@ const std::vector<Gift> kGifts = {
     {203, List::Login, "Day 3", 3, {Item::goods(2004, 2), Item::goods(3621)}},
     {204, List::Login, "Day 7", 7, {Item::premium(300), Item::card(2223)}},
     {301, List::NewServer, "Welcome!", 1, {Item::premium(88), Item::goods(3101, 3), Item::goods(3107, 5)}},
-    {302, List::NewServer, "Pioneer: Lv 15", 15, {Item::premium(188), Item::goods(3108, 3), Item::prestige(200)}},
+    {302, List::NewServer, "Level 15", 15, {Item::premium(188), Item::goods(3108, 3), Item::prestige(200)}},
 };
 
 struct Rewards {
