@@ -60,6 +60,8 @@ std::vector<Point> CCardSeparatePopup::layOut(int count, Size background) {
 void CCardSeparatePopup::loadStaticUI() {
     const int count = static_cast<int>(m_items.size());
     const bool small = count <= kMostOnSmallPanel;
+    // The goods come in over the list they were taken from, which would otherwise read through around the panel.
+    place(this, dimLayer());
     Sprite* picture = sprite(small ? "ui/tipsBg.png" : "ui/uiback.png");
     Node* background = place(this, picture ? picture : emptySprite(), small ? Point{480, 292} : kWindowCentre);
     if (small) {
