@@ -239,6 +239,11 @@ TEST_F(SoulsJourney, ResolvingTheLastCardOfAPageTurnsBack) {
     resolve({343, 340});
     picture("handbook-resolved");
     EXPECT_TRUE(game().sees("Swan Soul") && game().sees("Mooncake"));
+    Node* gains = stage::find("CCardSeparatePopup");
+    ASSERT_NE(gains, nullptr);
+    const auto shades = stage::findAll("ColourLayer", gains);
+    ASSERT_EQ(shades.size(), 1U) << "the goods dim the list they were taken from";
+    EXPECT_EQ(shades.front()->worldBox(), Rect({}, kWindowSize));
     game().tap("@P_QUEDING");
     EXPECT_EQ(server().number("/souls/4233/count"), 15);
     EXPECT_EQ(stage::findAll("CCardShow").size(), 4U);
