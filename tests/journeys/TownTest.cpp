@@ -13,6 +13,7 @@
 #include "desktop/DesktopHost.h"
 #include "engine/Assets.h"
 #include "engine/Director.h"
+#include "engine/SystemDialog.h"
 #include "engine/TemporaryFolder.h"
 #include "painter/Image.h"
 #include "support/Journey.h"
@@ -274,6 +275,27 @@ TEST_F(Town, TheBackKeyAnswersTheHostsDialogAndNotTheScreenBehindIt) {
 
     game().press(Key::Back);
     EXPECT_EQ(stage::findAll("CExitFrame").size(), 1U);
+}
+
+// A press answers the dialog on top only: a message that came before the news is still there to be read.
+TEST_F(Town, TheBackKeyAnswersOnlyTheNewestOfTwoDialogs) {
+    start();
+    game().until("ui/startgame.png");
+    bool messageAnswered = false;
+    showSystemDialog("Data error", "Skill 7 is missing.", {{"OK", [&] { messageAnswered = true; }}});
+    const TemporaryFolder user;
+    DesktopHost desktop(user.path(), 0);
+    desktop.getAnnouncements();
+    game().until("News");
+    game().press(Key::Back);
+    EXPECT_FALSE(game().sees("News"));
+    EXPECT_TRUE(game().sees("Data error"));
+    EXPECT_FALSE(messageAnswered);
+
+    game().press(Key::Back);
+    EXPECT_FALSE(game().sees("Data error"));
+    EXPECT_TRUE(messageAnswered);
+    EXPECT_FALSE(game().sees("CExitFrame"));
 }
 
 TEST_F(Town, AGiftCodePaysOnceAndAnyOtherTextIsRefused) {

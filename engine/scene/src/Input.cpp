@@ -163,13 +163,20 @@ bool isOverTheGame(const Node* node) {
 }  // namespace
 
 void KeyDispatcher::press(Key key) {
-    // A dialog over the game takes the keys alone, as a platform's dialog does.
-    const bool dialogUp = std::ranges::any_of(
-        m_layers, [](const Weak<Layer>& layer) { return layer && layer->isOnStage() && isOverTheGame(layer.get()); });
+    const auto deliver = [key](Layer* layer) {
+        const HoldAncestry hold(layer);
+        key == Key::Back ? layer->keyBackClicked() : layer->keyMenuClicked();
+    };
+    // A dialog over the game takes the keys alone, as a platform's dialog does; of several, the newest, which stands
+    // on top, so that one press never answers a dialog that the player has not yet seen.
+    for (auto dialog = m_layers.rbegin(); dialog != m_layers.rend(); ++dialog) {
+        if (*dialog && (*dialog)->isOnStage() && isOverTheGame(dialog->get())) {
+            return deliver(dialog->get());
+        }
+    }
     for (const auto layers = m_layers; Layer * layer : layers) {
-        if (layer && layer->isOnStage() && (!dialogUp || isOverTheGame(layer))) {
-            const HoldAncestry hold(layer);
-            key == Key::Back ? layer->keyBackClicked() : layer->keyMenuClicked();
+        if (layer && layer->isOnStage()) {
+            deliver(layer);
         }
     }
 }

@@ -55,7 +55,8 @@ TouchDispatcher& touches();
 
 enum class Key { Back, Menu };
 
-// Sends the back and menu keys to every layer on stage that enabled keys.
+// Sends the back and menu keys to every layer on stage that enabled keys; while a dialog stands over the game, to
+// the newest dialog alone.
 class KeyDispatcher {
 public:
     void add(Layer* layer);
