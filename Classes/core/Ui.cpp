@@ -5,8 +5,8 @@
 
 namespace tavik {
 
-Label* getLabel(std::string_view text, float size, Colour colour, Size box, Align align) {
-    return label(text, {.font = "Helvetica", .size = size, .box = box, .align = align, .colour = colour});
+Label* getLabel(std::string_view text, float size, Colour colour, Size box, Align align, std::string_view face) {
+    return label(text, {.font = std::string(face), .size = size, .box = box, .align = align, .colour = colour});
 }
 
 Label* fitText(Label* label) {

@@ -19,8 +19,13 @@ inline constexpr Colour kCyan{0, 255, 255};
 inline constexpr Colour kMagenta{255, 0, 250};
 inline constexpr Colour kGrey{192, 192, 192};
 
-// A label in the game's usual face; never null. In a box the text wraps and starts at the top.
-Label* getLabel(std::string_view text, float size, Colour colour = kWhite, Size box = {}, Align align = Align::Centre);
+inline constexpr std::string_view kHelvetica = "Helvetica";  // the game's usual face
+inline constexpr std::string_view kArial = "Arial";
+
+// A label in the given face (the engine falls back when it has no such face); never null. In a box the text wraps
+// and starts at the top.
+Label* getLabel(std::string_view text, float size, Colour colour = kWhite, Size box = {}, Align align = Align::Centre,
+                std::string_view face = kHelvetica);
 
 // Makes the font smaller until the text fits the label's box, and gives the label back.
 Label* fitText(Label* label);
