@@ -113,6 +113,9 @@ void CGiftBag::loadStaticUI(const GIFTBAG& line, Point iconAt, int nameRise) {
 }
 
 bool CGiftBag::ccTouchBegan(const Touch& touch) {
+    if (!frame()) {
+        return true;  // the icons were never shown
+    }
     const Point onPanel = touch.location - kWindowCentre + sizeOf(frame()).centre();
     for (const Entry& entry : m_entries) {
         if (entry.icon && entry.icon->boundingBox().contains(onPanel)) {

@@ -46,8 +46,7 @@ Node* CModalLayer::openModal(Node* panel, const ModalOptions& options) {
     };
     m_dim = options.dim ? place(this, dimLayer(), {}, {.tag = tag(options.shadeTag, kShadeTag)}) : nullptr;
     m_fadeDim = options.fadeDim;
-    m_frame = place(this, panel ? panel : emptySprite(), options.at,
-                    {.z = options.z, .tag = tag(options.panelTag, kPanelTag)});
+    m_frame = place(this, panel, options.at, {.z = options.z, .tag = tag(options.panelTag, kPanelTag)});
     if (options.pop) {
         popIn(m_frame, options.opened);
     }

@@ -52,7 +52,8 @@ public:
     virtual void clearLayer();
 
 protected:
-    // Shows the panel and gives it back. An empty node stands in for a missing picture.
+    // Shows the panel and gives it back. Without a panel (a missing picture) there is only the shade, which nothing
+    // closes: what would sit on the panel is not shown.
     Node* openModal(Node* panel, const ModalOptions& options);
     Node* frame() const { return m_frame; }
     ColourLayer* dim() const { return m_dim; }

@@ -1,6 +1,9 @@
 #include "core/Game.h"
 #include "data/User.h"
+#include "drive/Stage.h"
+#include "events/GiftBag.h"
 #include "net/Connecter.h"
+#include "support/PackWithout.h"
 #include "widgets/ExceptionLayer.h"
 #include "widgets/FlipFrame.h"
 #include "widgets/FlipFrameBase.h"
@@ -125,6 +128,39 @@ TEST_F(Popup, TheResultPopupClosesEvenUnderTheSpinnerAndMovesOnlyItsOwnGuideOn) 
         EXPECT_FALSE(popup);
         EXPECT_EQ(player().guideState, after);
     }
+}
+
+// Without its panel picture a popup is a shade: nothing that would sit on the panel floats on it, and nothing closes
+// it.
+TEST_F(Popup, WithoutItsPanelShowsOnlyTheShade) {
+    const PackWithout pack{"ui/tipsBg.png"};
+    pack.use();
+    textures::drop("ui/tipsBg.png");
+    addCounter();
+    const auto expectStuck = [this](std::initializer_list<std::string> absent, Point tapped) {
+        pass(1);
+        for (const std::string& words : absent) {
+            EXPECT_FALSE(shown(words)) << words;
+        }
+        EXPECT_FALSE(shown(text("P_QUEDING")));
+        tap(kWindowCentre);
+        tap(tapped);
+        keys().press(Key::Back);
+        pass(1);
+        EXPECT_EQ(clicks, 0);
+    };
+
+    const Weak<CFlipFrame> result = place(&scene(), CFlipFrame::create(), {}, {.z = 10});
+    result->loadUi("Composed", "A holy monster", "Level 2");
+    expectStuck({"Composed", "A holy monster", "Level 2"}, {480, 75});
+    ASSERT_TRUE(result);
+    result->removeFromParent();
+
+    CGiftBag::giftBagPush({.kind = ItemKind::Coins, .name = "Coins", .iconFile = "jinbi.png", .count = 5});
+    scene().replaceGiftBag();
+    expectStuck({"Coins"}, kWindowCentre + Point{265, 255});  // the icon, measured from a panel of no size
+    EXPECT_TRUE(stage::find("CGiftBag"));
+    EXPECT_FALSE(stage::find("CTipsForProps"));
 }
 
 TEST_F(Popup, AskingTwiceShowsOne) {
