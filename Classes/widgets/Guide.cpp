@@ -9,9 +9,10 @@ constexpr std::string_view kHand = "guide/pilot.png";
 constexpr int kStepZ = 128;
 constexpr int kHintZ = 100000;
 
-Node* speechBox(const GuideSpeech& speech, Point textAt) {
+// The full step and the light hint word their boxes in different faces, and only the hint tags its text.
+Node* speechBox(const GuideSpeech& speech, Point textAt, std::string_view face, const Placement& words = {}) {
     Sprite* box = flipped(sprite("guide/msgbox.png"), speech.flip);
-    place(box, getLabel(text(speech.textKey), 24, kCream, {330, 330}, Align::Left), textAt, {.z = 1, .tag = 1});
+    place(box, getLabel(text(speech.textKey), 24, kCream, {330, 330}, Align::Left, face), textAt, words);
     return box;
 }
 
@@ -28,7 +29,7 @@ void removeTagged(Node* parent, std::initializer_list<GuideTag> tags) {
 void SprogPilot(Node* parent, Point target, HandSide side, std::string_view npcPicture, const GuideSpeech& speech) {
     place(parent, CLayerMask::Create(kHand, target, side), {}, {.z = kStepZ, .tag = GuideTag::StepMask});
     place(parent, flipped(sprite(npcPicture), speech.flip), speech.npcAt, {.z = kStepZ, .tag = GuideTag::StepNpc});
-    place(parent, speechBox(speech, {230, 40}), speech.boxAt, {.z = kStepZ, .tag = GuideTag::StepBox});
+    place(parent, speechBox(speech, {230, 40}, kHelvetica), speech.boxAt, {.z = kStepZ, .tag = GuideTag::StepBox});
 }
 
 void removeSprogPilot(Node* parent) {
@@ -45,7 +46,8 @@ void feebleGuide(Node* parent, Point handAt, float handDegrees, Node* boxParent,
     }
     place(boxParent, flipped(sprite("guide/pilotnpc1.png"), speech.flip), speech.npcAt,
           {.z = kHintZ, .tag = GuideTag::HintNpc});
-    place(boxParent, speechBox(speech, {215, 43}), speech.boxAt, {.z = kHintZ + 1, .tag = GuideTag::HintBox});
+    place(boxParent, speechBox(speech, {215, 43}, kArial, {.z = 1, .tag = 1}), speech.boxAt,
+          {.z = kHintZ + 1, .tag = GuideTag::HintBox});
 }
 
 }  // namespace tavik

@@ -1,5 +1,7 @@
 #include "widgets/ItemIcon.h"
 
+#include <algorithm>
+
 #include "core/Ui.h"
 #include "data/ItemTables.h"
 #include "engine/SystemMessage.h"
@@ -41,7 +43,12 @@ Node* showyFrame(int quality) {
     switch (quality) {
         case kQualityBlue: return effectForever("lanpin");
         case kQualityPurple: return effectForever("zipin");
-        default: return sprite(quality < kQualityGreen ? "ui/propsBg1.png" : getBoxNameBytag(quality));
+        default:
+            if (quality < kQualityGreen) {
+                return sprite("ui/propsBg1.png");
+            }
+            // No quality above gold has a frame of its own.
+            return sprite(getBoxNameBytag(std::min(quality, kQualityGold)));
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/SystemMessage.h"
+#include "support/Tags.h"
 #include "tables/FrameNumberData.h"
 #include "widgets/Effects.h"
 #include "widgets/Guide.h"
@@ -33,6 +34,17 @@ TEST_F(Icon, CarriesTheFrameCountAndBadgesOfItsItem) {
     EXPECT_THAT(childrenOf(getCardIcon(5, 0, kPicture, 2, CardStatus::InLineupWithHelpers)),
                 ElementsAre("ui/propsBg_gold.png", "+2", "ui/flag.png", "ui/fight.png"));
     EXPECT_FALSE(getCardIcon(1, 3, "icon/none.png", 1, CardStatus::Helper));
+}
+
+TEST_F(Icon, AQualityFrameIsGoldFromTheTopQualityUp) {
+    for (const auto& [quality, frame] : {std::pair{0, "ui/propsBg1.png"},
+                                         {1, "ui/propsBg1.png"},
+                                         {2, "ui/propsBg_green.png"},
+                                         {5, "ui/propsBg_gold.png"},
+                                         {6, "ui/propsBg_gold.png"},
+                                         {99, "ui/propsBg_gold.png"}}) {
+        EXPECT_THAT(childrenOf(pGetEffectIcon(quality, kPicture)), ElementsAre(frame)) << "quality " << quality;
+    }
 }
 
 TEST_F(Icon, AnUnknownCardFrameIsReported) {
@@ -73,6 +85,23 @@ TEST_F(Effect, TheTutorialHandSwingsTowardsTheSpotAndLetsTouchesThrough) {
     }
     EXPECT_EQ(clicks, 3);
     EXPECT_EQ(scene().getChildren().size(), 1u);
+}
+
+TEST_F(Effect, TheTwoGuidesCarryTheirTagsAndWordTheirBoxesInTheirOwnFaces) {
+    Node* hint = place(&scene(), plainLayer());
+    SprogPilot(&scene(), kWindowCentre, HandSide::Left, "guide/pilotnpc1.png", {.textKey = "J_TS"});
+    feebleGuide(hint, kWindowCentre, 90, hint, {.textKey = "J_TS"});
+    expectTags(&scene(), {{{99997}, "CLayerMask"}, {{99998}, "guide/pilotnpc1.png"}, {{99999}, "guide/msgbox.png"}});
+    expectTags(hint, {{{9997}, "guide/pilot.png"},
+                      {{9998}, "guide/pilotnpc1.png"},
+                      {{9999}, "guide/msgbox.png"},
+                      {{9999, 1}, text("J_TS")}});
+    const auto faceIn = [](const Node* box) {
+        const auto* words = dynamic_cast<const Label*>(box->getChildren().at(0).get());
+        return words ? words->getStyle().font : "";
+    };
+    EXPECT_EQ(faceIn(scene().getChildByTag(99999)), "Helvetica");
+    EXPECT_EQ(faceIn(hint->getChildByTag(9999)), "Arial");
 }
 
 }  // namespace
