@@ -210,6 +210,9 @@ void CUser::copyFormaPackage(CPackage& in) {
         }
         m_data.totalPower += place.power;
         setWearer(place, place.cardKey);
+        // A place named twice in one reply gathers the pairs of both; everything else is the later's.
+        place.attributes.insert(place.attributes.begin(), std::make_move_iterator(stored->attributes.begin()),
+                                std::make_move_iterator(stored->attributes.end()));
         *stored = std::move(place);
     }
 }

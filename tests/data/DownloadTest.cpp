@@ -175,6 +175,19 @@ TEST_F(Download, EachFormationReplyMarksWhatIsInUseAfresh) {
               std::tuple(CardStatus::Idle, 0U, 0));
 }
 
+TEST_F(Download, APlaceNamedTwiceInOneReplyGathersThePairsOfBoth) {
+    downloadPacks();
+    endDownload();
+    answerTo("03F0" + place("06 1772") + place("06 1770", "1771") + "00");
+    const FORMATION_PLAYER& twice = *user.GetFormation(6);
+    EXPECT_EQ(twice.attributes.size(), 2U);
+    EXPECT_EQ(twice.cardKey, 6000);
+    EXPECT_EQ(player().totalPower, 6000U);
+
+    answerTo("03F0" + place("06 1772") + "00");
+    EXPECT_EQ(user.GetFormation(6)->attributes.size(), 1U) << "a new reply starts the place afresh";
+}
+
 TEST_F(Download, AChangedCardIsAskedAboutOnlyIfOthersDependOnIt) {
     downloadPacks();
     endDownload();
