@@ -110,7 +110,8 @@ void CGame::logInToGameServer() {
 
 void CGame::logInToAccountServer() {
     login().markRelogin();
-    login().connectServer();
+    // The receive thread is already serving this connector, so only the socket changes.
+    m_connecter->Connect(CAppConfig::Get()->server(), CAppConfig::Get()->port());
     accountRequest(AccountOperation::LogIn, AccountSource::Player, login().remembered()).sendAndWait();
 }
 

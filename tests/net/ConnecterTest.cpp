@@ -1,5 +1,8 @@
 #include "net/Connecter.h"
 
+#include <filesystem>
+#include <fstream>
+
 #include "battle/RunningFight.h"
 #include "battle/rules/FightCardRoundsData.h"
 #include "core/Game.h"
@@ -7,6 +10,7 @@
 #include "data/User.h"
 #include "engine/Director.h"
 #include "host/Host.h"
+#include "login/Login.h"
 #include "net/NetMsgPanel.h"
 #include "net/Request.h"
 #include "support/ConnectedGame.h"
@@ -15,6 +19,19 @@
 
 namespace tavik {
 namespace {
+
+// The names of the process's threads that have that name.
+std::vector<std::string> threadsNamed(std::string_view name) {
+    std::vector<std::string> found;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::string comm;
+        std::getline(std::ifstream(task.path() / "comm"), comm);
+        if (comm == name) {
+            found.push_back(comm);
+        }
+    }
+    return found;
+}
 
 struct Dispatch : ConnectedGame {
     static CConnecter& connecter() { return *CGame::Get()->GetConnecter(); }
@@ -29,6 +46,14 @@ TEST_F(Dispatch, ARequestWaitsUntilAnyReplyThatIsNotExempt) {
     receive(reply(Reply{4000}));
     EXPECT_FALSE(CProcessLayer::current());
     EXPECT_TRUE(scene().getChildren().empty());
+}
+
+TEST_F(Dispatch, AReconnectLogsInAgainWithoutStartingTheReceiver) {
+    connecter().StopNetwork();
+    ASSERT_TRUE(threadsNamed("tavik-receive").empty());
+    CGame::Get()->Connect(true);
+    EXPECT_TRUE(threadsNamed("tavik-receive").empty());
+    EXPECT_TRUE(login().isRelogin());
 }
 
 TEST_F(Dispatch, NothingIsAppliedOnceRepliesAreNoLongerAccepted) {
