@@ -29,13 +29,18 @@ Label* addTitle(Node* panel, std::string_view title, Point plateAt, Point titleA
     return place(panel, getLabel(title, 32, kCream, box), titleAt);
 }
 
-void addCorners(Node* parent, Size box) {
-    for (const bool top : {true, false}) {
-        for (const bool left : {true, false}) {
-            Sprite* corner = flipped(sprite("ui/corner.png"), left, top);
-            const Point inset = sizeOf(corner).centre() + Point{8, 8};
-            place(parent, corner, {left ? inset.x : box.width - inset.x, top ? box.height - inset.y : inset.y});
-        }
+void addCorners(Node* parent, Size box, bool tagged) {
+    // Tagged clockwise from the top right.
+    constexpr struct {
+        bool top;
+        bool left;
+        int tag;
+    } kCorners[] = {{true, true, 3}, {true, false, 0}, {false, true, 2}, {false, false, 1}};
+    for (const auto& [top, left, tag] : kCorners) {
+        Sprite* corner = flipped(sprite("ui/corner.png"), left, top);
+        const Point inset = sizeOf(corner).centre() + Point{8, 8};
+        const Point at{left ? inset.x : box.width - inset.x, top ? box.height - inset.y : inset.y};
+        place(parent, corner, at, tagged ? Placement{.z = 1, .tag = tag} : Placement{});
     }
 }
 

@@ -23,8 +23,9 @@ inline constexpr Size kTitleBox{150, 80};
 Label* addTitle(Node* panel, std::string_view title, Point plateAt = {269, 412}, Point titleAt = {264, 394},
                 Size box = kTitleBox);
 
-// Ornaments in the corners of a box of that size, whose lower-left corner is the parent's origin.
-void addCorners(Node* parent, Size box);
+// Ornaments in the corners of a box of that size, whose lower-left corner is the parent's origin. Tagged, they lie
+// over the box and are found by their tags, 0 to 3 clockwise from the top right.
+void addCorners(Node* parent, Size box, bool tagged = false);
 
 inline constexpr int kShadeTag = 0;
 inline constexpr int kPanelTag = 1;

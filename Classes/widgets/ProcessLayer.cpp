@@ -12,6 +12,7 @@ namespace tavik {
 namespace {
 
 constexpr int kSpinnerZ = 19880;
+constexpr int kDragonTag = 1988;
 constexpr float kTimeOutSeconds = 15;
 
 struct Spinner {
@@ -61,7 +62,7 @@ void CProcessLayer::playAni() {
     place(this, label(text("P_TISHI"), {.size = 24, .colour = kYellow}), kWindowCentre + Point{0, -45}, {.z = 2});
     place(this, label(getLoadTips(), {.size = 20}), kWindowCentre + Point{0, -77}, {.z = 2});
     m_dragon = place(this, sprite("ui/dragon.png"), kWindowCentre + Point{0, 30},
-                     {.z = 1, .scale = 1.3f, .rotation = lasting<Spinner>().dragonDegrees});
+                     {.z = 1, .tag = kDragonTag, .scale = 1.3f, .rotation = lasting<Spinner>().dragonDegrees});
     animate(m_dragon, repeatForever(rotateBy(0.5f, 360)));
 }
 

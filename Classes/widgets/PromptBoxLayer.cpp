@@ -53,7 +53,7 @@ void CPromptBoxLayer::addBox(std::string_view text, float drop, Colour colour) {
     constexpr Size kBox{480, 70};
     const Point at{480, 475 - drop};
     Node* box = place(this, nineSlice("ui/loadbg.png", kBox), at);
-    addCorners(box, kBox);
+    addCorners(box, kBox, true);
     playAni(box, place(this, fitText(getLabel(text, 23, colour, {500, 30})), at));
 }
 

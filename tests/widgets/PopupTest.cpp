@@ -4,6 +4,7 @@
 #include "events/GiftBag.h"
 #include "net/Connecter.h"
 #include "support/PackWithout.h"
+#include "support/Tags.h"
 #include "widgets/ExceptionLayer.h"
 #include "widgets/FlipFrame.h"
 #include "widgets/FlipFrameBase.h"
@@ -161,6 +162,36 @@ TEST_F(Popup, WithoutItsPanelShowsOnlyTheShade) {
     expectStuck({"Coins"}, kWindowCentre + Point{265, 255});  // the icon, measured from a panel of no size
     EXPECT_TRUE(stage::find("CGiftBag"));
     EXPECT_FALSE(stage::find("CTipsForProps"));
+}
+
+TEST_F(Popup, TheToolkitsPopupsCarryTheirTags) {
+    CCMsgLayer::instance({.type = CCMSG_TYPE_TAG::ConfirmOrCancel, .closeButton = true});
+    expectTags(CCMsgLayer::current(), {{{100, 1000003}, text("P_QUEDING")},
+                                       {{100, 1000002}, "ui/buttonGreen1.png"},
+                                       {{101, 1000003}, text("P_QUXIAO")},
+                                       {{102}, "CCButton"}});
+    CCMsgLayer::freeInstance();
+
+    CProcessLayer::instance();
+    expectTags(CProcessLayer::current(), {{{1988}, "ui/dragon.png"}});
+    CProcessLayer::freeInstance();
+
+    prompt("Saved");
+    Node* box = shown("ui/loadbg.png");
+    expectTags(box, {{{0}, "ui/corner.png"}, {{1}, "ui/corner.png"}, {{2}, "ui/corner.png"}, {{3}, "ui/corner.png"}});
+    ASSERT_TRUE(box);
+    // Clockwise from the top right of the 480 x 70 box, over it.
+    const Point in = sizeOf(box->getChildByTag(0)).centre() + Point{8, 8};
+    const Point corners[] = {{480 - in.x, 70 - in.y}, {480 - in.x, in.y}, {in.x, in.y}, {in.x, 70 - in.y}};
+    for (int tag = 0; tag < 4; ++tag) {
+        EXPECT_EQ(box->getChildByTag(tag)->getPosition(), corners[tag]) << tag;
+        EXPECT_EQ(box->getChildByTag(tag)->getZOrder(), 1) << tag;
+    }
+
+    const Weak<CFlipFrame> result = place(&scene(), CFlipFrame::create());
+    expectTags(result, {{{0}, "ColourLayer"}, {{1}, "ui/tipsBg.png"}});
+    CExceptionLayer::instance("Notice");
+    expectTags(CExceptionLayer::current(), {{{0}, "ColourLayer"}, {{1}, "ui/tipsBg.png"}});
 }
 
 TEST_F(Popup, AskingTwiceShowsOne) {
