@@ -10,6 +10,7 @@
 #include "net/NetMsgPanel.h"
 #include "support/Journey.h"
 #include "support/ScriptedHost.h"
+#include "support/Tags.h"
 #include "support/Wire.h"
 
 namespace tavik {
@@ -76,6 +77,7 @@ TEST_F(OwnAccounts, ANewAccountIsLoggedInByItselfAfterARestart) {
     game().until("CStartGameMenu");
     game().wait(1);
     picture("login-menu");
+    expectTags(&loginScene(), {{{6}, "CStartGameMenu"}});
     signUp();
     EXPECT_THAT(server().takeRequests(), ElementsAre(hexBytes("03F7 02 02 'mei@tavik'20 '" + kDigest + "'33")));
     expectSaved("mei@tavik", kDigest);
@@ -114,8 +116,10 @@ TEST_F(OwnAccounts, RefusalsLeaveTheSavedAccountAsItWas) {
     EXPECT_TRUE(game().sees("@E_PWDERROR"));
     expectSaved("mei@tavik", kDigest);
 
+    expectTags(&loginScene(), {{{2}, "CLoginAccount"}});
     game().tap("@CREATE");
     game().until("CCreateAccount");
+    expectTags(&loginScene(), {{{1}, "CCreateAccount"}});
     submit({"mei@tavik", "another"}, "@LOGIN");
     EXPECT_TRUE(game().sees("@E_ACCOUNTUSED"));
     expectSaved("mei@tavik", kDigest);
@@ -189,6 +193,7 @@ TEST_F(OwnAccounts, ANewPasswordIsSavedOnlyOnceItIsAccepted) {
     game().until("CAlterPwd");
     game().wait(1);
     picture("login-password");
+    expectTags(&loginScene(), {{{3}, "CAlterPwd"}});
     submit({"mei@tavik", "123456", "lantern", "lanterm"}, "@ALTER");
     EXPECT_TRUE(game().sees("@E_CHECKPWDERROR"));
     submit({"lin@tavik", "123456", "lantern", "lantern"}, "@ALTER");
@@ -218,6 +223,7 @@ TEST_F(OwnAccounts, ReconnectingLeadsThroughANewServerListBackIntoTheGame) {
 
     game().until("CServerListPanel");
     EXPECT_NE(&loginScene(), first);
+    expectTags(&loginScene(), {{{4}, "CServerListPanel"}});
     game().tap("@START");
     finishLoading();
     expectAgreement();

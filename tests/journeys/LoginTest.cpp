@@ -14,6 +14,7 @@
 #include "login/LoginLayer.h"
 #include "support/Journey.h"
 #include "support/ScriptedHost.h"
+#include "support/Tags.h"
 #include "support/Wire.h"
 
 namespace tavik {
@@ -86,6 +87,11 @@ TEST_F(PlatformLogin, ANewPlayerSeesTheComicAndMakesARole) {
     game().until("ui/startgame.png");
     game().wait(1);
     picture("login-start");
+    expectTags(&loginScene(), {{{-99}, "ui/loading.jpg"},
+                               {{-98}, "ParticleSystem"},
+                               {{-97}, "ParticleSystem"},
+                               {{-96}, CGame::Get()->getVersion()},
+                               {{5}, "CStartGame"}});
     game().tap("ui/startgame.png");
     game().until("CCartoon");
     EXPECT_EQ(settings().getInteger("sound") + settings().getInteger("effect"), 2);
@@ -104,7 +110,16 @@ TEST_F(PlatformLogin, ANewPlayerSeesTheComicAndMakesARole) {
         EXPECT_TRUE(game().sees("@USERINFO_RACE" + role.substr(0, 1)));
         picture("login-role" + role);
     }
+    expectTags(stage::find("CSelectRole"), {{{999}, "role/role20.png"},
+                                            {{5}, "ui/xuanzhongrenwu.png"},
+                                            {{0}, text("USERINFO_RACE2")},
+                                            {{1}, text("USERINFO_SKILL20")},
+                                            {{2}, "Label"},
+                                            {{3}, "Label"},
+                                            {{4}, "Sprite"}});
     game().tap("@P_QUEDING");
+    expectTags(stage::find("CSelectName"),
+               {{{100}, "role/rolebody20.png"}, {{101}, "guide/msgbox.png"}, {{103}, "CCButton"}, {{104}, "CCButton"}});
     game().tap("@PILOT15");
     EXPECT_TRUE(game().sees("role/role11.png")) << "going back starts over";
     game().tap("role/icon20.png");
@@ -121,6 +136,7 @@ TEST_F(PlatformLogin, ANewPlayerSeesTheComicAndMakesARole) {
 
     game().untilTrue([] { return CGame::Get()->GetLoadIdx() > 10; }, "the tables");
     picture("login-loading");
+    expectTags(scene().getLoginLayer(), {{{10}, "Label"}});
     finishLoading();
     EXPECT_EQ(player().name, name);
     EXPECT_EQ(player().roleId, 20);
@@ -157,6 +173,7 @@ TEST_F(PlatformLogin, WaitsForTheNoticeTheSignInAndTheVersionCheck) {
     m_host.mayStart = false;
     launch();
     game().until("CGameNotice");
+    expectTags(&loginScene(), {{{9900}, "CGameNotice"}});
     game().tap(kWindowCentre);
     EXPECT_THAT(m_host.calls, ElementsAre("getAnnouncements"));
 
@@ -172,6 +189,12 @@ TEST_F(PlatformLogin, WaitsForTheNoticeTheSignInAndTheVersionCheck) {
     EXPECT_THAT(server().takeRequests(), ElementsAre(hexBytes("03FE 03E9 'abc'64")));
     EXPECT_TRUE(game().sees("@CHECKVERSION"));
     picture("login-version-gate");
+    expectTags(&loginScene(), {{{5, 100}, "ColourLayer"},
+                               {{5, 100, 101}, "ui/tipsBg.png"},
+                               {{5, 100, 102}, "ui/tishikuang.png"},
+                               {{5, 100, 103}, text("P_TISHI")},
+                               {{5, 100, 104}, "ui/neirongkuang.png"},
+                               {{5, 100, 105}, text("CHECKVERSION")}});
 
     m_host.mayStart = true;
     game().wait(1);
@@ -315,6 +338,7 @@ TEST_F(PlatformLogin, ACheckIdThatTheGameServerRefusesEndsTheGame) {
     game().wait(1);
     picture("login-account-error");
     EXPECT_TRUE(game().sees("@E_ACCOUNT_ERROR"));
+    expectTags(&scene(), {{{7}, "CLoginAccountError"}});
     game().tap("@P_QUEDING");
     EXPECT_TRUE(director().hasEnded());
 }
