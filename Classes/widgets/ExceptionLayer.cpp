@@ -20,7 +20,7 @@ CExceptionLayer* CExceptionLayer::instance(std::string_view notice) {
 
 bool CExceptionLayer::init() {
     Layer::init();
-    Node* panel = openModal(nineSlice("ui/tipsBg.png"), {.priority = kPriority, .tagged = true});
+    Node* panel = openModal(nineSlice("ui/tipsBg.png"), {.priority = kPriority, .z = 2, .shadeZ = 1, .tagged = true});
     addTitle(panel, text("P_TISHI"), {268, 410}, {263, 395})->setColour(kRed);
     CCButton* ok = getButton(kGreenButton, [this] { exit(); }, {.caption = text("P_QUEDING"), .priority = kPriority});
     ok->setContentSize(ok->getContentSize() * 0.7f);

@@ -25,7 +25,8 @@ bool CFlipFrame::init() {
 }
 
 void CFlipFrame::loadFlipFrame() {
-    Node* panel = openModal(sprite("ui/tipsBg.png"), {.priority = kPriority, .at = {480, 325}, .tagged = true});
+    Node* panel = openModal(sprite("ui/tipsBg.png"),
+                            {.priority = kPriority, .at = {480, 325}, .z = 2, .shadeZ = 1, .tagged = true});
     const auto close = [this] { exit(); };
     place(panel, sprite("ui/tishikuang.png"), {268, 410});
     place(panel, getButton(kGreenButton, close, {.caption = text("P_QUEDING"), .priority = kButtonPriority}),

@@ -49,7 +49,8 @@ Node* CModalLayer::openModal(Node* panel, const ModalOptions& options) {
     const auto tag = [&options](const std::optional<Code>& given, int usual) {
         return given ? given : options.tagged ? std::optional<Code>(usual) : std::nullopt;
     };
-    m_dim = options.dim ? place(this, dimLayer(), {}, {.tag = tag(options.shadeTag, kShadeTag)}) : nullptr;
+    m_dim = options.dim ? place(this, dimLayer(), {}, {.z = options.shadeZ, .tag = tag(options.shadeTag, kShadeTag)})
+                        : nullptr;
     m_fadeDim = options.fadeDim;
     m_frame = place(this, panel, options.at, {.z = options.z, .tag = tag(options.panelTag, kPanelTag)});
     if (options.pop) {

@@ -33,7 +33,8 @@ inline constexpr int kPanelTag = 1;
 struct ModalOptions {
     Code priority = 0;
     Point at = kWindowCentre;
-    int z = 1;  // of the panel; the shade lies at 0
+    int z = 1;  // of the panel
+    int shadeZ = 0;
     bool dim = true;
     bool fadeDim = true;  // while the panel shrinks
     bool pop = true;

@@ -192,6 +192,11 @@ TEST_F(Popup, TheToolkitsPopupsCarryTheirTags) {
     expectTags(result, {{{0}, "ColourLayer"}, {{1}, "ui/tipsBg.png"}});
     CExceptionLayer::instance("Notice");
     expectTags(CExceptionLayer::current(), {{{0}, "ColourLayer"}, {{1}, "ui/tipsBg.png"}});
+    for (const Node* popup :
+         {static_cast<const Node*>(result.get()), static_cast<const Node*>(CExceptionLayer::current())}) {
+        EXPECT_EQ(std::pair(popup->getChildByTag(0)->getZOrder(), popup->getChildByTag(1)->getZOrder()),
+                  std::pair(1, 2));
+    }
 }
 
 TEST_F(Popup, AskingTwiceShowsOne) {
