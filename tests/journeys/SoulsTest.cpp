@@ -1,4 +1,5 @@
 #include "cards/ForgeMonster.h"
+#include "cards/SoulPack.h"
 #include "core/MainScene.h"
 #include "core/Text.h"
 #include "data/Backpacks.h"
@@ -6,6 +7,7 @@
 #include "lineup/CardMapPopup.h"
 #include "lineup/NewCardMapData.h"
 #include "support/Journey.h"
+#include "support/Tags.h"
 #include "support/Town.h"
 #include "support/Wire.h"
 
@@ -102,6 +104,35 @@ TEST_F(SoulsJourney, CardsAndSoulsRefineATrackAndRaiseTheLineup) {
     game().tap("ui/closeTips1.png");
     EXPECT_EQ(getProByType(6000, Stat::Life), lifeBefore + 53);
     expectAgreement();
+}
+
+// Souls held in two stacks are spent from the first stack, whichever of them was tapped: the reply takes the units
+// from there.
+TEST_F(SoulsJourney, SoulsOfTwoStacksAreSpentFromTheFirst) {
+    enterWith({}, {{4222, 2}});
+    ARTICLEDATA* first = getSoulDataById(4222);
+    ASSERT_NE(first, nullptr);
+    ARTICLEDATA second = *first;
+    second.count = 1;
+    inputDataToSoulPackage(second, first->key + 1);
+    openFunction(game(), TownId::SoulRefining);
+    game().tap("@J_LIANHUN");
+    Node* picker = stage::find("CForgeGoodsList");
+    ASSERT_NE(picker, nullptr);
+    // The highest key is listed first.
+    const Node* cell = stage::find("Deer Soul", picker)->getParent();
+    expectTags(cell, {{{100, 99}, ""},
+                      {{100, 130}, "ui/hunpo.png"},
+                      {{100, 110}, "ui/numBg.png"},
+                      {{100, 120}, "1"},
+                      {{101, 120}, "2"},
+                      {{20}, ""}});
+    game().tap(kFirstSoul);
+    cell = stage::find("Deer Soul", picker)->getParent();
+    expectTags(cell, {{{100, 120}, "0"}, {{100, 130}, "ui/hunpo.png"}, {{100, 99}, ""}});
+    server().takeRequests();
+    game().tap("@P_QUEDING");
+    EXPECT_EQ(server().takeRequests().at(0), hexBytes(strFormat("05DE 03 02 107E %04X 01 00", first->key)));
 }
 
 TEST_F(SoulsJourney, EachTrackReplyRewritesTheSameLabels) {
