@@ -107,7 +107,7 @@ void CFormationCardInfo::deployAttribute(Node* column) const {
 Node* CFormationCardInfo::loadAllotInfo() const {
     Node* node = make<Node>();
     place(node, getLabel(text("PY_ZUHEJINENG2"), 25, kCream, {300, 80}, Align::Left), {185, 340});
-    const std::vector<Fate> fates = fatesOf(m_card.allotIds, m_placeRecord.allotIds);
+    const std::vector<Fate> fates = fatesOf(m_card.allotIds, m_placeRecord.allotIds, kMostFates);
     for (std::size_t row = 0; row < std::min(fates.size(), kMostFates); ++row) {
         const IDALLOTDATA* record = CCAllotTeamWork::Get()->find(fates[row].id);
         if (!record) {

@@ -128,6 +128,31 @@ TEST_F(LineupJourney, ACardIsPlacedDraggedAndHelpedAndItsFateLightsUp) {
     expectAgreement();
 }
 
+// The card detail of the formation reads no more than three of a place's active fates.
+TEST_F(LineupJourney, TheFormationLightsOnlyTheFirstThreeActiveFates) {
+    enterSmallTeam();
+    const std::string heroFates = getCardDataFromPackage(kHero)->allotIds;
+    ASSERT_GE(heroFates.size(), 4U);
+    FORMATION_PLAYER* heroPlace = CUser::Get()->GetFormation(2);
+    ASSERT_NE(heroPlace, nullptr);
+    for (const auto& [active, lit] :
+         {std::pair{"9001,9002," + heroFates.substr(0, 4), 1U}, {"9001,9002,9003," + heroFates.substr(0, 4), 0U}}) {
+        heroPlace->allotIds = active;
+        openFormation();
+        game().tap(formationPlace(2));
+        Node* detail = game().until("CFormationCardInfo");
+        for (int drags = 0; drags < 2; ++drags) {
+            game().drag({800, 60}, {800, 520});
+        }
+        game().wait(2);
+        EXPECT_EQ(stage::findAll("ui/line1.png", detail).size(), lit) << active;
+        game().tap("ui/home.png");
+        game().until("CEntourage");
+        game().tap("ui/home.png");
+        awaitTown(game());
+    }
+}
+
 TEST_F(LineupJourney, TheSelectionFollowsSwipesAndTapsAsFarAsThereAreCards) {
     enterSmallTeam();
     openLineup();
