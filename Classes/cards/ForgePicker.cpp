@@ -67,7 +67,7 @@ void CForgePicker::addSlot(Node* cell, int index, float x) {
         place(button, getCCSprite(getBoxNameBytag(item.quality), {}, selected), {}, {.z = -1, .tag = kFrameTag});
         decorate(button, item);
     }
-    place(cell, fitLine(getLabel(item.name, 22, kWhite, {150, 30}), 106), {x, 20}, {.z = 1, .tag = kNameTag});
+    place(cell, fitLine(getLabel(item.name, 22, kWhite, {150, 30}), 150), {x, 20}, {.z = 1, .tag = kNameTag});
 }
 
 void CForgePicker::pick(int index) {
