@@ -4,6 +4,7 @@
 #include "data/ItemTables.h"
 #include "lineup/Entourage.h"
 #include "support/Journey.h"
+#include "support/Tags.h"
 #include "support/Town.h"
 #include "support/Wire.h"
 
@@ -88,6 +89,9 @@ TEST_F(LineupJourney, ACardIsPlacedDraggedAndHelpedAndItsFateLightsUp) {
     const std::uint32_t powerBefore = player().totalPower;
     openFormation();
     picture("formation-empty");
+    // A place's background is tagged 100 more than the place's index, and holds its add button under the index.
+    expectTags(stage::find("CNewFormation"),
+               {{{100}, "ui/formaBack.png"}, {{105}, "ui/formaBack.png"}, {{102, 2}, "CCButton"}, {{80}, ""}});
     game().tap(formationPlace(3));
     pickCard(3222);
     EXPECT_TRUE(game().sees("3/4"));
@@ -188,6 +192,12 @@ TEST_F(LineupJourney, AVeteranDressesACardAndReadsItsDetails) {
     enterTown();
     openLineup();
     picture("lineup-veteran");
+    // The six item slots are tagged from 30, with an item's icon under 10; the selected place's cell in the strip
+    // keeps its background under 0, and the card panel each second attribute's value under the row.
+    expectTags(stage::find("CEntourage"),
+               {{{30}, "CCButton"}, {{35}, "CCButton"}, {{30, 10}, ""}, {{50}, "CCButton"}, {{51}, "CCButton"}});
+    expectTags(stage::find("ui/selecticon.png")->getParent(), {{{0}, "ui/propsBg2.png"}});
+    expectTags(stage::find("ui/strength.png")->getParent(), {{{0}, ""}, {{8}, ""}});
     select(1);
     for (const Point slot : {kWeaponSlot, kSecondSkillSlot}) {
         game().tap(slot);

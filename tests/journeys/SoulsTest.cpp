@@ -66,6 +66,12 @@ TEST_F(SoulsJourney, CardsAndSoulsRefineATrackAndRaiseTheLineup) {
     CUser::Get()->setGuideCount(10);
     openFunction(game(), TownId::SoulRefining);
     picture("souls-first-visit");
+    {
+        // Each track's refine button carries the track, its lines 1988 and 2000 more.
+        Node* overview = stage::find("CForgeMonsterLayer");
+        expectTags(overview, {{{0}, "CCButton"}, {{1988}, "Soul 0/20"}, {{1989}, ""}, {{2001}, "24 Lv to open"}});
+        expectTags(stage::find("ui/uiback.png", overview), {{{11}, "CCButton"}});
+    }
     EXPECT_TRUE(game().sees("@GUIDE_EXPLAIN_1") && game().sees("24 Lv to open"));
     EXPECT_EQ(stage::findAll("@J_LIANHUN").size(), 1U);
 
@@ -85,16 +91,15 @@ TEST_F(SoulsJourney, CardsAndSoulsRefineATrackAndRaiseTheLineup) {
     EXPECT_TRUE(game().sees("Soul 11/30") && game().sees("LV 1") && game().sees("HP+53") &&
                 game().sees("Next level+105"));
     {
-        const Node* refinery = stage::find("CForgeMonster");
-        ASSERT_NE(refinery, nullptr);
         using Refinery = CForgeMonster;
-        for (const auto& [tag, shown] : {std::pair<int, const char*>{Refinery::kBonusTag, "HP+53"},
-                                         {Refinery::kNextBonusTag, "Next level+105"},
-                                         {Refinery::kPointsTag, "Soul 11/30"},
-                                         {Refinery::kLevelTag, "LV 1"}}) {
-            ASSERT_NE(refinery->getChildByTag<Label>(tag), nullptr) << tag;
-            EXPECT_EQ(refinery->getChildByTag<Label>(tag)->getString(), shown) << tag;
-        }
+        expectTags(stage::find("CForgeMonster"), {{{Refinery::kBonusTag}, "HP+53"},
+                                                  {{Refinery::kNextBonusTag}, "Next level+105"},
+                                                  {{Refinery::kPointsTag}, "Soul 11/30"},
+                                                  {{Refinery::kLevelTag}, "LV 1"},
+                                                  {{Refinery::kBackTag}, "CCButton"},
+                                                  {{Refinery::kConfirmTag}, "CCButton"},
+                                                  {{Refinery::kBarFrameTag}, "ui/hunCK.png"},
+                                                  {{Refinery::kFillMarkerTag}, "ui/hunCX.png"}});
     }
     server().takeRequests();
     game().tap("@P_QUEDING");
