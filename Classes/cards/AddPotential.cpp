@@ -14,6 +14,9 @@ namespace {
 
 constexpr int kPriority = -10000;
 constexpr int kPointsPerBrew = 20;
+constexpr int kCloseTag = 11;
+constexpr int kCountTag = 200;
+constexpr int kPointsTag = 201;
 
 }  // namespace
 
@@ -21,7 +24,8 @@ bool CAddPotential::init() {
     Layer::init();
     Node* panel = openModal(sprite("ui/tipsBg.png"), {.priority = kPriority});
     addTitle(panel, text("J_SHIYONG"));
-    place(panel, getButton(kCloseButton, [this] { clearLayer(); }, {.priority = kPriority}), {482, 359}, {.z = 1});
+    place(panel, getButton(kCloseButton, [this] { clearLayer(); }, {.priority = kPriority}), {482, 359},
+          {.z = 1, .tag = kCloseTag});
     place(panel,
           getButton({"ui/buttonGreen1.png"}, [this] { confirm(); },
                     {.caption = text("P_QUEDING"), .priority = kPriority}),
@@ -38,12 +42,12 @@ void CAddPotential::addGoods(Node* panel) {
     Node* well = place(panel, nineSlice("ui/propertyBg.png", {360, 110}), {278, 269});
     place(well, sprite(getBoxNameBytag(0)), {57, 56});
     place(well, sprite("icon/goods/3001.png"), {57, 56});
-    const auto addRow = [panel](std::string_view captionKey, float y) {
+    const auto addRow = [panel](std::string_view captionKey, float y, int tag) {
         place(panel, getLabel(text(captionKey), 20, kYellow, {150, 35}), {258, y});
-        return place(panel, getLabel("0", 20, kYellow, {150, 35}), {350, y}, {.z = 1});
+        return place(panel, getLabel("0", 20, kYellow, {150, 35}), {350, y}, {.z = 1, .tag = tag});
     };
-    m_countLabel = addRow("D_GOOSD_RSG", 283);
-    m_pointsLabel = addRow("D_GOOSD_JQL", 248);
+    m_countLabel = addRow("D_GOOSD_RSG", 283, kCountTag);
+    m_pointsLabel = addRow("D_GOOSD_JQL", 248, kPointsTag);
 }
 
 void CAddPotential::valueChanged(int count) {

@@ -20,6 +20,8 @@ namespace {
 
 constexpr int kPriority = -4;
 constexpr int kButtonPriority = -128;
+constexpr int kAdvanceTag = 101;
+constexpr int kCloseTag = 999;
 constexpr int kDescriptionTag = 2005;
 constexpr std::string_view kAbsorbSound = "xiu.mp3";
 constexpr Point kBeforeAt{210, 360};
@@ -75,7 +77,8 @@ bool CAdvancedLayer::init() {
     m_cardId = card->cardId;
     addSkill(*skill);
     place(this,
-          label(text("J_XUYAOYXDJ"), {.size = 22,
+          label(text("J_XUYAOYXDJ"), {.font = std::string(kHelvetica),
+                                      .size = 22,
                                       .box = {250, 40},
                                       .align = Align::Centre,
                                       .vertical = VerticalAlign::Centre,
@@ -85,7 +88,7 @@ bool CAdvancedLayer::init() {
     place(this, sprite("ui/arrowYellow.png"), {353, 360});
     CCButton* advance = getButton(kPlainButton, [this] { requestPromotion(); },
                                   {.caption = text("J_SHENGPING"), .fontSize = 30, .priority = kButtonPriority});
-    place(this, advance, {742, 145}, {.z = 1});
+    place(this, advance, {742, 145}, {.z = 1, .tag = kAdvanceTag});
     addCardViews(*card);
     for (int slot = 0; slot < kPromotionMaterials; ++slot) {
         updateGoodsByTag(slot, false);
@@ -96,7 +99,8 @@ bool CAdvancedLayer::init() {
 void CAdvancedLayer::addFrame() {
     place(this, sprite(kGrowthBackdrop), kWindowCentre, {.scale = 1.1F});
     place(this, sprite("ui/uiback.png"), kWindowCentre);
-    place(this, getButton(kCloseButton, backToLineup, {.priority = kButtonPriority}), {863, 563}, {.z = 3});
+    place(this, getButton(kCloseButton, backToLineup, {.priority = kButtonPriority}), {863, 563},
+          {.z = 3, .tag = kCloseTag});
     place(this, leftLabel(text("C_SHENGJIQIAN"), 22, kYellow, {120, 40}), {170, 510});
     place(this, leftLabel(text("C_SHENGJIHOU"), 22, kYellow, {120, 40}), {480, 510});
     place(this, leftLabel(text("J_SHUXING") + ":", 22, kYellow, {120, 40}), {680, 510});

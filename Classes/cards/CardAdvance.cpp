@@ -1,6 +1,5 @@
 #include "cards/CardAdvance.h"
 
-#include "backpack/PageText.h"
 #include "cards/AdvanceData.h"
 #include "cards/AuraReveal.h"
 #include "cards/GrowthUi.h"
@@ -22,6 +21,9 @@ constexpr Size kLineBox{260, 60};
 constexpr std::string_view kHalo = "ui/shenshoubeijing.png";
 
 enum NeedRow { kMaterialRow, kCoinRow };
+// A row's icon has the row's tag and its label 2 + the row; the stage label on an icon has 2.
+constexpr int kFirstNeedLabelTag = 2;
+constexpr int kStageTag = 2;
 
 CAdvanceData& advance() {
     return *CAdvanceData::Get();
@@ -113,7 +115,8 @@ void CCardAdvance::addNeeds() {
     place(this, getLabel(text("J_XUYAO"), 25, kYellow, kLineBox), {170, 503});
 
     Node* material = getShop(m_target.quality, m_target.iconFile, std::int64_t{m_materialCount});
-    place(material, getLabel(strFormat("+%d", m_target.stage), 21, kWhite, {150, 80}, Align::Right), {6, 45}, {.z = 1});
+    place(material, getLabel(strFormat("+%d", m_target.stage), 21, kWhite, {150, 80}, Align::Right), {6, 45},
+          {.z = 1, .tag = kStageTag});
     if (m_materialCount > 0) {
         CCButton* picker = getButton(nullptr, selectMaterial, {.priority = kButtonPriority, .size = Size{100, 100}});
         place(picker, material, {}, {.z = 4});
@@ -127,11 +130,12 @@ void CCardAdvance::addNeeds() {
 }
 
 Label* CCardAdvance::addNeed(int row, Node* shown, std::string_view words, bool met) {
-    place(this, shown, {165, 433 - 187 * row}, {.z = 1});
+    place(this, shown, {165, 433 - 187 * row}, {.z = 1, .tag = row});
     if (!met) {
         place(shown, colourLayer(kRed, 110, {80, 80}));
     }
-    return place(this, getLabel(words, 25, met ? kWhite : kRed, kLineBox), {166, 350 - 187 * row}, {.z = 1});
+    return place(this, getLabel(words, 25, met ? kWhite : kRed, kLineBox), {166, 350 - 187 * row},
+                 {.z = 1, .tag = kFirstNeedLabelTag + row});
 }
 
 void CCardAdvance::addGains() {
@@ -146,8 +150,7 @@ void CCardAdvance::addGains() {
         const Point drop{0, 80 * i};
         const std::string gain = strFormat("+%d", advance().getAdditionData().at(i));
         place(this, sprite(statIcon(stat)), Point{720, 435} - drop, {.z = 1});
-        place(this, fitLine(leftLabel(std::to_string(value), 25, kWhite, kLineBox), 58), Point{885, 417} - drop,
-              {.z = 1});
+        place(this, leftLabel(std::to_string(value), 25, kWhite, kLineBox), Point{885, 417} - drop, {.z = 1});
         place(this, leftLabel(gain, 25, kGreen, kLineBox), Point{946, 417} - drop, {.z = 1});
     }
 }
@@ -215,7 +218,7 @@ void CCardAdvance::showAdvanced() {
     animate(halo, scaleTo(0.2F, 1));
     Node* icon = place(halo, pGetEffectIcon(m_target.quality, m_target.effectIcon), {212, 210});
     Node* stage = bitmapLabel(strFormat("+%d", m_target.stage + 1), "fonts/font-num2.fnt");
-    place(icon, stage, {79, 67}, {.z = 1, .anchor = anchor::kRight, .scale = 0.4F});
+    place(icon, stage, {79, 67}, {.z = 1, .tag = kStageTag, .anchor = anchor::kRight, .scale = 0.4F});
     animate(stage, repeatForever(sequence(fadeOut(1), fadeIn(0.3F))));
     after(0.1F, [this] {
         place(

@@ -13,6 +13,7 @@ private:
     std::vector<Item> getData() const override;
     const char* refusalKey(CForgeMonster& /*refinery*/) const override { return "J_DDAOZDDJ"; }
     void decorate(CCButton* button, const Item& item) const override;
+    Refinery_ unitOf(const Item& item) const override;
 };
 
 }  // namespace tavik

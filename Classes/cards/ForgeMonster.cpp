@@ -52,9 +52,9 @@ void CForgeMonster::loadStaticUI() {
     const auto back = [] { scene().replaceForgeMonster(SoulHint::None); };
     m_backButton =
         place(this, getButton(kRedButton, back, {.caption = text("P_FANGQ"), .priority = kSoulButtonPriority}),
-              {480, 65}, {.z = 100});
-    place(this, sprite("ui/hunCK.png"), {480, 253}, {.z = 3});
-    m_fillMarker = place(this, sprite("ui/hunCX.png"), {480, 150}, {.z = 2, .visible = false});
+              {480, 65}, {.z = 100, .tag = kBackTag});
+    place(this, sprite("ui/hunCK.png"), {480, 253}, {.z = 3, .tag = kBarFrameTag});
+    m_fillMarker = place(this, sprite("ui/hunCX.png"), {480, 150}, {.z = 2, .tag = kFillMarkerTag, .visible = false});
 }
 
 Label* CForgeMonster::addValueLine(float y, Tag tag) {
@@ -138,7 +138,7 @@ void CForgeMonster::setPosForBtn(bool backOnly) {
         m_confirmButton = place(this,
                                 getButton(kGreenButton, [this] { refine(); },
                                           {.caption = text("P_QUEDING"), .priority = kSoulButtonPriority}),
-                                {580, 65}, {.z = 100});
+                                {580, 65}, {.z = 100, .tag = kConfirmTag});
     }
 }
 

@@ -10,7 +10,16 @@ namespace tavik {
 class CForgeMonster : public Layer {
 public:
     /// The figures' labels, as they are looked up.
-    enum Tag { kBonusTag = 1988, kNextBonusTag = 1989, kPointsTag = 1990, kLevelTag = 1991 };
+    enum Tag {
+        kBackTag = 100,
+        kConfirmTag = 101,
+        kBonusTag = 1988,
+        kNextBonusTag = 1989,
+        kPointsTag = 1990,
+        kLevelTag = 1991,
+        kBarFrameTag = 2000,
+        kFillMarkerTag = 2001,
+    };
 
     explicit CForgeMonster(int track) : m_soul{track} {}
 

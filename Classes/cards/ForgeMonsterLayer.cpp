@@ -14,6 +14,7 @@ namespace {
 constexpr int kFirstVisit = 11;
 constexpr float kRefineButtonY = 120;
 // Made once for each track and rewritten by each reply.
+constexpr int kCloseTag = 11;
 constexpr int kSoulPointsTag = 1988;
 constexpr int kDescriptionTag = 2000;
 
@@ -37,7 +38,7 @@ void CForgeMonsterLayer::loadStaticUI() {
     place(this, nineSlice("ui/tipBgForSure.jpg", {960, 640}), kWindowCentre);
     Sprite* panel = place(this, sprite("ui/uiback.png"), kWindowCentre);
     place(panel, getButton(kCloseButton, [this] { returnbasemenu(); }, {.priority = kSoulButtonPriority}), {795, 509},
-          {.z = 1});
+          {.z = 1, .tag = kCloseTag});
     for (int track = 0; track < kSoulTrackCount; ++track) {
         const float x = columnOf(track);
         place(this, getLabel("", 22, kYellow, {150, 30}, Align::Left), {x + 17, 505}, {.tag = kSoulPointsTag + track});
@@ -50,7 +51,8 @@ void CForgeMonsterLayer::loadStaticUI() {
 void CForgeMonsterLayer::explainTracks() {
     constexpr std::array kKeys{"GUIDE_EXPLAIN_3", "GUIDE_EXPLAIN_2", "GUIDE_EXPLAIN_1"};
     for (int track = 0; track < kSoulTrackCount; ++track) {
-        place(this, label(text(kKeys[track]), {.font = "Arial", .size = 20}), {columnOf(track), 265}, {.z = 100000});
+        place(this, label(text(kKeys[track]), {.font = std::string(kArial), .size = 20}), {columnOf(track), 265},
+              {.z = 100000});
     }
 }
 
@@ -88,7 +90,7 @@ void CForgeMonsterLayer::addTrack(int track, const CForgeMonsterInfo& info) {
     place(this,
           getButton(kGreenButton, [this, track] { btnCall(track); },
                     {.caption = text("J_LIANHUN"), .priority = kSoulButtonPriority}),
-          {x, kRefineButtonY}, {.z = 101});
+          {x, kRefineButtonY}, {.z = 101, .tag = track});
 }
 
 void CForgeMonsterLayer::pointAtTrackToRefine() {

@@ -63,11 +63,11 @@ void CForgePicker::addSlot(Node* cell, int index, float x) {
     if (Sprite* icon = getCCSprite(item.iconFile, {}, selected)) {
         CCButton* button =
             getButton(icon, [this, index] { pick(index); }, {.priority = kSoulButtonPriority, .disabled = selected});
-        place(cell, button, {x, 90});
-        place(button, getCCSprite(getBoxNameBytag(item.quality), {}, selected), {}, {.z = -1});
+        place(cell, button, {x, 90}, {.tag = kButtonTag + index % kItemsPerRow});
+        place(button, getCCSprite(getBoxNameBytag(item.quality), {}, selected), {}, {.z = -1, .tag = kFrameTag});
         decorate(button, item);
     }
-    place(cell, fitLine(getLabel(item.name, 22, kWhite, {150, 30}), 106), {x, 20}, {.z = 1});
+    place(cell, fitLine(getLabel(item.name, 22, kWhite, {150, 30}), 150), {x, 20}, {.z = 1, .tag = kNameTag});
 }
 
 void CForgePicker::pick(int index) {
@@ -76,14 +76,15 @@ void CForgePicker::pick(int index) {
         return;
     }
     Item& item = m_items.at(index);
-    if (!refinery->getRefineryData().hasRoomFor(item.unit)) {
+    const Refinery_ unit = unitOf(item);
+    if (!refinery->getRefineryData().hasRoomFor(unit)) {
         return prompt(text("J_REFINERY_FULL"));
     }
-    if (!refinery->updateContent(item.unit.kind, item.quality)) {
+    if (!refinery->updateContent(unit.kind, item.quality)) {
         return prompt(text(refusalKey(*refinery)));
     }
     --item.left;
-    refinery->setRefineryData(item.unit);
+    refinery->setRefineryData(unit);
     refinery->setPosForBtn(false);
     m_tableView->updateCellAtIndex(index / kItemsPerRow);
 }

@@ -27,6 +27,9 @@ protected:
         std::int64_t left = 1;
     };
 
+    // A slot's children; the button's tag is kButtonTag + its place in the row.
+    enum Tag { kNameTag = 20, kFrameTag = 99, kButtonTag = 100, kCountBackTag = 110, kCountTag = 120, kBadgeTag = 130 };
+
     explicit CForgePicker(Point listAt) : m_listAt(listAt) {}
 
     /// In key order.
@@ -34,6 +37,8 @@ protected:
     /// The text key that explains a refused unit.
     virtual const char* refusalKey(CForgeMonster& refinery) const = 0;
     virtual void decorate(CCButton* /*button*/, const Item& /*item*/) const {}
+    /// The unit that a tap on the item offers.
+    virtual Refinery_ unitOf(const Item& item) const { return item.unit; }
 
     static bool isSelected(const Item& item);
 

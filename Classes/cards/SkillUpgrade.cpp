@@ -18,6 +18,8 @@ constexpr int kButtonPriority = 99;
 constexpr int kPriorityOverButtons = -1;
 constexpr Point kBarAt{165, 35};
 
+// The slots are tagged from 0 and their sparks from 10, in slot order.
+enum LayerTag { kFirstSlotTag = 0, kFirstSparkTag = 10, kSkillPanelTag = 20, kCoinPanelTag = 21 };
 enum class PanelTag { PreviewBar = 1, Arrow = 2 };
 enum class SlotTag { Material = 1 };
 
@@ -74,7 +76,8 @@ float CSkillUpgrade::percentOf(std::int64_t exp) const {
 void CSkillUpgrade::loadSkillUi() {
     removeNode(m_skillPanel);
     const SKILLDATA* skill = getUpgradeSkill();
-    Node* panel = skill ? place(this, nineSlice(kGrowthPanel, {410, 190}), {480, 490}) : nullptr;
+    Node* panel =
+        skill ? place(this, nineSlice(kGrowthPanel, {410, 190}), {480, 490}, {.tag = kSkillPanelTag}) : nullptr;
     m_skillPanel = panel;
     if (!panel) {
         return;
@@ -92,7 +95,7 @@ void CSkillUpgrade::loadSkillUi() {
 
 void CSkillUpgrade::loadMoney() {
     removeNode(m_coinPanel);
-    m_coinPanel = place(this, nineSlice(kGrowthPanel, {410, 80}), {480, 200});
+    m_coinPanel = place(this, nineSlice(kGrowthPanel, {410, 80}), {480, 200}, {.tag = kCoinPanelTag});
     place(m_coinPanel, leftLabel(text("J_XUTONGQIAN"), 22, kCream), {155, 40});
     m_costLabel = place(m_coinPanel, leftLabel("0", 22, kWhite, {200, 30}), {335, 40});
     place(m_coinPanel, sprite("ui/jinbi.png"), {205, 43});
@@ -105,7 +108,7 @@ void CSkillUpgrade::loadSkillMaterial() {
     for (std::size_t i = 0; i < m_slots.size(); ++i) {
         removeNode(m_slots[i]);
         CCButton* slot = getButton({"ui/propsBg1.png"}, addSkillMaterial, {.priority = kButtonPriority});
-        m_slots[i] = place(this, slot, {255 + 115 * i, 320});
+        m_slots[i] = place(this, slot, {255 + 115 * i, 320}, {.tag = kFirstSlotTag + static_cast<int>(i)});
         animate(place(slot, sprite("ui/add.png"), {}, {.z = 4, .opacity = 0}),
                 repeatForever(sequence(fadeIn(2), fadeOut(2))));
         if (const SKILLDATA* skill = i < m_materials.size() ? material(m_materials[i]) : nullptr) {
@@ -183,9 +186,11 @@ void CSkillUpgrade::particleCartoon() {
         removeSkillMaterial();
         return unschedule(&CSkillUpgrade::particleCartoon);
     }
-    CCButton* slot = m_slots[m_cartoonStep++];
+    const int step = static_cast<int>(m_cartoonStep++);
+    CCButton* slot = m_slots[step];
     slot->removeChildByTag(SlotTag::Material);
-    Node* spark = place(this, particleBurst("particles/skillUp2.plist"), slot->getPosition());
+    Node* spark =
+        place(this, particleBurst("particles/skillUp2.plist"), slot->getPosition(), {.tag = kFirstSparkTag + step});
     if (m_skillIcon) {
         animate(spark, moveTo(0.2F, m_skillIcon->convertToWorld(m_skillIcon->getAnchorInPoints())));
     }

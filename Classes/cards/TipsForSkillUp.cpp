@@ -1,5 +1,7 @@
 #include "cards/TipsForSkillUp.h"
 
+#include <array>
+
 #include "cards/GrowthUi.h"
 #include "engine/Director.h"
 
@@ -34,9 +36,10 @@ void CTipsForSkillUp::loadStaticUI() {
     place(this, leftLabel("12", 22, kMagenta, {60, 30}), {-10, 170});
     place(this, leftLabel(text("J_SHANGHAI"), 22), {100, 170});
     place(this, leftLabel("12~50", 22, kMagenta, kWide), {180, 170});
-    for (const int x : {-290, -145, -5, 134, 273}) {
+    constexpr std::array kSlotXs{-290, -145, -5, 134, 273};
+    for (int slotIndex = 0; slotIndex < std::ssize(kSlotXs); ++slotIndex) {
         CCButton* slot = getButton({"ui/propsBg2.png", "ui/propsBg1.png"}, [] {}, {.priority = kGrowthPopupPriority});
-        createAniForPlusSymbol(place(this, slot, {x, 27}, {.z = 1}), {20, 20});
+        createAniForPlusSymbol(place(this, slot, {kSlotXs.at(slotIndex), 27}, {.z = 1, .tag = slotIndex}), {20, 20});
     }
     place(this, leftLabel(text("J_CHENGGONGLI"), 22), {-200, -100});
     place(this, leftLabel(text("J_CGL1"), 22, kMagenta, kWide), {-100, -100});
@@ -49,7 +52,8 @@ void CTipsForSkillUp::loadStaticUI() {
 void CTipsForSkillUp::addChoice(BTNSEL_TYPE_TAG choice, const ButtonLook& look, std::string_view captionKey, float x) {
     CCButton* button = getButton(look, [this, choice] { btnCallBack(choice); },
                                  {.caption = text(captionKey), .priority = kGrowthPopupPriority});
-    place(this, withLayeredPress(button, look), {x, -220}, {.z = 3});
+    // The buttons are tagged from 100, confirm first.
+    place(this, withLayeredPress(button, look), {x, -220}, {.z = 3, .tag = 100 + static_cast<int>(choice)});
 }
 
 void CTipsForSkillUp::btnCallBack(BTNSEL_TYPE_TAG choice) {

@@ -7,6 +7,12 @@
 #include "widgets/AttributeRows.h"
 
 namespace tavik {
+namespace {
+
+// The choice's buttons are tagged from here, accept first.
+constexpr int kFirstChoiceTag = 100;
+
+}  // namespace
 
 CTipsForTrain* CTipsForTrain::instance(CTipsForTrainDelegate* delegate) {
     CTipsForTrain* popup =
@@ -42,7 +48,7 @@ void CTipsForTrain::loadStaticUI() {
         place(this,
               getButton(look, [this, choice] { btnCallBack(choice); },
                         {.caption = text(key), .priority = kGrowthPopupPriority}),
-              {x, -220}, {.z = 3});
+              {x, -220}, {.z = 3, .tag = kFirstChoiceTag + static_cast<int>(choice)});
     };
     addChoice(BTNSEL_TYPE_TAG::Confirm, kGreenButton, "P_JIESHOU", 160);
     addChoice(BTNSEL_TYPE_TAG::Cancel, kRedButton, "P_FANGQ", -200);

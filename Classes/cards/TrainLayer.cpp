@@ -85,7 +85,8 @@ void CTrainLayer::addKinds() {
     for (int kind = 0; kind < std::ssize(kCaptions); ++kind) {
         const Point at = kFirstAt + Point{227 * (kind / 2), -70 * (kind % 2)};
         const auto choose = [this, kind, at] { switcCall(static_cast<CARD_TRAIN_TYPE>(kind), at); };
-        place(this, getButton({"ui/checkButton2.png"}, choose, {.priority = kButtonPriority}), at, {.z = 1});
+        place(this, getButton({"ui/checkButton2.png"}, choose, {.priority = kButtonPriority}), at,
+              {.z = 1, .tag = kind});
         place(this, leftLabel(text(kCaptions.at(kind)), 24, kWhite, {250, 80}), at + Point{160, -25});
     }
     m_checkMark = place(this, sprite("ui/checkButton1.png"), kFirstAt, {.z = 10000});

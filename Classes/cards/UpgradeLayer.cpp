@@ -93,7 +93,7 @@ void CUpgradeLayer::loadStaticUI() {
 
     for (int index = 0; index < kExpPillCount; ++index) {
         const Point at{510 + 110 * (index % 3), 495 - 110 * (index / 3)};
-        m_slots.at(index).node = place(this, sprite("ui/propsBg1.png"), at, {.z = 1});
+        m_slots.at(index).node = place(this, sprite("ui/propsBg1.png"), at, {.z = 1, .tag = kSlotTag + index});
     }
     m_levelUpButton = getButton(kPlainButton, [this] { sendFedGoods(); },
                                 {.caption = text("J_SHENGJI"), .fontSize = 30, .priority = kButtonPriority});
@@ -132,10 +132,12 @@ void CUpgradeLayer::fillSlot(int index) {
     const int goodsId = getExpDanIdByTag(index);
     const ARTICLEDATA* goods = slot.left > 0 ? getGoodsDataById(goodsId) : nullptr;
     slot.node->removeAllChildren();
-    place(slot.node, sprite(getBoxNameBytag(goods ? goods->quality : kQualityWhite)), {53, 53}, {.z = 5});
-    place(slot.node, getCCSprite(goodsIconPath(goodsId), {}, !goods), {53, 53}, {.z = 6});
-    place(slot.node, flipped(sprite("ui/numBg.png")), {80, 21}, {.z = 7});
-    place(slot.node, getLabel(std::to_string(slot.left), 17, kWhite, {50, 30}), {85, 12}, {.z = 8});
+    place(slot.node, sprite(getBoxNameBytag(goods ? goods->quality : kQualityWhite)), {53, 53},
+          {.z = 5, .tag = kSlotFrameTag});
+    place(slot.node, getCCSprite(goodsIconPath(goodsId), {}, !goods), {53, 53}, {.z = 6, .tag = kSlotIconTag});
+    place(slot.node, flipped(sprite("ui/numBg.png")), {80, 21}, {.z = 7, .tag = kSlotCountBackTag});
+    place(slot.node, getLabel(std::to_string(slot.left), 17, kWhite, {50, 30}), {85, 12},
+          {.z = 8, .tag = kSlotCountTag});
 }
 
 void CUpgradeLayer::showTotals() {

@@ -20,7 +20,16 @@ struct GoodsInfo_ {
 class CUpgradeLayer : public Layer {
 public:
     /// The buttons, which the screen tells apart by them, and the level's caption.
-    enum Tag { kLevelCaptionTag = 1632, kCloseTag = 1930, kLevelUpTag = 1931 };
+    enum Tag {
+        kSlotFrameTag = 200,
+        kSlotIconTag = 201,
+        kSlotCountBackTag = 202,
+        kSlotCountTag = 203,
+        kLevelCaptionTag = 1632,
+        kCloseTag = 1930,
+        kLevelUpTag = 1931,
+        kSlotTag = 2000,  ///< + the slot
+    };
 
     CUpgradeLayer(int cardKey, GrowthEntrance entrance) : m_cardKey(cardKey), m_entrance(entrance) {}
 

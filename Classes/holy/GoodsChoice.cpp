@@ -23,14 +23,14 @@ void CGoodsChoice::openChoice() {
     m_marker = place(frame(), sprite("ui/selecticon.png"), {}, {.scale = 1.05f, .visible = false});
 }
 
-void CGoodsChoice::addGoods(int side, int goodsId, float x, std::string_view caption, float fontSize) {
+void CGoodsChoice::addGoods(int side, int goodsId, float x, std::string_view caption, float fontSize, int tag) {
     const PROPSMAPXML* row = CPropsMapXML::Get()->Find(goodsId);
     Node* icon = getShop(row ? row->quality : kQualityWhite, strFormat("icon/goods/%d.png", goodsId), 0);
     Offer& offer = m_offers.at(side);
     offer.goodsId = goodsId;
     offer.count = icon ? icon->getChildByTag<Label>(IconTag::Count) : nullptr;
     offer.button = getButton(icon, [this, side] { seleteGoods(side); }, {.priority = kButtonPriority});
-    place(frame(), offer.button.get(), {x, 10}, {.z = 1});
+    place(frame(), offer.button.get(), {x, 10}, {.z = 1, .tag = tag});
     offer.cover = place(frame(), nineSlice("ui/time.png", {105, 105}), {x - 2, 12}, {.z = 6});
     place(frame(), getLabel(caption, fontSize, kCream, {200, 60}), {x, -75}, {.z = 1});
 }

@@ -19,7 +19,8 @@ protected:
 
     /// Builds the frame, without an OK button.
     void openChoice();
-    void addGoods(int side, int goodsId, float x, std::string_view caption, float fontSize);
+    /// The goods' button carries the tag.
+    void addGoods(int side, int goodsId, float x, std::string_view caption, float fontSize, int tag);
 
     int goodsIdAt(int side) const { return m_offers.at(side).goodsId; }
     CCButton* buttonAt(int side) const { return m_offers.at(side).button; }

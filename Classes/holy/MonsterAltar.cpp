@@ -19,6 +19,9 @@ namespace tavik {
 namespace {
 
 constexpr int kOverGuidePriority = -128;
+// On a page: the main monster's banner, and the monster's picture or the overlay of a closed slot.
+constexpr int kBannerTag = 1;
+constexpr int kPageShownTag = 2;
 
 Point dotAt(int index) {
     return {430 + 25 * index, 50};
@@ -44,13 +47,13 @@ void openEndAltar() {
 }
 
 void addLock(Node* page, int index) {
-    Node* lock = place(page, sprite("ui/lock.png"), {0, 40});
+    Node* lock = place(page, sprite("ui/lock.png"), {0, 40}, {.tag = kPageShownTag});
     place(lock, nineSlice("ui/promptBoxBg1.png", {165, 165}), {30, -10}, {.z = -1});
     place(lock, getLabel(getOpenAltarLv(index), 21, kCream, {200, 80}), {30, -45});
 }
 
 void addOffer(Node* page, int priority) {
-    Node* lock = place(page, sprite("ui/lock.png"), {-35, 40});
+    Node* lock = place(page, sprite("ui/lock.png"), {-35, 40}, {.tag = kPageShownTag});
     place(lock, nineSlice("ui/promptBoxBg1.png", {165, 165}), {70, -10}, {.z = -1});
     place(lock, sprite("ui/xianshi.png"), {80, 20});
     place(lock, getLabel(std::to_string(kBoughtSlotPrice), 21, kCream, {200, 80}), {120, -10});
@@ -129,11 +132,12 @@ void CMonsterAltar::loadButtons() {
 void CMonsterAltar::drawPage(Node* page, int index) {
     const ALTARDATA slot = holyData().slotAt(index);
     if (index == 0) {
-        place(page, sprite("ui/zhushenshou.png"), {0, 285});
+        place(page, sprite("ui/zhushenshou.png"), {0, 285}, {.z = 1, .tag = kBannerTag});
     }
     if (slot.open) {
         const bool empty = slot.monsterId == 0;
-        place(page, sprite(empty ? "ui/dianjizhaohuan.png" : strFormat("ui/%d.png", slot.monsterId)), {0, -5});
+        place(page, sprite(empty ? "ui/dianjizhaohuan.png" : strFormat("ui/%d.png", slot.monsterId)), {0, -5},
+              {.z = 1, .tag = kPageShownTag});
     } else if (index == kBoughtSlot) {
         addOffer(page, kButtonPriority);
     } else {

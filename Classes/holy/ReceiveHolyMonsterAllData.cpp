@@ -23,7 +23,8 @@ HolyCounter readCounter(CPackage& in) {
 
 HOLYMONSTERDATA readMonster(CPackage& in) {
     const auto readChip = [&in](int goodsId) { return CHIPDATA{goodsId, in.u16(), in.text(kIconWidth)}; };
-    return {.ready = in.flag(),
+    // 1 is ready; any other value is not.
+    return {.ready = in.u8() == 1,
             .countdown = in.u16(),
             .monsterId = in.u16(),
             .level = in.u8(),

@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kSmallTonic = 3712;
 constexpr int kFullTonic = 3711;
+constexpr int kUseOrBuyTag = 20;
+constexpr int kUsesLeftTag = 30;
 
 }  // namespace
 
@@ -34,15 +36,16 @@ void CRecoverVigor::loadVogorGoods() {
     constexpr Size kLine{400, 60};
     place(frame(), getLabel(text("J_VIPVIGOR"), 22, kCream, kLine), {0, 120}, {.z = 1});
     place(frame(), getLabel(text("J_VIPEFFECT"), 22, kCream, kLine), {0, 90}, {.z = 1});
-    m_usesLeft =
-        place(frame(), getLabel(std::to_string(player().energyUsesLeft), 22, kGreen, kLine), {100, 120}, {.z = 1});
-    addGoods(0, kSmallTonic, -127, format("LD_JINLIJIA", 1), 22);
-    addGoods(1, kFullTonic, 125, format("LD_JINLIJIA", kMaxEnergy), 22);
+    m_usesLeft = place(frame(), getLabel(std::to_string(player().energyUsesLeft), 22, kGreen, kLine), {100, 120},
+                       {.z = 1, .tag = kUsesLeftTag});
+    // Each goods' button is tagged with its goods id.
+    addGoods(0, kSmallTonic, -127, format("LD_JINLIJIA", 1), 22, kSmallTonic);
+    addGoods(1, kFullTonic, 125, format("LD_JINLIJIA", kMaxEnergy), 22, kFullTonic);
     userUpData(0);
     userUpData(1);
     m_useOrBuy = getButton(kGreenButton, [this] { _useOrBuyGoods(); },
                            {.caption = renewButState(), .priority = kButtonPriority});
-    place(frame(), m_useOrBuy.get(), {0, -130}, {.z = 1});
+    place(frame(), m_useOrBuy.get(), {0, -130}, {.z = 1, .tag = kUseOrBuyTag});
 }
 
 void CRecoverVigor::userUpData(int side) {

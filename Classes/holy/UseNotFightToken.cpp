@@ -5,6 +5,7 @@
 #include "core/MainScene.h"
 #include "core/Percent.h"
 #include "core/Ui.h"
+#include "data/Backpacks.h"
 #include "data/User.h"
 #include "engine/Log.h"
 #include "holy/HolyRules.h"
@@ -21,6 +22,10 @@ constexpr int kLongTruceHours = 12;
 constexpr float kFontSize = 23;
 constexpr float kLeftX = -100;
 constexpr float kRightX = 95;
+constexpr int kUseTag = 20;
+constexpr int kBuyTag = 21;
+constexpr int kStaminaUsesTag = 50;
+constexpr int kEnergyUsesTag = 51;
 
 Label* line(std::string_view key) {
     return getLabel(text(key), kFontSize, kCream, {500, 70});
@@ -39,6 +44,12 @@ bool announceUse(int goodsId) {
     }
     prompt(stamina ? format("P_HUIFUTILI", kMaxStamina) : format("Q_HUIFUJILI", kMaxEnergy));
     return true;
+}
+
+// An item button is tagged with the backpack key of its goods, or with its side when none is held.
+int itemKey(int side, int goodsId) {
+    const ARTICLEDATA* goods = getGoodsDataById(goodsId);
+    return goods && goods->count > 0 ? goods->key : side;
 }
 
 void offerInStore(int goodsId) {
@@ -64,11 +75,11 @@ bool CUseNotFightToken::init() {
     }
     m_useButton = getButton(kGreenAshButton, [this] { _useGoods(); },
                             {.caption = text("J_SHIYONG"), .priority = kButtonPriority});
-    place(frame(), m_useButton.get(), {-100, -130}, {.z = 1});
+    place(frame(), m_useButton.get(), {-100, -130}, {.z = 1, .tag = kUseTag});
     place(frame(),
           getButton(kGreenAshButton, [this] { _buyGoods(); },
                     {.caption = text("BOX_GOUMAI"), .priority = kButtonPriority}),
-          {100, -130}, {.z = 1});
+          {100, -130}, {.z = 1, .tag = kBuyTag});
     showCount(0);
     showCount(1);
     seleteGoods(0);
@@ -77,19 +88,21 @@ bool CUseNotFightToken::init() {
 
 void CUseNotFightToken::loadTruceGoods() {
     place(frame(), line("SS_MIANZHANTISHI"), {0, 80}, {.z = 1});
-    addGoods(0, kShortTruceToken, kLeftX, format("SS_MIANZHANSJ", kShortTruceHours), kFontSize);
-    addGoods(1, kLongTruceToken, kRightX, format("SS_MIANZHANSJ", kLongTruceHours), kFontSize);
+    addGoods(0, kShortTruceToken, kLeftX, format("SS_MIANZHANSJ", kShortTruceHours), kFontSize,
+             itemKey(0, kShortTruceToken));
+    addGoods(1, kLongTruceToken, kRightX, format("SS_MIANZHANSJ", kLongTruceHours), kFontSize,
+             itemKey(1, kLongTruceToken));
 }
 
 void CUseNotFightToken::loadVogorGoods() {
     place(frame(), line("J_VIPEFFECT"), {0, 110}, {.z = 1});
     place(frame(), line("W_TILIHUIFUCISHU"), {-130, 80}, {.z = 1});
     place(frame(), line("W_JINGLIHUIFUCISHU"), {100, 80}, {.z = 1});
-    m_staminaUses = place(frame(), getLabel("", 24), {-30, 100}, {.z = 1});
-    m_energyUses = place(frame(), getLabel("", 24), {210, 100}, {.z = 1});
+    m_staminaUses = place(frame(), getLabel("", 24), {-30, 100}, {.z = 1, .tag = kStaminaUsesTag});
+    m_energyUses = place(frame(), getLabel("", 24), {210, 100}, {.z = 1, .tag = kEnergyUsesTag});
     showUsesLeft();
-    addGoods(0, kFullStamina, kLeftX, text("P_TILIJIA2"), kFontSize);
-    addGoods(1, kFullEnergy, kRightX, format("LD_JINLIJIA", kMaxEnergy), kFontSize);
+    addGoods(0, kFullStamina, kLeftX, text("P_TILIJIA2"), kFontSize, itemKey(0, kFullStamina));
+    addGoods(1, kFullEnergy, kRightX, format("LD_JINLIJIA", kMaxEnergy), kFontSize, itemKey(1, kFullEnergy));
 }
 
 void CUseNotFightToken::showUsesLeft() {

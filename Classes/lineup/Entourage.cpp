@@ -23,6 +23,9 @@ namespace {
 constexpr int kPriority = 100;
 constexpr int kOverlayPriority = -128;
 constexpr int kItemTag = 10;
+constexpr int kFirstSlotTag = 30;
+constexpr int kHomeTag = 50;
+constexpr int kFormationTag = 51;
 constexpr int kBaseSkillSlot = 0;
 constexpr int kWeaponSlot = 3;
 
@@ -47,7 +50,7 @@ CTipsInfoManage* openSkillTips(TipsKind kind, const SKILLDATA& skill, int key, N
 template <class Item>
 void showItem(Node* slot, const Item& item, int plus) {
     Sprite* icon = getCardIcon(item.quality, item.level, item.iconFile, plus);
-    place(icon, fitLine(getLabel(item.name, 22, kWhite, {120, 40}), 106), {40, -40}, {.z = 1});
+    place(icon, fitLine(getLabel(item.name, 22, kWhite, {120, 40}), 120), {40, -40}, {.z = 1});
     place(slot, withQualityGlow(icon, item.quality, 5), {}, {.z = 5, .tag = kItemTag});
 }
 
@@ -89,7 +92,7 @@ void CEntourage::loadBaseUi() {
 
 void CEntourage::loadButton() {
     m_homeButton = getButton({"ui/home.png"}, [this] { exitLayer(); }, {.priority = kButtonPriority});
-    place(this, m_homeButton.get(), {886, 596}, {.z = 3});
+    place(this, m_homeButton.get(), {886, 596}, {.z = 3, .tag = kHomeTag});
 
     const auto tab = [this](std::string_view captionKey) {
         return getButton({"ui/backbutton1.png", "ui/tabbutton3.png", "ui/tabbutton3.png"},
@@ -103,7 +106,7 @@ void CEntourage::loadButton() {
     if (isOwn()) {
         m_formationButton = getButton({"ui/lyq1.png", "ui/lyq2.png", "ui/lyq1.png"},
                                       [] { scene().replaceNewFormation(); }, {.priority = kButtonPriority});
-        place(this, m_formationButton.get(), {801, 72});
+        place(this, m_formationButton.get(), {801, 72}, {.tag = kFormationTag});
     } else {
         m_pIntensifyTab->setImageForState(graySprite("ui/backbutton1.png"), ButtonState::Disabled);
         m_pIntensifyTab->setDisable(true);
@@ -116,7 +119,7 @@ void CEntourage::_loadEquip() {
         const std::string caption = slot == kBaseSkillSlot ? "" : text(kSlotCaptions[slot]);
         m_slots[slot] = getButton({"ui/propsBg2.png"}, [this, slot] { _equipProcess(slot); },
                                   {.caption = caption, .priority = kButtonPriority});
-        place(this, m_slots[slot].get(), at, {.z = 1});
+        place(this, m_slots[slot].get(), at, {.z = 1, .tag = kFirstSlotTag + slot});
         place(this, nineSlice("ui/promptBoxBg1.png", {110, 35}), at - Point{0, 71});
     }
     renewAllCardEquip(m_iIdx);

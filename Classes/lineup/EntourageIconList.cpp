@@ -14,6 +14,7 @@ constexpr Size kCell{104, 104};
 constexpr Point kCellCentre{52, 52};
 // The player level that opens each place; the first three are open from the start.
 constexpr std::array<int, kPlaceCount> kOpenLevels{0, 0, 0, 13, 20, 30};
+constexpr int kBackgroundTag = 0;
 
 }  // namespace
 
@@ -38,7 +39,8 @@ bool CEntourageIconList::init() {
 }
 
 void CEntourageIconList::_createCell(Node* cell, int index) {
-    place(cell, sprite(isLocked(index) ? "ui/propsBg_zClose.png" : "ui/propsBg2.png"), kCellCentre);
+    place(cell, sprite(isLocked(index) ? "ui/propsBg_zClose.png" : "ui/propsBg2.png"), kCellCentre,
+          {.tag = kBackgroundTag});
     if (const CARDDATA* card = m_host.cardAt(index)) {
         place(cell, withQualityGlow(getCardIcon(card->quality, -1, card->iconFile, card->stage), card->quality, 5),
               kCellCentre);

@@ -46,7 +46,11 @@ void CEntourageInfo::cardInfo(Node* cell) const {
     std::vector<AttributeRow> rows = mainAttributeRows(m_card);
     rows.insert(rows.begin(), {text("J_DENGJI"), std::to_string(m_card.level)});
     addAttributeRows(cell, rows, rowsFrom(540, kCream));
-    addAttributeRows(cell, secondAttributeRows(m_card.attributes), rowsFrom(360, kCyan));
+    // Each second attribute's value is tagged with its row.
+    const auto values = addAttributeRows(cell, secondAttributeRows(m_card.attributes), rowsFrom(360, kCyan));
+    for (std::size_t row = 0; row < values.size(); ++row) {
+        values[row]->setTag(static_cast<int>(row));
+    }
 }
 
 void CEntourageInfo::functionList(Node* cell) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "backpack/PageText.h"
 #include "core/Ui.h"
 #include "engine/Log.h"
 #include "lineup/CardShow.h"
@@ -21,7 +20,6 @@ constexpr int kCardTag = 1;
 constexpr int kPairPanelTag = 0;
 constexpr Size kPage{520, 483};
 constexpr Rect kCardArea{{160, 175}, {330, 450}};
-constexpr float kPairTextWidth = 255;
 constexpr float kTapReach = 10;
 constexpr float kSwipeDistance = 80;
 
@@ -38,8 +36,8 @@ Node* _inputPairData(const Fate& fate) {
     }
     pair->setContentSize({280, 90});
     const auto write = [pair](std::string_view words, Colour colour, float indent, float y) {
-        Label* line = fitLine(label(words, {.size = 20, .colour = colour}), kPairTextWidth - indent);
-        place(pair, line, {14 + indent, y}, {.anchor = anchor::kLeft});
+        place(pair, label(words, {.font = std::string(kArial), .size = 20, .colour = colour}), {14 + indent, y},
+              {.anchor = anchor::kLeft});
     };
     write(record->name, look.name, 0, 19);
     write(record->partnersCaption, kGrey, 0, -11);
@@ -51,7 +49,8 @@ Node* _inputPairData(const Fate& fate) {
 
 Node* pairPanel(const std::vector<Fate>& fates) {
     Node* panel = nineSlice("ui/loadbg.png", {300, 390});
-    place(panel, label(text("PY_ZUHEJINENG"), {.size = 25, .colour = kYellow}), {150, 360});
+    place(panel, label(text("PY_ZUHEJINENG"), {.font = std::string(kArial), .size = 25, .colour = kYellow}),
+          {150, 360});
     float y = 340;
     for (const Fate& fate : fates) {
         if (place(panel, _inputPairData(fate), {165, y})) {

@@ -1,6 +1,5 @@
 #include "lineup/FormationCardInfo.h"
 
-#include "backpack/PageText.h"
 #include "core/Ui.h"
 #include "data/Backpacks.h"
 #include "data/CardManager.h"
@@ -75,7 +74,7 @@ std::uint32_t CFormationCardInfo::getFightNumber() const {
 void CFormationCardInfo::loadCardInfo(Node* cell) const {
     place(cell, loadAllotInfo(), {-15, 35});
     Node* column = place(cell, make<Node>(), {0, -70});
-    place(column, fitLine(getLabel(m_card.name, 30, kYellow, {200, 80}, Align::Left), 143), {116, 1180});
+    place(column, fitText(getLabel(m_card.name, 30, kYellow, {200, 80}, Align::Left)), {116, 1180});
     place(column, getLabel(strFormat("+%d", m_card.stage), 28, kWhite, {200, 80}, Align::Left), {263, 1177});
     for (const float y : {1180.0f, 493.0f}) {
         if (Sprite* line = place(column, sprite("ui/line.png"), {225, y})) {
@@ -107,7 +106,7 @@ void CFormationCardInfo::deployAttribute(Node* column) const {
 Node* CFormationCardInfo::loadAllotInfo() const {
     Node* node = make<Node>();
     place(node, getLabel(text("PY_ZUHEJINENG2"), 25, kCream, {300, 80}, Align::Left), {185, 340});
-    const std::vector<Fate> fates = fatesOf(m_card.allotIds, m_placeRecord.allotIds);
+    const std::vector<Fate> fates = fatesOf(m_card.allotIds, m_placeRecord.allotIds, kMostFates);
     for (std::size_t row = 0; row < std::min(fates.size(), kMostFates); ++row) {
         const IDALLOTDATA* record = CCAllotTeamWork::Get()->find(fates[row].id);
         if (!record) {

@@ -120,7 +120,7 @@ void CHelperUi::effectUi() {
         const std::string bonus = getTwoAttribute(static_cast<AttributeKind>(slot.allot.attributeKind), false) +
                                   strFormat("+%d", slot.allot.attributeValue);
         slot.effectMark = place(frame(), emptySprite(), {-300, -78 - drop});
-        slot.effectName = place(frame(), fitLine(rowLabel("<" + slot.card->name + ">"), 134), {-175, -86 - drop});
+        slot.effectName = place(frame(), fitLine(rowLabel("<" + slot.card->name + ">"), 200), {-175, -86 - drop});
         slot.effectBonus = place(frame(), rowLabel(bonus), {-35, -86 - drop});
         renewEffectUi(slot, false);
     }
@@ -246,12 +246,8 @@ void CHelperUi::changeHelper(const Slot& slot) {
 
 void CHelperUi::loadFunction(Point slotAt) {
     const auto add = [this](std::string_view picture, std::string_view captionKey, OnClick onClick) {
-        CCButton* button = getButton({picture}, std::move(onClick),
-                                     {.caption = text(captionKey), .fontSize = 30, .priority = kButtonPriority});
-        if (auto* caption = dynamic_cast<Label*>(button->caption())) {
-            fitLine(caption, 98);
-        }
-        return place(frame(), button);
+        return place(frame(), getButton({picture}, std::move(onClick),
+                                        {.caption = text(captionKey), .fontSize = 30, .priority = kButtonPriority}));
     };
     if (!m_changeButton) {
         m_changeButton = add("ui/biggreen.png", "J_GENGHUANG", [this] { openBackpack(); });

@@ -19,8 +19,9 @@ std::vector<int> fateIds(std::string_view list) {
     return ids;
 }
 
-std::vector<Fate> fatesOf(std::string_view cardList, std::string_view activeList) {
-    const std::vector<int> active = fateIds(activeList);
+std::vector<Fate> fatesOf(std::string_view cardList, std::string_view activeList, std::size_t activeRead) {
+    std::vector<int> active = fateIds(activeList);
+    active.resize(std::min(active.size(), activeRead));
     std::vector<Fate> fates;
     for (const int id : fateIds(cardList)) {
         fates.push_back({id, id != 0 && std::ranges::count(active, id) > 0});

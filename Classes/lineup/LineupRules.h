@@ -31,8 +31,9 @@ struct Fate {
 
 /// The ids of a fate list: four digits each, one character apart.
 std::vector<int> fateIds(std::string_view list);
-/// A card's fates, each marked if the line-up's list names it.
-std::vector<Fate> fatesOf(std::string_view cardList, std::string_view activeList);
+/// A card's fates, each marked if the line-up's list names it among its first `activeRead` ids.
+std::vector<Fate> fatesOf(std::string_view cardList, std::string_view activeList,
+                          std::size_t activeRead = std::string_view::npos);
 
 /// The second attributes that screens list, from 0.
 AttributeKind secondAttribute(int row);

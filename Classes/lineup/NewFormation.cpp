@@ -82,7 +82,8 @@ OnClick CNewFormation::whenSettled(std::function<void()> action) {
 void CNewFormation::loadBaseUi() {
     place(this, sprite("ui/tipBgForSure.jpg"), kWindowCentre);
     for (int index = 0; index < kPlaceCount; ++index) {
-        Node* background = place(this, sprite("ui/formaBack.png"), placePosition(index), {.scale = 1.2f});
+        Node* background = place(this, sprite("ui/formaBack.png"), placePosition(index),
+                                 {.tag = kPlaceBackgroundTag + index, .scale = 1.2f});
         place(background, getLabel(text(strFormat("F_WEIZHI%d", index + 1)), 18, kCream, {200, 50}), {65, 22});
         m_places[index].background = background;
         loadCardOnFormation(index);
@@ -103,7 +104,7 @@ void CNewFormation::loadCardOnFormation(int index) {
                                {.priority = kButtonPriority, .size = kPlaceSize});
     animate(place(view.addButton, sprite("ui/add.png"), {}, {.z = 4}), repeatForever(sequence(fadeIn(2), fadeOut(2))));
     place(view.background, view.addButton.get(), sizeOf(view.background).centre(),
-          {.visible = empty && m_fightCount < m_teamMax});
+          {.tag = index, .visible = empty && m_fightCount < m_teamMax});
     if (const CARDDATA* card = empty ? nullptr : getCardDataFromPackage(record.cardKey)) {
         view.card = place(this, smallCard(*card), cardPosition(index), {.z = kCardZ});
     }
@@ -127,7 +128,7 @@ void CNewFormation::formationModule() {
 
 void CNewFormation::helperModule(bool withHelper) {
     removeNode(m_lowerPanel);
-    m_lowerPanel = place(this, nineSlice("ui/loadbg.png", {270, 335}), {490, 260});
+    m_lowerPanel = place(this, nineSlice("ui/loadbg.png", {270, 335}), {490, 260}, {.tag = kLowerPanelTag});
     if (withHelper) {
         loadHelperInfo();
     } else {
@@ -149,7 +150,7 @@ void CNewFormation::loadHelperInfo() {
         place(m_lowerPanel, button, {80 + 107.0f * (slot % 2), 175 - 107.0f * row});
         if (const CARDDATA* helper = getCardDataFromPackage(recordAt(m_touchPlace).helperKeys[slot])) {
             Sprite* icon = getShop(helper->quality, helper->iconFile, helper->level);
-            place(button, withQualityGlow(icon, helper->quality, 1), {}, {.z = 5});
+            place(button, withQualityGlow(icon, helper->quality, 1), {}, {.z = 5, .tag = kHelperIconTag});
         }
     }
 }

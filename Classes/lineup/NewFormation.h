@@ -12,6 +12,9 @@ namespace tavik {
 // with the next unload or replacement, or on leaving.
 class CNewFormation : public Layer {
 public:
+    // A place's add button has its index as tag, its background 100 + the index.
+    enum Tag { kHelperIconTag = 5, kLowerPanelTag = 80, kPlaceBackgroundTag = 100 };
+
     static constexpr int kNoPlace = -1;
 
     static CNewFormation* create() { return createNode<CNewFormation>(); }

@@ -41,6 +41,18 @@ TEST_F(HolyReplies, TheMonstersAreReadAndTheirClocksRunDown) {
     EXPECT_EQ(holyData().getOnlyData().truceSeconds, 0u);
 }
 
+// Only a ready byte of 1 makes a monster ready to collect.
+TEST_F(HolyReplies, OnlyAReadyByteOfOneIsReady) {
+    CPackage list = wire(
+        "00 00000001 01 06  01 01 0000 138E 03 000A 0096 0000  01 02 0000 138F 03 000A 0096 0000  "
+        "01 FF 0000 1390 03 000A 0096 0000  01 00 0000 1391 03 000A 0096 0000  00");
+    holyData().receiveHolyMonsterData(list);
+    ASSERT_EQ(holyData().getAllMonsterData().size(), 4u);
+    for (const auto& [index, ready] : {std::pair{0, true}, {1, false}, {2, false}, {3, false}}) {
+        EXPECT_EQ(holyData().monsterAt(index)->ready, ready) << index;
+    }
+}
+
 TEST_F(HolyReplies, FiguresOutsideTheTablesShowNothing) {
     CPackage altar = wire("00 63 01 05  01 01 0000 0000 138E 63 0005 0000  00");
     holyData().receiveAltarData(altar);

@@ -14,6 +14,7 @@
 #include "engine/Assets.h"
 #include "engine/Input.h"
 #include "support/Journey.h"
+#include "support/Tags.h"
 #include "support/Town.h"
 #include "support/Wire.h"
 
@@ -72,12 +73,17 @@ TEST_F(CardGrowth, ACardIsFedToItsCapAndAdvancedWithATwin) {
     game().tap("@J_SHENGJI");
     game().until("@J_QIANGXUANZCL");
     {
-        // The screen tells its two buttons apart by their tags.
+        // The screen tells its two buttons apart by their tags, and a slot's goods by its tag less 2000.
+        using Screen = CUpgradeLayer;
         const Node* screen = stage::find("CUpgradeLayer");
-        ASSERT_NE(screen, nullptr);
-        EXPECT_NE(screen->getChildByTag<CCButton>(CUpgradeLayer::kCloseTag), nullptr);
-        EXPECT_NE(screen->getChildByTag<CCButton>(CUpgradeLayer::kLevelUpTag), nullptr);
-        EXPECT_EQ(screen->getChildByTag<Label>(CUpgradeLayer::kLevelCaptionTag)->getString(), text("J_DENGJI"));
+        expectTags(screen, {{{Screen::kCloseTag}, "CCButton"},
+                            {{Screen::kLevelUpTag}, "CCButton"},
+                            {{Screen::kLevelCaptionTag}, text("J_DENGJI")},
+                            {{Screen::kSlotTag, Screen::kSlotFrameTag}, ""},
+                            {{Screen::kSlotTag, Screen::kSlotIconTag}, "icon/goods/2000.png"},
+                            {{Screen::kSlotTag, Screen::kSlotCountBackTag}, "ui/numBg.png"},
+                            {{Screen::kSlotTag, Screen::kSlotCountTag}, "50"},
+                            {{Screen::kSlotTag + 8, Screen::kSlotIconTag}, ""}});
     }
     for (const Point pill : {kSmallestPill, kThirdPill, kSmallestPill, kLargestPill, kSmallestPill}) {
         game().tap(pill);
@@ -100,6 +106,9 @@ TEST_F(CardGrowth, ACardIsFedToItsCapAndAdvancedWithATwin) {
     game().tap("@J_ADVANCE");
     EXPECT_TRUE(game().sees("70000"));
     picture("growth-advance");
+    // Each need row's icon has the row as tag, and its label 2 more.
+    expectTags(stage::find("CCardAdvance"),
+               {{{0}, "CCButton"}, {{1}, ""}, {{2}, ""}, {{3}, text("J_JINBI1") + "10000"}});
     game().tap(Point{165, 433});
     game().tap(kFirstPick);
     game().tap("@P_QUEDING");
@@ -173,6 +182,7 @@ TEST_F(CardGrowth, APromotionSurvivesARefusalAndEndsWithTheNewCard) {
     const std::uint32_t attack = fox().attack;
     game().tap("@J_SHENGPING");
     picture("growth-promotion");
+    expectTags(stage::find("CAdvancedLayer"), {{{999}, "CCButton"}, {{101}, "CCButton"}});
     game().tap(Point{156, 140});
     game().until("@D_EFFECT_1004");
     picture("growth-promotion-material");
@@ -216,6 +226,8 @@ TEST_F(CardGrowth, AWornWeaponAdvancesAndAnInnateSkillRises) {
     game().tap("@J_SHENGJI");
     game().tap("@P_QUEDING");
     game().until("@J_MEIYOUCAILIAO");
+    // The five material slots are tagged 0-4, the skill panel 20 and the coin panel 21.
+    expectTags(stage::find("CSkillUpgrade"), {{{0}, "CCButton"}, {{4}, "CCButton"}, {{20}, ""}, {{21}, ""}});
     game().tap(Point{255, 320});
     game().wait(0.5F);
     for (int i = 0; i < 5; ++i) {
@@ -240,18 +252,26 @@ TEST_F(CardGrowth, TheClosedScreensHaveAllTheirPicturesAndTexts) {
     switchTo<CTrainLayer>(6000, GrowthEntrance::Lineup);
     game().wait(0.1F);
     picture("growth-training");
+    // The kind buttons carry their kinds.
+    expectTags(stage::find("CTrainLayer"),
+               {{{0}, "CCButton"}, {{1}, "CCButton"}, {{2}, "CCButton"}, {{3}, "CCButton"}});
     game().tap("ui/plusGreen.png");
     game().until("CAddPotential");
     game().wait(0.5F);
     picture("growth-potential");
+    expectTags(stage::find("ui/tipsBg.png", stage::find("CAddPotential")),
+               {{{11}, "CCButton"}, {{200}, "0"}, {{201}, "0"}});
     game().tap("ui/closeTips1.png");
     receive("044D 01 177A 1770 00 000C 01 0005 01 0014 0000 0021 00000063");
     game().until("CTipsForTrain");
     picture("growth-training-result");
+    expectTags(stage::find("CTipsForTrain"), {{{100}, "CCButton"}, {{101}, "CCButton"}});
     game().tap("@P_FANGQ");
     CTipsForSkillUp::instance(nullptr);
     game().wait(0.4F);
     picture("growth-skill-confirm");
+    expectTags(stage::find("CTipsForSkillUp"),
+               {{{0}, "CCButton"}, {{4}, "CCButton"}, {{100}, "CCButton"}, {{101}, "CCButton"}});
     game().tap("@P_QUXIAO");
     EXPECT_FALSE(CTipsForSkillUp::current());
 }

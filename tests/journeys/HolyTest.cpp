@@ -1,4 +1,5 @@
 #include "core/MainScene.h"
+#include "data/Backpacks.h"
 #include "data/User.h"
 #include "engine/Label.h"
 #include "holy/ChangeMonster.h"
@@ -9,6 +10,7 @@
 #include "holy/ReceiveHolyMonsterAllData.h"
 #include "net/Package.h"
 #include "support/Journey.h"
+#include "support/Tags.h"
 #include "support/Town.h"
 #include "widgets/Button.h"
 
@@ -230,6 +232,17 @@ TEST_F(Holy, APlunderTakesEnergyAndEndsTheTruce) {
     openMonsters();
     game().tap("ui/mianzhan.png");
     look("holy-truce");
+    {
+        // The use and buy buttons are tagged 20 and 21, a token's button with the backpack key of the token, or
+        // with its side when none is held.
+        const ARTICLEDATA* held = getGoodsDataById(3801);
+        ASSERT_NE(held, nullptr);
+        const int secondKey = getGoodsDataById(3802) ? getGoodsDataById(3802)->key : 1;
+        Node* popup = stage::find("CUseNotFightToken");
+        tavik::expectTags(
+            stage::find("ui/promptBoxBg1.png", popup)->getParent(),
+            {{{20}, "CCButton"}, {{21}, "CCButton"}, {{held->key}, "CCButton"}, {{secondKey}, "CCButton"}});
+    }
     game().tap("@J_SHIYONG");
     closePopup("CUseNotFightToken");
     EXPECT_TRUE(game().sees("00:59:*") || game().sees("01:00:00"));
@@ -240,6 +253,15 @@ TEST_F(Holy, APlunderTakesEnergyAndEndsTheTruce) {
     look("holy-targets");
     game().tap("@SS_QIANGDUO#1");
     look("holy-energy");
+    {
+        // The use-or-buy button is tagged 20, the VIP counter 30, and each goods' button its goods id.
+        Node* popup = stage::find("CRecoverVigor");
+        tavik::expectTags(stage::find("ui/promptBoxBg1.png", popup)->getParent(),
+                          {{{20}, "CCButton"},
+                           {{30}, std::to_string(player().energyUsesLeft)},
+                           {{3712}, "CCButton"},
+                           {{3711}, "CCButton"}});
+    }
     game().tap("@J_SHIYONG");
     closePopup("CRecoverVigor");
     EXPECT_TRUE(game().sees("1/10"));

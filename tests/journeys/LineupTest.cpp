@@ -4,6 +4,7 @@
 #include "data/ItemTables.h"
 #include "lineup/Entourage.h"
 #include "support/Journey.h"
+#include "support/Tags.h"
 #include "support/Town.h"
 #include "support/Wire.h"
 
@@ -88,6 +89,9 @@ TEST_F(LineupJourney, ACardIsPlacedDraggedAndHelpedAndItsFateLightsUp) {
     const std::uint32_t powerBefore = player().totalPower;
     openFormation();
     picture("formation-empty");
+    // A place's background is tagged 100 more than the place's index, and holds its add button under the index.
+    expectTags(stage::find("CNewFormation"),
+               {{{100}, "ui/formaBack.png"}, {{105}, "ui/formaBack.png"}, {{102, 2}, "CCButton"}, {{80}, ""}});
     game().tap(formationPlace(3));
     pickCard(3222);
     EXPECT_TRUE(game().sees("3/4"));
@@ -128,6 +132,31 @@ TEST_F(LineupJourney, ACardIsPlacedDraggedAndHelpedAndItsFateLightsUp) {
     expectAgreement();
 }
 
+// The card detail of the formation reads no more than three of a place's active fates.
+TEST_F(LineupJourney, TheFormationLightsOnlyTheFirstThreeActiveFates) {
+    enterSmallTeam();
+    const std::string heroFates = getCardDataFromPackage(kHero)->allotIds;
+    ASSERT_GE(heroFates.size(), 4U);
+    FORMATION_PLAYER* heroPlace = CUser::Get()->GetFormation(2);
+    ASSERT_NE(heroPlace, nullptr);
+    for (const auto& [active, lit] :
+         {std::pair{"9001,9002," + heroFates.substr(0, 4), 1U}, {"9001,9002,9003," + heroFates.substr(0, 4), 0U}}) {
+        heroPlace->allotIds = active;
+        openFormation();
+        game().tap(formationPlace(2));
+        Node* detail = game().until("CFormationCardInfo");
+        for (int drags = 0; drags < 2; ++drags) {
+            game().drag({800, 60}, {800, 520});
+        }
+        game().wait(2);
+        EXPECT_EQ(stage::findAll("ui/line1.png", detail).size(), lit) << active;
+        game().tap("ui/home.png");
+        game().until("CEntourage");
+        game().tap("ui/home.png");
+        awaitTown(game());
+    }
+}
+
 TEST_F(LineupJourney, TheSelectionFollowsSwipesAndTapsAsFarAsThereAreCards) {
     enterSmallTeam();
     openLineup();
@@ -163,6 +192,12 @@ TEST_F(LineupJourney, AVeteranDressesACardAndReadsItsDetails) {
     enterTown();
     openLineup();
     picture("lineup-veteran");
+    // The six item slots are tagged from 30, with an item's icon under 10; the selected place's cell in the strip
+    // keeps its background under 0, and the card panel each second attribute's value under the row.
+    expectTags(stage::find("CEntourage"),
+               {{{30}, "CCButton"}, {{35}, "CCButton"}, {{30, 10}, ""}, {{50}, "CCButton"}, {{51}, "CCButton"}});
+    expectTags(stage::find("ui/selecticon.png")->getParent(), {{{0}, "ui/propsBg2.png"}});
+    expectTags(stage::find("ui/strength.png")->getParent(), {{{0}, ""}, {{8}, ""}});
     select(1);
     for (const Point slot : {kWeaponSlot, kSecondSkillSlot}) {
         game().tap(slot);

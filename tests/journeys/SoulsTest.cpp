@@ -1,4 +1,5 @@
 #include "cards/ForgeMonster.h"
+#include "cards/SoulPack.h"
 #include "core/MainScene.h"
 #include "core/Text.h"
 #include "data/Backpacks.h"
@@ -6,6 +7,7 @@
 #include "lineup/CardMapPopup.h"
 #include "lineup/NewCardMapData.h"
 #include "support/Journey.h"
+#include "support/Tags.h"
 #include "support/Town.h"
 #include "support/Wire.h"
 
@@ -64,6 +66,12 @@ TEST_F(SoulsJourney, CardsAndSoulsRefineATrackAndRaiseTheLineup) {
     CUser::Get()->setGuideCount(10);
     openFunction(game(), TownId::SoulRefining);
     picture("souls-first-visit");
+    {
+        // Each track's refine button carries the track, its lines 1988 and 2000 more.
+        Node* overview = stage::find("CForgeMonsterLayer");
+        expectTags(overview, {{{0}, "CCButton"}, {{1988}, "Soul 0/20"}, {{1989}, ""}, {{2001}, "24 Lv to open"}});
+        expectTags(stage::find("ui/uiback.png", overview), {{{11}, "CCButton"}});
+    }
     EXPECT_TRUE(game().sees("@GUIDE_EXPLAIN_1") && game().sees("24 Lv to open"));
     EXPECT_EQ(stage::findAll("@J_LIANHUN").size(), 1U);
 
@@ -83,16 +91,15 @@ TEST_F(SoulsJourney, CardsAndSoulsRefineATrackAndRaiseTheLineup) {
     EXPECT_TRUE(game().sees("Soul 11/30") && game().sees("LV 1") && game().sees("HP+53") &&
                 game().sees("Next level+105"));
     {
-        const Node* refinery = stage::find("CForgeMonster");
-        ASSERT_NE(refinery, nullptr);
         using Refinery = CForgeMonster;
-        for (const auto& [tag, shown] : {std::pair<int, const char*>{Refinery::kBonusTag, "HP+53"},
-                                         {Refinery::kNextBonusTag, "Next level+105"},
-                                         {Refinery::kPointsTag, "Soul 11/30"},
-                                         {Refinery::kLevelTag, "LV 1"}}) {
-            ASSERT_NE(refinery->getChildByTag<Label>(tag), nullptr) << tag;
-            EXPECT_EQ(refinery->getChildByTag<Label>(tag)->getString(), shown) << tag;
-        }
+        expectTags(stage::find("CForgeMonster"), {{{Refinery::kBonusTag}, "HP+53"},
+                                                  {{Refinery::kNextBonusTag}, "Next level+105"},
+                                                  {{Refinery::kPointsTag}, "Soul 11/30"},
+                                                  {{Refinery::kLevelTag}, "LV 1"},
+                                                  {{Refinery::kBackTag}, "CCButton"},
+                                                  {{Refinery::kConfirmTag}, "CCButton"},
+                                                  {{Refinery::kBarFrameTag}, "ui/hunCK.png"},
+                                                  {{Refinery::kFillMarkerTag}, "ui/hunCX.png"}});
     }
     server().takeRequests();
     game().tap("@P_QUEDING");
@@ -102,6 +109,35 @@ TEST_F(SoulsJourney, CardsAndSoulsRefineATrackAndRaiseTheLineup) {
     game().tap("ui/closeTips1.png");
     EXPECT_EQ(getProByType(6000, Stat::Life), lifeBefore + 53);
     expectAgreement();
+}
+
+// Souls held in two stacks are spent from the first stack, whichever of them was tapped: the reply takes the units
+// from there.
+TEST_F(SoulsJourney, SoulsOfTwoStacksAreSpentFromTheFirst) {
+    enterWith({}, {{4222, 2}});
+    ARTICLEDATA* first = getSoulDataById(4222);
+    ASSERT_NE(first, nullptr);
+    ARTICLEDATA second = *first;
+    second.count = 1;
+    inputDataToSoulPackage(second, first->key + 1);
+    openFunction(game(), TownId::SoulRefining);
+    game().tap("@J_LIANHUN");
+    Node* picker = stage::find("CForgeGoodsList");
+    ASSERT_NE(picker, nullptr);
+    // The highest key is listed first.
+    const Node* cell = stage::find("Deer Soul", picker)->getParent();
+    expectTags(cell, {{{100, 99}, ""},
+                      {{100, 130}, "ui/hunpo.png"},
+                      {{100, 110}, "ui/numBg.png"},
+                      {{100, 120}, "1"},
+                      {{101, 120}, "2"},
+                      {{20}, ""}});
+    game().tap(kFirstSoul);
+    cell = stage::find("Deer Soul", picker)->getParent();
+    expectTags(cell, {{{100, 120}, "0"}, {{100, 130}, "ui/hunpo.png"}, {{100, 99}, ""}});
+    server().takeRequests();
+    game().tap("@P_QUEDING");
+    EXPECT_EQ(server().takeRequests().at(0), hexBytes(strFormat("05DE 03 02 107E %04X 01 00", first->key)));
 }
 
 TEST_F(SoulsJourney, EachTrackReplyRewritesTheSameLabels) {
