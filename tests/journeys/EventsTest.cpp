@@ -1,10 +1,16 @@
 #include "core/MainScene.h"
 #include "core/Text.h"
 #include "data/User.h"
+#include "events/BurnThurification.h"
 #include "events/DialCursor.h"
 #include "events/DialTicketPopup.h"
+#include "events/GatherCowry.h"
+#include "events/HuodongListNew.h"
 #include "events/LuckyDial.h"
+#include "events/RefineGoods.h"
+#include "stages/StaminaGauge.h"
 #include "support/Journey.h"
+#include "support/Tags.h"
 #include "support/Town.h"
 #include "support/Wire.h"
 
@@ -58,6 +64,9 @@ TEST_F(Events, TheFeastIsClaimedOnceHoweverFastTheTaps) {
     openHall([&] { server().patch(R"({"stamina": 130})"); });
     game().tap("huodong0.png");
     look("feast");
+    expectTags(
+        stage::find("CBurnThurification"),
+        {{{0}, "ColourLayer"}, {{1}, "ui/choujiangbg.png"}, {{1, CBurnThurification::kCurrentButtonTag}, "CCButton"}});
     tapTwice("@PT_CANGET");
     EXPECT_EQ(timesSent("08AD"), 1);
     EXPECT_EQ(player().stamina, 160);
@@ -72,6 +81,9 @@ TEST_F(Events, TheLastRefiningBringsItsTreasureEvenToAClosedPanel) {
     const auto premium = player().premium;
     game().tap("huodong1.png");
     look("incense");
+    expectTags(
+        stage::find("CCRefineGoods"),
+        {{{0}, "ColourLayer"}, {{1}, "ui/choujiangbg.png"}, {{1, CCRefineGoods::kGlowTag}, "ui/shenshoubeijing.png"}});
     server().mute();
     game().tap("baowulu.png");
     game().tap("ui/closeTips1.png");
@@ -93,6 +105,7 @@ TEST_F(Events, TheCornucopiaBooksTheTermsThatWereShown) {
     scrollHall();
     game().tap("huodong3.png");
     look("cornucopia");
+    expectTags(stage::find("CGatherCowry"), {{{CGatherCowry::kBowlTag}, "CCButton"}});
     game().tap(kWindowCentre);
     game().until(format("JBP_GETMONEY", 20000));
     look("cornucopia-used");
@@ -162,6 +175,28 @@ TEST_F(Events, ADungeonFightReturnsToItsEntry) {
     scrollHall();
     game().tap("huodong4.png");
     look("dungeons");
+    using Screen = CHuodongListNew;
+    const Node* dungeons = stage::find("CHuodongListNew");
+    expectTags(dungeons, {{{StaminaGauge::kFigureTag}, strFormat("%d/120", player().stamina)},
+                          {{StaminaGauge::kBarTag}, "ui/tilitiao2.png"},
+                          {{Screen::kHomeTag}, "CCButton"},
+                          {{100}, "CCButton"},
+                          {{101}, "CCButton"},
+                          {{102}, "CCButton"},
+                          {{103}, "CCButton"},
+                          {{Screen::kHolderTag, Screen::kTermsBoxTag, 1}, "Label"},
+                          {{Screen::kHolderTag, Screen::kTermsBoxTag, 2}, text("FUBEN_TZCS")},
+                          {{Screen::kHolderTag, Screen::kTermsBoxTag, 3}, "Label"},
+                          {{Screen::kHolderTag, Screen::kTermsBoxTag, 4}, "Label"},
+                          {{Screen::kHolderTag, Screen::kTermsBoxTag, 5}, "Label"},
+                          {{Screen::kHolderTag, Screen::kTermsBoxTag, 6}, "Label"},
+                          {{Screen::kHolderTag, Screen::kOpeningBoxTag, 1}, "CTimeManager"},
+                          {{Screen::kHolderTag, Screen::kOpeningBoxTag, 2}, text("FUBEN_KQ")},
+                          {{Screen::kHolderTag, Screen::kRewardBoxTag, 1}, text("FUBEN_BDHD")},
+                          {{Screen::kHolderTag, Screen::kRewardBoxTag, 2}, "Sprite"},
+                          {{Screen::kHolderTag, Screen::kRewardBoxTag, 3}, "Sprite"},
+                          {{Screen::kHolderTag, Screen::kRewardBoxTag, 4}, "Label"}});
+    EXPECT_EQ(dungeons->getChildByTag<Label>(StaminaGauge::kFigureTag)->getStyle().font, kArial);
     game().tap(Point{770, 335});
     game().until("CTipsForProps");
     game().tap(Point{910, 595});
@@ -169,6 +204,10 @@ TEST_F(Events, ADungeonFightReturnsToItsEntry) {
     game().tap("@FUBEN_3");
     game().tap("Dire: Lv 35");
     look("dungeon-closed");
+    expectTags(stage::find("CHuodongListNew"), {{{Screen::kHolderTag, Screen::kOpeningBoxTag, 2}, text("FUBEN_GB")},
+                                                {{Screen::kHolderTag, Screen::kOpeningBoxTag, 3}, "ui/lock.png"},
+                                                {{Screen::kHolderTag, Screen::kRewardBoxTag, 1}, text("FUBEN_HJLHD")},
+                                                {{Screen::kHolderTag, Screen::kRewardBoxTag, 4}, "Label"}});
     EXPECT_FALSE(game().sees("ui/zhan.png"));
 
     game().tap("Fair: Lv 14");
