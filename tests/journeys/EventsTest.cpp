@@ -5,9 +5,11 @@
 #include "events/DialCursor.h"
 #include "events/DialTicketPopup.h"
 #include "events/GatherCowry.h"
+#include "events/GiftBag.h"
 #include "events/HuodongListNew.h"
 #include "events/LuckyDial.h"
 #include "events/RefineGoods.h"
+#include "events/RewardPanel.h"
 #include "stages/StaminaGauge.h"
 #include "support/Journey.h"
 #include "support/Tags.h"
@@ -125,21 +127,17 @@ TEST_F(Events, TheDialCompoundsATicketAndStopsOnTheServersSlot) {
     });
     game().tap("huodong2.png");
     look("dial");
-    const Node* dial = stage::find("CLuckyDial");
-    for (int piece = 0; piece < 4; ++piece) {
-        EXPECT_TRUE(dial->getChildByTag(CLuckyDial::kFirstPieceTag + piece)) << piece;
-    }
+    expectTags(stage::find("CLuckyDial"), {{{CLuckyDial::kFirstPieceTag}, ""},
+                                           {{CLuckyDial::kFirstPieceTag + 1}, ""},
+                                           {{CLuckyDial::kFirstPieceTag + 2}, ""},
+                                           {{CLuckyDial::kFirstPieceTag + 3}, ""}});
     game().tap("dialbut.png");
     look("dial-no-ticket");
-    {
-        // The purchase popup's dim layer and frame are found by their tags.
-        const Node* popup = stage::find("DialTicketPopup");
-        ASSERT_NE(popup, nullptr);
-        EXPECT_NE(dynamic_cast<const ColourLayer*>(popup->getChildByTag(DialTicketPopup::kDimTag)), nullptr);
-        Node* frame = popup->getChildByTag(DialTicketPopup::kFrameTag);
-        ASSERT_NE(frame, nullptr);
-        EXPECT_TRUE(stage::find("ui/closeTips1.png", frame));
-    }
+    // The purchase popup's dim layer and frame are found by their tags.
+    expectTags(stage::find("DialTicketPopup"),
+               {{{DialTicketPopup::kDimTag}, "ColourLayer"}, {{DialTicketPopup::kFrameTag}, "ui/tipsBg.png"}});
+    EXPECT_TRUE(
+        stage::find("ui/closeTips1.png", stage::find("DialTicketPopup")->getChildByTag(DialTicketPopup::kFrameTag)));
     game().tap("@LK_HECHENG");
     game().untilGone("DialTicketPopup");
     EXPECT_EQ(player().goodsCount, 2) << "the ticket and the spare seal";
@@ -224,6 +222,12 @@ TEST_F(Events, ARewardIsClaimedOnceAndNeedsRoom) {
     enterTown();
     const auto coins = player().coins;
     openFunction(game(), TownId::Rewards);
+    expectTags(stage::find("CRewardPanel"), {{{CRewardPanel::kFrameTag}, "ui/uiback.png"},
+                                             {{CRewardPanel::kFrameTag, CRewardPanel::kCloseTag}, "CCButton"}});
+    for (const int tab : {0, 1, 2}) {
+        const char* caption = std::array{"@P_LEVEL", "@P_LOGIN", "@P_NEWSERVER"}.at(tab);
+        expectTags(stage::find(caption)->getParent(), {{{CRewardPanel::kFirstBadgeTag + tab}, "ui/newmsg.png"}});
+    }
     game().tap("@J_LINGQU#1");
     closeGift();
     look("rewards");
@@ -241,10 +245,17 @@ TEST_F(Events, ARewardIsClaimedOnceAndNeedsRoom) {
 
 TEST_F(Events, AGiftPreviewGivesNothing) {
     enterTown();
-    server().push(hexBytes("077A 04 0000 000003E8  03 0515 00000001  07 0000 00000005  08 0000 00000009  00"));
+    // Coins, an equipment, prestige, experience and a soul, whose picture is a card's as everywhere else.
+    server().push(
+        hexBytes("077A 04 0000 000003E8  03 0515 00000001  07 0000 00000005  08 0000 00000009  01 1073 00000002  00"));
     game().until("@PAY_CHECK");
     look("preview");
     EXPECT_TRUE(game().sees("ui/honor1.png"));
+    EXPECT_TRUE(game().sees("icon/card/4211.png"));
+    expectTags(stage::find("CGiftBag"), {{{kShadeTag}, "ColourLayer"},
+                                         {{kPanelTag}, "ui/uiback.png"},
+                                         {{kPanelTag, CGiftBag::kTitleTag}, text("PAY_CHECK")}});
+    EXPECT_FALSE(stage::find("CGiftBag")->getChildByTag(kPanelTag)->getChildByTag(CGiftBag::kConfirmTag));
     EXPECT_FALSE(game().sees("@P_QUEDING"));
     expectAgreement();
 }
