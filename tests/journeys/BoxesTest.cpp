@@ -5,7 +5,9 @@
 #include "data/User.h"
 #include "shop/BoxListData.h"
 #include "shop/BoxSystem.h"
+#include "shop/MinuteExchange.h"
 #include "support/Journey.h"
+#include "support/Tags.h"
 #include "support/Town.h"
 #include "support/Wire.h"
 
@@ -212,7 +214,21 @@ TEST_F(Boxes, PointsBuyKeys) {
     enter(R"({"boxes": {"points": 35}})");
     game().tap("@BOX_JIFENDUIHUAN");
     look("points");
+    using Tag = CMinuteExchange::Tag;
+    const Node* exchange = game().until("CMinuteExchange");
+    expectTags(exchange, {{{Tag::kCloseTag}, "CCButton"},
+                          {{Tag::kFirstEntryTag}, "CCButton"},
+                          {{Tag::kFirstEntryTag + 1}, "CCButton"},
+                          {{Tag::kFirstEntryTag + 2}, "CCButton"},
+                          {{Tag::kFirstEntryTag + 3}, "CCButton"},
+                          {{Tag::kPointsTag}, "35"}});
+    // The points are a free label, centred on their place.
+    EXPECT_EQ(exchange->getChildByTag<Label>(Tag::kPointsTag)->getStyle().box, Size{});
+    EXPECT_EQ(exchange->getChildByTag(Tag::kPointsTag)->worldBox().centre(), kWindowCentre + Point(-52, 162));
     game().tap("@P_DUIHUAN#3");
+    expectTags(stage::find("@P_QUEDING")->getParent()->getParent(), {{{Tag::kConfirmTag}, "CCButton"},
+                                                                     {{Tag::kAmountTag}, format("BOX_DUIHUANSL", 1)},
+                                                                     {{Tag::kCostTag}, format("BOX_XIAOHAOJF", 15)}});
     game().tap("ui/jianhao.png");
     EXPECT_TRUE(game().sees(format("BOX_DUIHUANSL", 1)));
     press("ui/plusGreen.png", 3);
@@ -228,6 +244,22 @@ TEST_F(Boxes, PointsBuyKeys) {
     EXPECT_EQ(scene().getMinuteExchange(), nullptr);
     EXPECT_EQ(server().number("/boxes/points"), 5);
     expectAgreement();
+}
+
+TEST_F(Boxes, TheAmountPopupLocksTheFourEntriesThatTheListIsLaidOutFor) {
+    enter(R"({"boxes": {"points": 100}})");
+    server().push(
+        hexBytes("0973 00000064"
+                 "  01 0C23 0005 '3107.png'12 'Latchkey'20   02 0C24 000A '3108.png'12 'Jade Key'20"
+                 "  03 0C25 000F '3109.png'12 'Silver Key'20 04 0C26 0014 '3110.png'12 'Gold Key'20"
+                 "  01 0C23 0005 '3107.png'12 'Latchkey'20   00"));
+    const Node* exchange = game().until("CMinuteExchange");
+    game().tap("@P_DUIHUAN#1");
+    game().until("@BOX_DUIHUANTISHI");
+    using Tag = CMinuteExchange::Tag;
+    for (int tag = Tag::kCloseTag; tag <= Tag::kFirstEntryTag + 4; ++tag) {
+        EXPECT_EQ(exchange->getChildByTag<CCButton>(tag)->isDisabled(), tag != Tag::kFirstEntryTag + 4) << tag;
+    }
 }
 
 TEST_F(Boxes, ANewBoardCostsThirtyThousandCoins) {

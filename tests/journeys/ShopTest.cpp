@@ -1,8 +1,11 @@
 #include "core/MainScene.h"
 #include "core/Text.h"
+#include "core/Ui.h"
 #include "data/DrawCaches.h"
 #include "data/User.h"
+#include "shop/StoreBuy.h"
 #include "support/Journey.h"
+#include "support/Tags.h"
 #include "support/Town.h"
 #include "support/Wire.h"
 
@@ -78,6 +81,7 @@ TEST_F(Shop, TheStoreSellsAsManyAsTheMoneyBuys) {
         game().tap("ui/plusGreen.png");
     }
     picture("shop-quantity");
+    expectTags(stage::find("@P_QUEDING")->getParent()->getParent(), {{{CStoreBuy::kConfirmTag}, "CCButton"}});
     server().takeRequests();
     game().tap("@P_QUEDING");
     EXPECT_EQ(server().takeRequests().at(0), hexBytes("06AA 0E75 0003"));
@@ -113,8 +117,14 @@ TEST_F(Shop, OnlyAPaidOrderIsCreditedAndOnlyOnce) {
     open(TownId::Shop);
     game().tap("ui/normalpay.png");
     picture("shop-recharge");
+    const auto style = [](std::string_view key) { return dynamic_cast<const Label&>(*stage::find(key)).getStyle(); };
+    EXPECT_EQ(style("@J_CHONGZHI").font, kArial);
+    EXPECT_EQ(style("@J_CHONGZHI").box, Size{}) << "the title is a free label";
+    EXPECT_EQ(style("@PAY_VIPLV").font, kArial);
     game().tap("ui/rmbicon.png#3");
     picture("shop-payment");
+    EXPECT_EQ(style("@P_TISHI").font, kArial);
+    EXPECT_EQ(style("@PAY_FOR_CHECK").font, kArial);
     const Node* waiting = stage::find("@PAY_FOR_CHECK");
     const Node* kit = stage::find("Sample payment");
     ASSERT_TRUE(waiting && kit && kit->getParent());
