@@ -4,12 +4,15 @@
 #include "core/Text.h"
 #include "data/User.h"
 #include "shop/BoxListData.h"
+#include "shop/BoxMerchant.h"
+#include "shop/BoxShopBuyFrame.h"
 #include "shop/BoxSystem.h"
 #include "shop/MinuteExchange.h"
 #include "support/Journey.h"
 #include "support/Tags.h"
 #include "support/Town.h"
 #include "support/Wire.h"
+#include "widgets/ItemIcon.h"
 
 namespace tavik {
 namespace {
@@ -70,10 +73,25 @@ protected:
 TEST_F(Boxes, ARewardCostsAKeyAndUnlocksTheBoard) {
     openBoxHolding(BoxResult::Reward);
     EXPECT_TRUE(game().sees("49") && game().sees("123"));
+    using Tag = CBoxSystem::Tag;
+    const Node* board = stage::find("CBoxSystem");
+    // The first box is being opened.
+    expectTags(board, {{{1}, "CCButton"},
+                       {{Tag::kKeyCounts + 1}, "Label"},
+                       {{Tag::kKeyCounts + 2}, "Label"},
+                       {{Tag::kKeyCounts + 3}, "Label"},
+                       {{Tag::kKeyCounts + 4}, "Label"},
+                       {{Tag::kPoints}, "123"}});
+    // The counts and the points are free labels.
+    for (const int tag : {Tag::kKeyCounts + 1, static_cast<int>(Tag::kPoints)}) {
+        EXPECT_EQ(board->getChildByTag<Label>(tag)->getStyle().box, Size{}) << tag;
+    }
     game().tap("ui/box1.png");
     EXPECT_FALSE(wasSent("0962 01")) << "the board is locked during an opening";
     game().until("ui/light.png");
     look("opening");
+    expectTags(stage::find("CBoxSystem"),
+               {{{CBoxSystem::kMask}, "ColourLayer"}, {{CBoxSystem::kLight}, "ui/light.png"}});
     game().until("CGiftBag");
     look("reward");
     closeGift(0.5f);
@@ -127,7 +145,21 @@ TEST_F(Boxes, WhatTheMerchantHasLeftGoesToTodaysShop) {
     openBoxHolding(BoxResult::Merchant);
     game().until("CBoxMerchant");
     look("merchant");
+    const Node* merchant = stage::find("CBoxMerchant");
+    constexpr int kPanel = CBoxSystem::kMerchantPanelTag;
+    expectTags(merchant,
+               {{{kPanel, 0, static_cast<int>(IconTag::Count)}, "Label"},
+                {{kPanel, 1}, ""},
+                {{kPanel, 2}, ""},
+                {{kPanel, CBoxMerchant::kFirstPriceTag}, strFormat("%d", data().getBoxShopList().at(0).price)},
+                {{kPanel, CBoxMerchant::kFirstPriceTag + 1}, "Label"},
+                {{kPanel, CBoxMerchant::kFirstPriceTag + 2}, "Label"},
+                {{kPanel, CBoxMerchant::kFirstBuyTag}, "CCButton"},
+                {{kPanel, CBoxMerchant::kFirstBuyTag + 1}, "CCButton"},
+                {{kPanel, CBoxMerchant::kFirstBuyTag + 2}, "CCButton"}});
     game().tap("@BOX_GOUMAI#1");
+    expectTags(game().until("CBoxShopBuyFrame"), {{{CBoxShopBuyFrame::kConfirmTag}, "CCButton"},
+                                                  {{CBoxShopBuyFrame::kAmountTag}, format("BOX_GOUMAISL", 1)}});
     press("ui/plusGreen.png", data().getBoxShopList().at(0).remaining);
     game().tap("@P_QUEDING");
     closeGift(0.5f);
@@ -266,6 +298,8 @@ TEST_F(Boxes, ANewBoardCostsThirtyThousandCoins) {
     enter(R"({"coins": 30000, "boxes": {"board": [{"kind": 1, "find": 6}]}})");
     game().tap("@J_SHUAXIN");
     look("refresh");
+    expectTags(stage::find("CBoxSystem"),
+               {{{CBoxSystem::kRenewShade}, "ColourLayer"}, {{CBoxSystem::kRenewFrame}, "ui/tipsBg.png"}});
     const Rect frame = stage::find("ui/tipsBg.png")->worldBox();
     EXPECT_EQ(stage::find("ui/closeTips1.png")->worldBox().centre(), Point(frame.right(), frame.top()));
     close("@BOX_HUANYIPI");
