@@ -3,9 +3,11 @@
 #include "core/MainScene.h"
 #include "core/Text.h"
 #include "data/User.h"
+#include "shop/BoxExchangeShop.h"
 #include "shop/BoxListData.h"
 #include "shop/BoxMerchant.h"
 #include "shop/BoxShopBuyFrame.h"
+#include "shop/BoxShopOrExchangeList.h"
 #include "shop/BoxSystem.h"
 #include "shop/MinuteExchange.h"
 #include "support/Journey.h"
@@ -13,6 +15,7 @@
 #include "support/Town.h"
 #include "support/Wire.h"
 #include "widgets/ItemIcon.h"
+#include "widgets/Modal.h"
 
 namespace tavik {
 namespace {
@@ -183,6 +186,12 @@ TEST_P(BoxTrades, OneIsMadeAtOnceAndTheOtherLater) {
     const auto panels = stage::findAll("ui/s9panel.png").size();
     game().tap(firstReward);
     EXPECT_EQ(stage::findAll("ui/s9panel.png").size(), panels + 1);
+    expectTags(stage::find("CBoxExchangeShop"),
+               {{{CBoxSystem::kMerchantPanelTag, 0}, "Label"},
+                {{CBoxSystem::kMerchantPanelTag, 1}, "Label"},
+                {{CBoxSystem::kMerchantPanelTag, CBoxExchangeShop::kFirstButtonTag}, "CCButton"},
+                {{CBoxSystem::kMerchantPanelTag, CBoxExchangeShop::kFirstButtonTag + 1}, "CCButton"},
+                {{CBoxSystem::kMerchantPanelTag, CBoxExchangeShop::kExplanationTag}, "ui/s9panel.png"}});
     look("trades-" + std::to_string(static_cast<int>(GetParam())));
     game().tap(firstReward);
     EXPECT_EQ(stage::findAll("ui/s9panel.png").size(), panels);
@@ -292,6 +301,18 @@ TEST_F(Boxes, TheAmountPopupLocksTheFourEntriesThatTheListIsLaidOutFor) {
     for (int tag = Tag::kCloseTag; tag <= Tag::kFirstEntryTag + 4; ++tag) {
         EXPECT_EQ(exchange->getChildByTag<CCButton>(tag)->isDisabled(), tag != Tag::kFirstEntryTag + 4) << tag;
     }
+}
+
+TEST_F(Boxes, TodaysShopGivesTheGoodsTipsToEveryKindButSkillsEquipmentAndCards) {
+    enter();
+    // One prestige offer, on the last page.
+    server().push(hexBytes("097A  07 00000063 03E8 03 04 00000064 0002 '1000.png'12 'Honour'20  00  01"));
+    const Node* list = game().until("CBoxShopOrExchangeList");
+    game().wait(0.5f);
+    expectTags(list, {{{kShadeTag}, "ColourLayer"}, {{kPanelTag, CBoxShopOrExchangeList::kTitleTag}, "Label"}});
+    expectTags(stage::find("@BOX_GOUMAI")->getParent()->getParent(), {{{CBoxShopOrExchangeList::kBuyTag}, ""}});
+    game().tap("icon/goods/1000.png");
+    game().until("CTipsForProps");
 }
 
 TEST_F(Boxes, ANewBoardCostsThirtyThousandCoins) {
