@@ -3,6 +3,7 @@
 #include "core/Ui.h"
 #include "data/DrawCaches.h"
 #include "data/User.h"
+#include "shop/ShopForPumpCard.h"
 #include "shop/StoreBuy.h"
 #include "support/Journey.h"
 #include "support/Tags.h"
@@ -46,6 +47,10 @@ TEST_F(Shop, CardsAreDrawnFreeAndPaidSinglyAndByTheTen) {
     game().tap("@P_QUEDING");
     EXPECT_EQ(player().premium, 10'000u);
     picture("shop-draws");
+    // The countdown of the offer just used hangs on its picture.
+    expectTags(stage::find("draw3.png")->getParent(),
+               {{{CShopForPumpCard::kPictureTag}, "draw3.png"},
+                {{CShopForPumpCard::kPictureTag, CShopForPumpCard::kCountdownTag}, "CTimeManager"}});
 
     confirm("draw3.png", "shop-confirm-paid");
     game().tap("@P_QUEDING");
@@ -74,6 +79,9 @@ TEST_F(Shop, CardsAreDrawnFreeAndPaidSinglyAndByTheTen) {
 TEST_F(Shop, TheStoreSellsAsManyAsTheMoneyBuys) {
     open(TownId::Shop, R"({"premium": 70})");
     picture("shop-store");
+    // Each row holds two offers, in panels tagged by their side.
+    expectTags(stage::find("@BOX_GOUMAI#1")->getParent()->getParent()->getParent(),
+               {{{1}, "ui/s9panel.png"}, {{2}, "ui/s9panel.png"}});
     game().tap("@BOX_GOUMAI#2");
     EXPECT_TRUE(game().sees("@J_XSBZQXZQT"));
     game().tap("@BOX_GOUMAI#1");
