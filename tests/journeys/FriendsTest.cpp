@@ -3,8 +3,11 @@
 #include "core/MainScene.h"
 #include "data/User.h"
 #include "drive/Guest.h"
+#include "social/FriendManage.h"
+#include "social/PlayerCard.h"
 #include "support/BotClient.h"
 #include "support/Journey.h"
+#include "support/Tags.h"
 #include "support/Town.h"
 #include "support/Wire.h"
 #include "widgets/Button.h"
@@ -87,6 +90,19 @@ TEST_F(Friends, TheListTurnsOnePageADragAndKeepsItsPlaceOverAVisit) {
     openFriends();
     EXPECT_TRUE(game().sees("1/2"));
     picture("friends-list");
+    expectTags(
+        stage::find("CFriendManage"),
+        {{{0}, "CCButton"}, {{1}, "CCButton"}, {{2}, "CCButton"}, {{2, CFriendManage::kBadgeTag}, "ui/newmsg.png"}});
+    // The strip comes after the tabs, so its tag finds the second tab first.
+    const Node* strip = stage::find("@J_SHULIANG")->getParent();
+    EXPECT_EQ(strip->getTag(), CFriendManage::kStripTag);
+    expectTags(strip, {{{0}, "Label"}, {{1}, "1/2"}, {{2}, "Label"}});
+    EXPECT_EQ(dynamic_cast<const Label*>(strip->getChildByTag(2))->getStyle().box, Size(100, 30));
+    const Node* card = stage::find("CPlayerCard");
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->getTag(), 0);
+    expectTags(card,
+               {{{CPlayerCard::kNameTag}, "Label"}, {{CPlayerCard::kRowsTag}, ""}, {{CPlayerCard::kIconTag}, ""}});
     turnPage(-24);
     EXPECT_TRUE(game().sees("1/2"));
     turnPage(-300);
