@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "core/MainScene.h"
+#include "core/Text.h"
+#include "core/Ui.h"
 #include "data/User.h"
 #include "drive/Guest.h"
 #include "social/FriendManage.h"
@@ -238,6 +240,11 @@ TEST_F(Friends, TheChatShowsAnyLineAsItIsAndCoolsDown) {
     game().until("12 min ago");
     game().until("Welcome to Tavik*");
     picture("friends-chat");
+    // The channel tag and the VIP level are in Arial.
+    const auto& channel =
+        dynamic_cast<const Label&>(*stage::find("[" + text("CHANNEL1") + text("CHANNEL_LABEL") + "]"));
+    EXPECT_EQ(channel.getStyle().font, kArial);
+    EXPECT_EQ(dynamic_cast<const Label&>(*stage::find("ui/vip.png")->getChildren().at(0)).getStyle().font, kArial);
 
     send(kChatBox, "%n%s");
     game().until("%n%s");
