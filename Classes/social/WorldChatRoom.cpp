@@ -27,7 +27,7 @@ bool CWorldChatRoom::init() {
 }
 
 void CWorldChatRoom::_loadUI() {
-    place(this, sprite("ui/uiback.png"), kWindowCentre, {.scale = 1.15f});
+    place(this, sprite("ui/uiback.png"), kWindowCentre, {.z = 0, .tag = kBackgroundTag, .scale = 1.15f});
     place(this, nineSlice("ui/neirongkuang.png", {852, 480}), {480, 290});
     place(this, getButton(kCloseButton, [this] { _exitChatRoom(); }), {917, 597});
     addChannels();

@@ -7,6 +7,7 @@
 #include "drive/Guest.h"
 #include "social/FriendManage.h"
 #include "social/PlayerCard.h"
+#include "social/WorldChatRoom.h"
 #include "support/BotClient.h"
 #include "support/Journey.h"
 #include "support/Tags.h"
@@ -240,6 +241,7 @@ TEST_F(Friends, TheChatShowsAnyLineAsItIsAndCoolsDown) {
     game().until("12 min ago");
     game().until("Welcome to Tavik*");
     picture("friends-chat");
+    expectTags(stage::find("CWorldChatRoom"), {{{CWorldChatRoom::kBackgroundTag}, "ui/uiback.png"}});
     // The channel tag and the VIP level are in Arial.
     const auto& channel =
         dynamic_cast<const Label&>(*stage::find("[" + text("CHANNEL1") + text("CHANNEL_LABEL") + "]"));

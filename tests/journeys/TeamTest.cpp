@@ -8,12 +8,14 @@
 #include "engine/TableView.h"
 #include "social/EctypeData.h"
 #include "social/RoomInteface.h"
+#include "social/TeamHandle.h"
 #include "support/BotClient.h"
 #include "support/Journey.h"
+#include "support/Tags.h"
 #include "support/Town.h"
 #include "support/Wire.h"
-#include "widgets/Button.h"
 #include "tables/EquipMapXML.h"
+#include "widgets/Button.h"
 
 namespace tavik {
 namespace {
@@ -131,6 +133,12 @@ TEST_F(Team, TwoPlayersAndAHiredFriendFightTogetherAndReturnToTheHall) {
     operate(kRoomPlace3, "@TEAM_GETCAPTAIN");
     game().until("@TEAM_WFDRDZ");
     picture("team-room");
+    // Places 1 to 6: the select buttons carry 0 to 5 and the add buttons 1 to 6, which the first finds first.
+    expectTags(stage::find("CTeamHandle"),
+               {{{0}, "CCButton"}, {{3}, "CCButton"}, {{5}, "CCButton"}, {{6}, "CCButton"}});
+    EXPECT_EQ(stage::find("@KMCJ_KS")->getParent()->getTag(), CTeamHandle::kStartTag);
+    const Node* operations = stage::find("@TEAM_KICKOUT")->getParent()->getParent();
+    expectTags(operations, {{{0}, "CCButton"}, {{1}, "CCButton"}, {{2}, "CCButton"}, {{3}, "CCButton"}});
 
     game().tap(Point{480, 610});
     game().tap("@KMCJ_KS");
