@@ -3,8 +3,10 @@
 #include "core/MainScene.h"
 #include "core/Text.h"
 #include "data/User.h"
+#include "pvp/AwardList.h"
 #include "pvp/OreUI.h"
 #include "support/Journey.h"
+#include "support/Tags.h"
 #include "support/Town.h"
 #include "support/Wire.h"
 #include "widgets/Button.h"
@@ -63,14 +65,25 @@ TEST_F(Pvp, AChallengeIsBoughtFoughtAndRewarded) {
     game().tap("ui/weeks.png");
     game().until("Top 10");
     look("awards-weekly", 3);
+    expectTags(stage::find("CAwardList"),
+               {{{CAwardList::kWeeklyTabTag}, "CCButton"}, {{CAwardList::kDailyTabTag}, "CCButton"}});
+    // The bar of the standing's band is centred on its checkpoint.
+    EXPECT_EQ(stage::find("ui/nuqit.png")->worldBox().centre().x,
+              stage::find("ui/checkButton1.png")->worldBox().centre().x);
+    const int box = stage::find("icon/goods/giftbox1.png")->getParent()->getTag();
+    server().takeRequests();
     game().tap("icon/goods/giftbox1.png");
+    EXPECT_EQ(server().takeRequests().at(0), hexBytes(strFormat("07DD %04X", box)));
     game().until("@PAY_CHECK");
     game().tap("ui/closeTips1.png");
     game().untilGone("CGiftBag");
     game().tap("@Q_CHALLENGE");
     game().until("First blood");
     look("awards-daily");
+    const int claimed = stage::find("@PAY_ACCEPT#1")->getParent()->getTag();
+    server().takeRequests();
     game().tap("@PAY_ACCEPT#1");
+    EXPECT_EQ(server().takeRequests().at(0), hexBytes(strFormat("07DF %04X", claimed)));
     closeGift();
     EXPECT_EQ(server().json("/arena/day/awardsClaimed"), "[11]");
     expectAgreement();
