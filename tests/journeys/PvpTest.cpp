@@ -4,6 +4,8 @@
 #include "core/Text.h"
 #include "data/User.h"
 #include "pvp/AwardList.h"
+#include "pvp/BuyFightNumberFrame.h"
+#include "pvp/OreData.h"
 #include "pvp/OreUI.h"
 #include "support/Journey.h"
 #include "support/Tags.h"
@@ -39,6 +41,8 @@ TEST_F(Pvp, AChallengeIsBoughtFoughtAndRewarded) {
         game().tap("ui/plusGreen.png");
     }
     look("arena-buy");
+    expectTags(stage::find("CQuantitySlider"),
+               {{{CBuyFightNumberFrame::kMinusTag}, "CCButton"}, {{CBuyFightNumberFrame::kPlusTag}, "CCButton"}});
     game().tap("@P_QUEDING");
     EXPECT_TRUE(game().sees("150")) << "five cost more than the player has";
     game().tap("ui/jianhao.png");
@@ -129,6 +133,8 @@ TEST_F(Pvp, ALeaderIsWorshippedOnceABoard) {
     }
     game().tap("@MBPHB_MB");
     EXPECT_EQ(player().stamina, 135);
+    expectTags(stage::find("ui/rank_1.png")->getParent(),
+               {{{0}, "CCButton"}, {{1}, "CCButton"}, {{2}, "CCButton"}, {{3}, "CCButton"}});
     game().tap("ui/rank_1.png");
     EXPECT_FALSE(game().sees("@MBPHB_YMB"));
     game().tap("ui/rank_0.png");
@@ -149,8 +155,18 @@ TEST_F(Pvp, AnOreIsMinedAndCollectedAndTheFifthPitBought) {
     open(TownId::Mine, R"({"coins": 0, "premium": 200})");
     game().tap(pit(3));
     EXPECT_TRUE(game().sees(format("KMCJ_XYKM%DJ", 7)));
+    // A start button carries its ore's id, and the sweep of a started pit the pit's number.
+    int starts = 0;
+    for (const Node* caption : stage::findAll("@KMCJ_KS")) {
+        if (dynamic_cast<const CCButton*>(caption->getParent())) {
+            EXPECT_TRUE(COreData::Get()->findOre(caption->getParent()->getTag())) << caption->getParent()->getTag();
+            ++starts;
+        }
+    }
+    EXPECT_GT(starts, 0);
     game().tap("@KMCJ_KS#2");
     look("mine", 20);
+    expectTags(stage::find("COreUI"), {{{1}, ""}});
     game().tap(pit(1));
     EXPECT_TRUE(game().sees("@KMCJ_CJZ"));
 
