@@ -2,6 +2,7 @@
 
 #include "core/MainScene.h"
 #include "core/Text.h"
+#include "core/Ui.h"
 #include "data/User.h"
 #include "pvp/AwardList.h"
 #include "pvp/BuyFightNumberFrame.h"
@@ -172,6 +173,11 @@ TEST_F(Pvp, AnOreIsMinedAndCollectedAndTheFifthPitBought) {
 
     game().tap(pit(5));
     look("mine-offer");
+    {
+        const auto& title = dynamic_cast<const Label&>(*stage::find("@P_TISHI"));
+        EXPECT_EQ(title.getStyle().font, kArial);
+        EXPECT_EQ(title.getStyle().box, Size{}) << "the title is a free label";
+    }
     game().tap("@SS_KAIQI");
     game().untilGone("CFinalPitPanel");
     game().tap("@KMCJ_KS#4");
