@@ -247,6 +247,9 @@ TEST_F(Friends, TheChatShowsAnyLineAsItIsAndCoolsDown) {
         dynamic_cast<const Label&>(*stage::find("[" + text("CHANNEL1") + text("CHANNEL_LABEL") + "]"));
     EXPECT_EQ(channel.getStyle().font, kArial);
     EXPECT_EQ(dynamic_cast<const Label&>(*stage::find("ui/vip.png")->getChildren().at(0)).getStyle().font, kArial);
+    for (const char* key : {"@FREE_TIMES", "@SEND_MSG"}) {
+        EXPECT_EQ(dynamic_cast<const Label&>(*stage::find(key)).getStyle().font, kArial) << key;
+    }
 
     send(kChatBox, "%n%s");
     game().until("%n%s");
