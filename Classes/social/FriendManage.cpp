@@ -54,7 +54,8 @@ void CFriendManage::infoModule() {
     const auto addFigure = [this](std::string_view captionKey, int i) {
         const float x = 115.f * static_cast<float>(i);
         place(m_strip.get(), getLabel(text(captionKey), 22, kWhite, {100, 30}, Align::Left), {75 + x, 21.5f});
-        return place(m_strip.get(), getLabel("1", 22, kWhite, {100, 30}), {135 + x, 21.5f}, {.tag = i});
+        // Each value starts where its caption's column ends.
+        return place(m_strip.get(), getLabel("1", 22, kWhite, {100, 30}, Align::Left), {135 + x, 21.5f}, {.tag = i});
     };
     m_entries = addFigure("J_SHULIANG", 0);
     m_page = addFigure("FRIEND_YS1", 1);
