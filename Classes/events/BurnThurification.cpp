@@ -16,15 +16,17 @@ void CBurnThurification::loadUi(int period, bool canClaim, bool claimed) {
     place(panel, activityPicture("pantaoshu.png"), {295, 335});
     place(panel, nineSlice("ui/promptBoxBg1.png", {525, 120}), {295, 110});
 
-    const auto addPeriod = [&](Period own, Period other, std::string_view headingKey, float x) {
+    // The current period's button carries tag 1; outside both periods that is the noon button, added first.
+    const auto addPeriod = [&](Period own, Period other, std::string_view headingKey, float x, bool tagged) {
         const char* caption = period != own ? "PT_START" : claimed ? "PT_NULLITY" : canClaim ? "PT_CANGET" : "PT_START";
         const ButtonOptions options{
             .caption = text(caption), .priority = kButtonPriority, .disabled = !canClaim || claimed || period == other};
         place(panel, getLabel(text(headingKey), 20, kCream, {450, 100}), {x, 105}, {.z = 1});
-        return place(panel, getButton(kGreenAshButton, eatPeach, options), {x, 90}, {.z = 1});
+        return place(panel, getButton(kGreenAshButton, eatPeach, options), {x, 90},
+                     {.z = 1, .tag = tagged ? std::optional<Code>(kCurrentButtonTag) : std::nullopt});
     };
-    CCButton* noon = addPeriod(kNoon, kEvening, "PT_ZHONGWU", 170);
-    CCButton* evening = addPeriod(kEvening, kNoon, "PT_WANSHANG", 405);
+    CCButton* noon = addPeriod(kNoon, kEvening, "PT_ZHONGWU", 170, period != kEvening);
+    CCButton* evening = addPeriod(kEvening, kNoon, "PT_WANSHANG", 405, true);
     m_currentButton = period == kEvening ? evening : noon;
 }
 

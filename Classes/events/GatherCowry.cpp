@@ -70,7 +70,8 @@ void CGatherCowry::loadImportanceUi() {
     showTerms();
 
     const auto use = [this] { _requestChangeMoney(); };
-    m_bowl = place(this, getButton(activityPicture("salver.png"), use, {.priority = kButtonPriority}), kWindowCentre);
+    m_bowl = place(this, getButton(activityPicture("salver.png"), use, {.priority = kButtonPriority}), kWindowCentre,
+                   {.tag = kBowlTag});
     m_bowl->run(loadAction());
 }
 

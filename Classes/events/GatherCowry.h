@@ -13,6 +13,8 @@ class CPackage;
 // The cornucopia: a floating bowl that turns premium currency into coins a few times a day.
 class CGatherCowry : public Layer {
 public:
+    static constexpr int kBowlTag = 333;
+
     CGatherCowry();
     ~CGatherCowry() override;
 

@@ -67,7 +67,8 @@ void CHuodongListNew::loadStaticUI() {
         m_iAtLocal = 0;
         scene().loadActivityHall();
     };
-    place(this, getButton({"ui/home.png"}, returnActivityHall, {.priority = kButtonPriority}), {880, 597}, {.z = 1});
+    place(this, getButton({"ui/home.png"}, returnActivityHall, {.priority = kButtonPriority}), {880, 597},
+          {.z = 1, .tag = kHomeTag});
     for (std::uint32_t tab = kFirstTab; tab <= kLastTab; ++tab) {
         constexpr ButtonLook kTabLook{"ui/radioButton1.png", "ui/radioButton2.png", "ui/radioButton2.png"};
         const ButtonOptions options{.caption = text(strFormat("FUBEN_%d", tab - kFirstTab + 1)),
@@ -77,7 +78,7 @@ void CHuodongListNew::loadStaticUI() {
         place(this,
               getButton(
                   kTabLook, [this, tab] { change(tab); }, options),
-              {350 + (tab - kFirstTab) * 130, 593}, {.z = 1});
+              {350 + (tab - kFirstTab) * 130, 593}, {.z = 1, .tag = static_cast<Code>(tab)});
     }
     createStaticBan();
     createMapBan();
@@ -93,10 +94,10 @@ void CHuodongListNew::createStaticBan() {
 }
 
 void CHuodongListNew::createMapBan() {
-    Node* holder = place(this, nineSlice("effect/blank.png", {919, 219}), {480, 380}, {.z = 1});
-    m_termsBox = place(holder, nineSlice("ui/promptBoxBg.png", {320, 180}), {177, 115});
-    m_openingBox = place(holder, nineSlice("ui/promptBoxBg.png", {195, 80}), {460, 164});
-    m_rewardBox = place(holder, nineSlice("ui/promptBoxBg.png", {320, 180}), {740, 115});
+    Node* holder = place(this, nineSlice("effect/blank.png", {919, 219}), {480, 380}, {.z = 1, .tag = kHolderTag});
+    m_termsBox = place(holder, nineSlice("ui/promptBoxBg.png", {320, 180}), {177, 115}, {.tag = kTermsBoxTag});
+    m_openingBox = place(holder, nineSlice("ui/promptBoxBg.png", {195, 80}), {460, 164}, {.tag = kOpeningBoxTag});
+    m_rewardBox = place(holder, nineSlice("ui/promptBoxBg.png", {320, 180}), {740, 115}, {.tag = kRewardBoxTag});
 }
 
 void CHuodongListNew::createImportantBan() {
@@ -166,13 +167,15 @@ void CHuodongListNew::raisePlate(int index) {
 
 void CHuodongListNew::showTerms(const ACTIVITY& entry) {
     m_termsBox->removeAllChildren();
-    place(m_termsBox, leftLabel(entry.description, 18, {300, 65}), {160, 140});
-    place(m_termsBox, leftLabel(text("FUBEN_TZCS"), 20, {110, 28}), {62, 65});
+    place(m_termsBox, leftLabel(entry.description, 18, {300, 65}), {160, 140}, {.tag = 1});
+    place(m_termsBox, leftLabel(text("FUBEN_TZCS"), 20, {110, 28}), {62, 65}, {.tag = 2});
     place(m_termsBox, leftLabel(strFormat("%d/%d", entry.triesDone, entry.triesAllowed), 20, {110, 28}, kGreen),
-          {150, 65});
-    place(m_termsBox, leftLabel(text("FUBEN_XHTL") + std::to_string(entry.staminaCost), 20, {110, 28}), {230, 65});
-    place(m_termsBox, leftLabel(text("FUBEN_HDTQ") + std::to_string(entry.coins), 20, {300, 28}), {155, 30});
-    place(m_termsBox, leftLabel(text("FUBEN_HDJY") + std::to_string(entry.exp), 20, {300, 28}), {324, 30});
+          {150, 65}, {.tag = 3});
+    place(m_termsBox, leftLabel(text("FUBEN_XHTL") + std::to_string(entry.staminaCost), 20, {110, 28}), {230, 65},
+          {.tag = 4});
+    place(m_termsBox, leftLabel(text("FUBEN_HDTQ") + std::to_string(entry.coins), 20, {300, 28}), {155, 30},
+          {.tag = 5});
+    place(m_termsBox, leftLabel(text("FUBEN_HDJY") + std::to_string(entry.exp), 20, {300, 28}), {324, 30}, {.tag = 6});
 }
 
 void CHuodongListNew::showReward(const ACTIVITY& entry, int index) {
@@ -180,32 +183,32 @@ void CHuodongListNew::showReward(const ACTIVITY& entry, int index) {
     m_rewardFrame = nullptr;
     if (m_tab == kCardTab || m_tab == kLastTab) {
         const std::string key = strFormat(m_tab == kCardTab ? "FUBEN_CDF%d" : "FUBEN_HGS%d", index);
-        place(m_rewardBox, leftLabel(text("FUBEN_HJLHD"), 20, {300, 65}), {258, 134});
-        place(m_rewardBox, getLabel(text(key), 21, kYellow, {300, 65}), {172, 70});
+        place(m_rewardBox, leftLabel(text("FUBEN_HJLHD"), 20, {300, 65}), {258, 134}, {.tag = 1});
+        place(m_rewardBox, getLabel(text(key), 21, kYellow, {300, 65}), {172, 70}, {.tag = 4});
         return;
     }
-    place(m_rewardBox, leftLabel(text("FUBEN_BDHD"), 20, {300, 65}), {278, 134});
+    place(m_rewardBox, leftLabel(text("FUBEN_BDHD"), 20, {300, 65}), {278, 134}, {.tag = 1});
     const bool hasGoods = entry.rewardId != 0 && entry.rewardKind == ItemKind::Goods;
     if (const PROPSMAPXML* goods = hasGoods ? CPropsMapXML::Get()->Find(entry.rewardId) : nullptr) {
         m_rewardId = entry.rewardId;
-        m_rewardFrame = place(m_rewardBox, sprite(getBoxNameBytag(goods->quality)), {170, 62});
-        place(m_rewardBox, sprite("icon/goods/" + goods->iconName), {170, 62});
-        place(m_rewardBox, getLabel(goods->name, 18, kWhite, {300, 65}), {172, 100});
+        m_rewardFrame = place(m_rewardBox, sprite(getBoxNameBytag(goods->quality)), {170, 62}, {.tag = 2});
+        place(m_rewardBox, sprite("icon/goods/" + goods->iconName), {170, 62}, {.tag = 3});
+        place(m_rewardBox, getLabel(goods->name, 18, kWhite, {300, 65}), {172, 100}, {.tag = 4});
     }
 }
 
 void CHuodongListNew::showOpening(const ACTIVITY& entry, int index) {
     m_openingBox->removeAllChildren();
     if (entry.closed) {
-        place(m_openingBox, leftLabel(text("FUBEN_GB"), 20, {300, 65}, kRed), {233, 35});
-        place(m_openingBox, sprite("ui/lock.png"), {33, 32});
+        place(m_openingBox, leftLabel(text("FUBEN_GB"), 20, {300, 65}, kRed), {233, 35}, {.tag = 2});
+        place(m_openingBox, sprite("ui/lock.png"), {33, 32}, {.tag = 3});
     } else {
-        place(m_openingBox, leftLabel(text("FUBEN_KQ"), 20, {300, 65}, kGreen), {213, 35});
+        place(m_openingBox, leftLabel(text("FUBEN_KQ"), 20, {300, 65}, kGreen), {213, 35}, {.tag = 2});
     }
     CTimeManager* clock = CTimeManager::instance2(this, static_cast<float>(entry.secondsLeft), index, entry.closed,
                                                   ClockStyle::HoursMinutes);
     clock->getTimeLabel()->setFontSize(32);
-    place(m_openingBox, clock, entry.closed ? Point{-8, 4} : Point{-28, -2});
+    place(m_openingBox, clock, entry.closed ? Point{-8, 4} : Point{-28, -2}, {.tag = 1});
 }
 
 void CHuodongListNew::ccTouchEnded(const Touch& touch) {

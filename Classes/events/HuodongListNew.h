@@ -14,6 +14,9 @@ class CListView;
 // The activity dungeons of one tab: a strip of plates, and the details of the one selected.
 class CHuodongListNew : public TapWatchingLayer, public CTimeManagerDelegate {
 public:
+    // On the screen; the boxes are on the holder, and each box's labels carry the small tags of its own.
+    enum Tag { kHomeTag = 11, kHolderTag = 20, kTermsBoxTag = 1, kOpeningBoxTag = 2, kRewardBoxTag = 3 };
+
     CHuodongListNew();
 
     bool init() override;

@@ -30,7 +30,8 @@ void CCRefineGoods::loadUi(bool doneToday, int count, int limit) {
     const auto refine = [this] { requestBurn(); };
     m_furnace = place(panel, getButton(activityPicture("baowulu.png"), refine, {.priority = kButtonPriority}),
                       {418, 202}, {.z = 1});
-    m_glow = place(panel, sprite("ui/shenshoubeijing.png"), {420, 215}, {.scale = 0.75f, .visible = doneToday});
+    m_glow = place(panel, sprite("ui/shenshoubeijing.png"), {420, 215},
+                   {.z = 0, .tag = kGlowTag, .scale = 0.75f, .visible = doneToday});
     animate(m_glow, repeatForever(rotateBy(6, 360)));
 }
 

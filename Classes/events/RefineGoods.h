@@ -7,6 +7,8 @@ namespace tavik {
 // Incense refining: one refining a day, and a treasure for the one that reaches the limit.
 class CCRefineGoods : public EventPanel {
 public:
+    static constexpr int kGlowTag = 80;  // on the panel
+
     void loadUi(bool doneToday, int count, int limit);
     // Shows that today's refining went through.
     void renewUi(int count, int limit);

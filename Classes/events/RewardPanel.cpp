@@ -23,10 +23,10 @@ void CRewardPanel::onExit() {
 void CRewardPanel::_loadUI() {
     const auto _closeBtnCallBack = [] { scene().replaceMainTown(); };
     place(this, sprite("ui/tipBgForSure.jpg"), kWindowCentre);
-    Node* frame = place(this, sprite("ui/uiback.png"), {480, 315}, {.z = 1, .scale = 1.1f});
+    Node* frame = place(this, sprite("ui/uiback.png"), {480, 315}, {.z = 1, .tag = kFrameTag, .scale = 1.1f});
     place(frame, nineSlice("ui/promptBoxBg1.png", {617.3, 423.6}), {469, 270});
     place(frame, getButton(kCloseButton, _closeBtnCallBack), {sizeOf(frame).width - 25, sizeOf(frame).height - 25},
-          {.z = 1, .scale = 0.9f});
+          {.z = 1, .tag = kCloseTag, .scale = 0.9f});
 
     const int news = CUser::Get()->getPlayerMsg().rewards;
     addTab(0, "P_LEVEL", false);
@@ -40,7 +40,8 @@ void CRewardPanel::addTab(int index, std::string_view titleKey, bool hasNews) {
     Tab& tab = m_tabs.at(index);
     tab.button = place(this, getButton(kLook, choose, {.caption = text(titleKey), .disabled = index == 0}),
                        {123, 505 - 80 * index}, {.z = 2});
-    tab.badge = place(tab.button, sprite("ui/newmsg.png"), {-30, 30}, {.z = 2, .visible = hasNews});
+    tab.badge = place(tab.button, sprite("ui/newmsg.png"), {-30, 30},
+                      {.z = 2, .tag = kFirstBadgeTag + index, .visible = hasNews});
 }
 
 void CRewardPanel::_switchoverBackpack(int index) {

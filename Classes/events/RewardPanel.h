@@ -13,6 +13,10 @@ class CRewardData;
 // The level, login and new-server rewards, one tab each. A tab is empty until its list has arrived.
 class CRewardPanel : public Layer {
 public:
+    static constexpr int kFrameTag = 101;
+    static constexpr int kCloseTag = 103;      // in the frame
+    static constexpr int kFirstBadgeTag = 10;  // on each tab, plus its index
+
     bool init() override;
     void onExit() override;
 

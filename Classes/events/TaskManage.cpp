@@ -39,8 +39,11 @@ void CTaskManage::loadBaseUi() {
     addTab(TaskTab::Main, "Q_TASK");
     addTab(TaskTab::Daily, "TASK_RC");
     addTab(TaskTab::Share, "TASK_FX");
-    m_dailyBadge = place(buttonOf(TaskTab::Daily), sprite("ui/newmsg.png"), {-30, 30},
-                         {.z = 2, .visible = CUser::Get()->getPlayerMsg().tasks > 1});
+    for (const TaskTab tab : {TaskTab::Main, TaskTab::Daily, TaskTab::Share}) {
+        const bool news = tab == TaskTab::Daily && CUser::Get()->getPlayerMsg().tasks > 1;
+        place(buttonOf(tab), sprite("ui/newmsg.png"), {-30, 30},
+              {.z = 2, .tag = kFirstBadgeTag + static_cast<int>(tab), .visible = news});
+    }
     place(this, getButton(kCloseButton, [] { scene().replaceMain(); }, {.priority = kClosePriority}), {904, 588});
 }
 
@@ -59,7 +62,7 @@ void CTaskManage::changeTaskType(TaskTab tab) {
         data->delteEveryDataTaskData();
         request(Request::MainTasks).sendAndWait();
     } else {
-        setShown(m_dailyBadge, false);
+        setShown(buttonOf(tab)->getChildByTag(kFirstBadgeTag + static_cast<int>(tab)), false);
         data->delteMainTaskData();
         request(Request::DailyTasks).sendAndWait();
     }

@@ -20,6 +20,8 @@ public:
 // The task screen's frame and tabs. A tab changes when its list has arrived.
 class CTaskManage : public Layer {
 public:
+    static constexpr int kFirstBadgeTag = 10;  // on each tab, plus its index
+
     bool init() override;
     void onExit() override;
 
@@ -33,7 +35,6 @@ private:
     CCButton* buttonOf(TaskTab tab) const { return m_tabs.at(static_cast<std::size_t>(tab)); }
 
     std::array<Ref<CCButton>, 3> m_tabs;
-    Ref<Node> m_dailyBadge;
     Ref<CTaskTableview> m_list;
     TaskTab m_tab = TaskTab::Main;
     CShareGame m_share;

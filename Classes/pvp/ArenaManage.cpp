@@ -108,7 +108,7 @@ void CArenaManage::addButtons() {
         m_tabs[index] = place(this,
                               getButton(
                                   kTabLook, [this, type] { _selectType(type); }, options),
-                              {246 + 157 * index, 45});
+                              {246 + 157 * index, 45}, {.tag = type});
     }
     const auto _renewCall = [this] { addChild(createNode<CRnewDefier>(m_data->getDefierOtherData()), kPopupZ); };
     const auto _buyFightNumberCall = [] { request(Request::ArenaChallengeOffer).sendAndWait(); };

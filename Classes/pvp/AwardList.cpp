@@ -64,12 +64,13 @@ void _loadWeekAwardTable(Node* cell, const WeeklyAwards& awards) {
         const bool holdsPlayer = award.low < awards.standing && awards.standing <= award.high;
         addCheckpoint(cell, x, award.high, holdsPlayer);
         place(cell, sprite("ui/everygoods3.png"), {x + 112, 120});
-        place(cell, boxButton(strFormat("icon/goods/giftbox%d.png", award.boxPicture), award.id), {x + 112, 130});
+        place(cell, boxButton(strFormat("icon/goods/giftbox%d.png", award.boxPicture), award.id), {x + 112, 130},
+              {.tag = award.id});
         place(cell, getLabel(award.name, 22, kWhite, {200, 50}), {x + 112, 55});
         if (holdsPlayer) {
             const float share =
                 1 - static_cast<float>(awards.standing - award.low) / static_cast<float>(award.high - award.low);
-            place(cell, progress("ui/nuqit.png", 100 * share), {x, kBarY}, {.anchor = anchor::kLeft});
+            place(cell, progress("ui/nuqit.png", 100 * share), {x, kBarY});
             _loadLightAndReachNumber(cell, x + kWeeklyPitch * share, awards.standing);
         }
     }
@@ -87,10 +88,10 @@ void _loadEveryDayAwardTable(Node* cell, const DailyAwards& awards) {
     for (const auto& [id, award] : awards.entries) {
         x += kDailyPitch;
         addCheckpoint(cell, x, award.threshold, award.state != RewardState::NotEarned);
-        place(cell, boxButton("icon/goods/fightbox.png", id), {x, 175});
+        place(cell, boxButton("icon/goods/fightbox.png", id), {x, 175}, {.tag = award.id});
         place(cell, getLabel(award.name, 20, kYellow, {150, 50}), {x, 88});
         const auto send = [id = award.id] { request(Request::ClaimArenaDailyAward).u16(id).sendAndWait(); };
-        place(cell, claimButton(award.state, send), {x, 40});
+        place(cell, claimButton(award.state, send), {x, 40}, {.tag = award.id});
     }
 }
 
@@ -107,7 +108,7 @@ bool CAwardList::init() {
         constexpr ButtonLook kLook{"ui/backbutton1.png", "ui/backbutton2.png", "ui/backbutton2.png"};
         const auto choose = [this, ladder] { _renewAwardButton(ladder); };
         return place(this, getButton(kLook, choose, {.caption = text(captionKey), .priority = kButtonPriority}),
-                     {130, y});
+                     {130, y}, {.tag = ladder == Ladder::Weekly ? kWeeklyTabTag : kDailyTabTag});
     };
     m_weeklyTab = addTab(Ladder::Weekly, "Q_ZS", 515);
     m_dailyTab = addTab(Ladder::Daily, "Q_CHALLENGE", 430);

@@ -12,6 +12,10 @@ class CCButton;
 // The arena's two award ladders. The one shown stays until the other's list has arrived with entries.
 class CAwardList : public Layer {
 public:
+    // The tabs; in a ladder the box and claim buttons carry their entry's id.
+    static constexpr int kWeeklyTabTag = 1;
+    static constexpr int kDailyTabTag = 2;
+
     explicit CAwardList(std::shared_ptr<CDefierData> data) : m_data(std::move(data)) {}
 
     // Also asks for the weekly ladder.

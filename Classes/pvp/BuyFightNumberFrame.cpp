@@ -48,6 +48,8 @@ void CBuyFightNumberFrame::_loadOtherUi() {
                                    .at = {0, -20},
                                    .minusAt = {-218, -52},
                                    .plusAt = {212, -52},
+                                   .minusTag = kMinusTag,
+                                   .plusTag = kPlusTag,
                                    .changed = [this](int chosen) { valueChanged(chosen); }}));
 }
 

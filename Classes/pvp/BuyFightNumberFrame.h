@@ -7,6 +7,10 @@ namespace tavik {
 // Sells further arena challenges, each dearer than the last.
 class CBuyFightNumberFrame : public CFlipFrameBase {
 public:
+    // On the quantity slider.
+    static constexpr int kMinusTag = 0;
+    static constexpr int kPlusTag = 1;
+
     CBuyFightNumberFrame(int bought, int remaining) : m_bought(bought), m_remaining(remaining) {}
 
     bool init() override;

@@ -22,7 +22,8 @@ bool CFinalPitPanel::init() {
     if (NineSlice* box = place(panel, nineSlice("ui/promptBoxBg1.png"), {269, 240})) {
         box->setContentSize({box->getPictureSize().width * 12, box->getPictureSize().height * 4});
     }
-    addTitle(panel, text("P_TISHI"));
+    place(panel, sprite("ui/tishikuang.png"), {269, 412});
+    place(panel, label(text("P_TISHI"), {.size = 32, .colour = kCream}), {264, 394}, {.z = 10});
     place(panel, label(text("KMCJ_EXTRA")), {269, 265}, {.z = 10});
     place(panel, label(text("KMCJ_NEEDRMB")), {250, 215}, {.z = 10, .anchor = anchor::kRight});
     place(panel, getButton(kCloseButton, [this] { _removeSelf(); }), {502, 382});

@@ -17,7 +17,6 @@ namespace tavik {
 namespace {
 
 constexpr int kPriority = 2;
-constexpr int kStartTag = 1;
 constexpr int kParticleZ = 30;
 constexpr auto kStartSound = "kaicaikuangshi.mp3";
 constexpr auto kCollectSound = "shouhuotongbi.mp3";
@@ -113,7 +112,7 @@ void COreUI::createCell(Node* cell, const OREDATA& ore) {
     place(
         cell,
         getButton(kGreenButton, [this, ore] { _startMine(ore); }, {.caption = text("KMCJ_KS"), .priority = kPriority}),
-        kStartAt, {.z = 10, .tag = kStartTag, .visible = mine().firstEmptyPit() != nullptr});
+        kStartAt, {.z = 10, .tag = ore.id, .visible = mine().firstEmptyPit() != nullptr});
 }
 
 void COreUI::_startMine(const OREDATA& ore) {
@@ -155,7 +154,8 @@ void COreUI::_startMineTime(int pit, const OREDATA& ore) {
     started.time = place(this, miningTimeLabel(ore.seconds), pitPosition(pit) - Point{0, 78}, {.z = 100});
     if (!mine().firstEmptyPit()) {
         for (const TableCell* cell : m_ores->visibleCells()) {
-            setShown(cell->getChildByTag(kStartTag), false);
+            // A cell's start button carries the id of its ore.
+            setShown(cell->getChildByTag(kFirstOreId + cell->getIdx()), false);
         }
     }
 }

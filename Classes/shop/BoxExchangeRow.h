@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "core/Ui.h"
 #include "shop/BoxListData.h"
@@ -11,7 +12,7 @@ namespace tavik {
 /// The icon of a cost or a reward as a button at `at`, with its name above and `amount` below. Gives the latter's
 /// label.
 Label* addExchangeSide(Node* parent, const EXCHANGEDATA& item, Point at, const std::string& amount, Code priority,
-                       std::function<void()> onTap);
+                       std::function<void()> onTap, std::optional<Code> iconTag = std::nullopt);
 
 std::uint32_t ownedOf(const EXCHANGEDATA& cost);
 std::string ownedAndRequired(std::uint32_t owned, const EXCHANGEDATA& cost);

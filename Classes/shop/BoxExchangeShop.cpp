@@ -15,7 +15,6 @@ namespace {
 enum Priority { kButtons = -12, kShop };
 
 constexpr std::size_t kShownOffers = 2;
-constexpr int kExplanationTag = 999;
 
 std::string describeEquipment(const EQUIPMAPXML& row) {
     const auto after = [&row](const std::string& value) { return value + "  " + row.description; };
@@ -54,11 +53,13 @@ void CBoxExchangeShop::addOffer(const EXCHANGEDATA& cost, const EXCHANGEDATA& re
     constexpr float kButtonScale = 0.7f;
     const std::size_t index = m_offers.size();
     Offer& offer = m_offers.emplace_back(Offer{.cost = cost, .owned = ownedOf(cost)});
-    Node* row = place(m_panel, make<Node>(), {0, -163.f * index}, {.z = 1});
-    place(row, nineSlice("ui/s9panel.png", {395, 155}), {118, 81}, {.z = 1});
-    offer.amounts = addExchangeSide(row, cost, {5, 84}, ownedAndRequired(offer.owned, cost), kButtons,
+    // The rows' nodes are the panel's own, for the amounts and buttons are found there by their tags.
+    const Point d{0, -163.f * index};
+    place(m_panel, nineSlice("ui/s9panel.png", {395, 155}), Point{118, 81} + d, {.z = 1});
+    offer.amounts = addExchangeSide(m_panel, cost, Point{5, 84} + d, ownedAndRequired(offer.owned, cost), kButtons,
                                     [this, cost] { showExplain(cost); });
-    place(row, sprite("ui/arrowGreen.png"), {120, 115}, {.z = 3});
+    offer.amounts->setTag(static_cast<int>(index));
+    place(m_panel, sprite("ui/arrowGreen.png"), Point{120, 115} + d, {.z = 3});
     const Size natural = sizeOf(sprite(kGreenAshButton.normal));
     offer.button = getButton(kGreenAshButton, [this, index] { exchangeRequest(index); },
                              {.caption = text("P_DUIHUAN"),
@@ -66,8 +67,8 @@ void CBoxExchangeShop::addOffer(const EXCHANGEDATA& cost, const EXCHANGEDATA& re
                               .pictureScale = kButtonScale,
                               .size = Size{natural.width * kButtonScale, natural.height * kButtonScale},
                               .disabled = offer.owned < cost.count});
-    place(row, offer.button.get(), {120, 66}, {.z = 2});
-    addExchangeSide(row, reward, {233, 84}, strFormat("%d", reward.count), kButtons,
+    place(m_panel, offer.button.get(), Point{120, 66} + d, {.z = 2, .tag = kFirstButtonTag + static_cast<int>(index)});
+    addExchangeSide(m_panel, reward, Point{233, 84} + d, strFormat("%d", reward.count), kButtons,
                     [this, reward] { showExplain(reward); });
 }
 

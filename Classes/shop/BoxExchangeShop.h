@@ -11,6 +11,10 @@ namespace tavik {
 /// The two trades that a box may hold. Each can be made once.
 class CBoxExchangeShop : public Layer {
 public:
+    // On the panel: each offer's owned and required amounts carry its index, and its button 10 + its index.
+    static constexpr int kFirstButtonTag = 10;
+    static constexpr int kExplanationTag = 999;
+
     bool init() override;
     /// Marks the offer last asked for as exchanged.
     void renewUi();

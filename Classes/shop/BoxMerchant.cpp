@@ -45,15 +45,15 @@ void CBoxMerchant::addOffer(std::size_t index) {
     Row& row = m_rows.emplace_back();
     place(m_panel, nineSlice("ui/s9panel.png", {390, 115}), {115, y}, {.z = 1});
     row.icon = place(m_panel, getShop(goods.quality, getWay(goods.itemKind) + goods.icon, goods.remaining), {-15, y},
-                     {.z = 2});
+                     {.z = 2, .tag = static_cast<Code>(index)});
     place(m_panel, getLabel(goods.name, 21, kYellow, {120, 80}, Align::Left), {105, y - 5}, {.z = 6});
     place(m_panel, getLabel(strFormat("%d", goods.price), 19, kYellow, {120, 80}, Align::Left), {145, y - 50},
-          {.z = 6});
+          {.z = 6, .tag = kFirstPriceTag + static_cast<int>(index)});
     place(m_panel, sprite(goods.currencyIcon()), {65, y - 15}, {.z = 2});
     row.buy = place(m_panel,
                     getButton(kGreenAshButton, buyGoodsFream,
                               {.caption = text("BOX_GOUMAI"), .fontSize = 30, .priority = kButtons}),
-                    {225, y}, {.z = 2});
+                    {225, y}, {.z = 2, .tag = kFirstBuyTag + static_cast<int>(index)});
 }
 
 bool CBoxMerchant::ccTouchBegan(const Touch& touch) {

@@ -8,6 +8,10 @@ namespace tavik {
 /// The travelling merchant that a box may hold.
 class CBoxMerchant : public Layer {
 public:
+    // On the merchant panel, plus the offer's index; the icons carry the bare index.
+    static constexpr int kFirstPriceTag = 240;
+    static constexpr int kFirstBuyTag = 250;
+
     bool init() override;
     bool ccTouchBegan(const Touch& touch) override;
     /// Shows what is left after a purchase.

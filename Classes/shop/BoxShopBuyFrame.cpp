@@ -35,13 +35,15 @@ void CBoxShopBuyFrame::buyGoodsFream(const BOXSHOPDATA& goods, float maxAmount) 
     Node* panel = place(this, make<Node>(), kWindowCentre);
     place(panel, getLabel(text("BOX_GOUMAI"), 32, kCream, {200, 60}), {0, 197});
     place(panel, getButton(kCloseButton, [this] { ExitThis(); }, {.priority = kButtons}), {212, 150});
+    // The confirm button and the amount line are the frame's own children, for they are found by their tags.
     CCButton* confirm = place(
-        panel,
+        this,
         getButton(kGreenAshButton, [this] { confirmBuy(); }, {.caption = text("P_QUEDING"), .priority = kButtons}),
-        {0, -135});
+        kWindowCentre + Point{0, -135}, {.z = 2, .tag = kConfirmTag});
     place(panel, nineSlice("ui/promptBoxBg1.png", {370, 125}), {0, 50});
     place(panel, getLabel(format("BOX_CHUSHOUSL", goods.remaining), 21, kCream, {220, 60}, Align::Left), {40, 65});
-    Label* chosen = place(panel, getLabel("", 21, kCream, {220, 60}, Align::Left), {40, 5});
+    Label* chosen = place(this, getLabel("", 21, kCream, {220, 60}, Align::Left), kWindowCentre + Point{40, 5},
+                          {.z = 2, .tag = kAmountTag});
     place(panel, getShop(goods.quality, getWay(goods.itemKind) + goods.icon), {-125, 50});
 
     const auto valueChanged = [this, confirm, chosen](int amount) {

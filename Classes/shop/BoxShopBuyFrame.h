@@ -8,6 +8,9 @@ namespace tavik {
 /// Chooses how many units of an offer to buy, from the merchant or from today's shop.
 class CBoxShopBuyFrame : public Layer {
 public:
+    static constexpr int kAmountTag = 200;
+    static constexpr int kConfirmTag = 300;
+
     /// Opens the frame, or says what the player lacks.
     static void offer(const BOXSHOPDATA& goods);
 

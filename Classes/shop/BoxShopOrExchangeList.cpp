@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "backpack/PropsTips.h"
 #include "core/CardRules.h"
 #include "core/MainScene.h"
 #include "net/Request.h"
@@ -33,13 +34,14 @@ bool CBoxShopOrExchangeList::init() {
 }
 
 void CBoxShopOrExchangeList::loadUi() {
-    m_shade = place(this, dimLayer(), {}, {.z = 1});
-    m_panel = place(this, emptySprite(), kWindowCentre, {.z = 2});
+    m_shade = place(this, dimLayer(), {}, {.z = 1, .tag = kShadeTag});
+    m_panel = place(this, emptySprite(), kWindowCentre, {.z = 2, .tag = kPanelTag});
     popIn(m_panel);
     place(m_panel, sprite("ui/merchant.png"), {-280, 0}, {.z = 1});
     Node* sheet = place(m_panel, sprite("ui/choujiangbg.png"), {130, 0});
     place(sheet, getButton(kCloseButton, [this] { deleteAction(); }, {.priority = kPopup}), {560, 560});
-    m_title = place(m_panel, getLabel(title(), 20, kYellow, {520, 80}, Align::Left), {140, 193}, {.z = 1});
+    m_title =
+        place(m_panel, getLabel(title(), 20, kYellow, {520, 80}, Align::Left), {140, 193}, {.z = 1, .tag = kTitleTag});
     place(m_panel, nineSlice("ui/promptBoxBg.png", {500, 450}), {130, -25}, {.z = 1});
     loadTableView();
 }
@@ -98,23 +100,26 @@ void CBoxShopOrExchangeList::loadShop(Node* cell, int row) {
     const auto describe = [this, goods] { showInfo(goods.itemKind, goods.itemId, goods.name); };
     place(cell, getButton(icon, describe, {.priority = kRowButtons}), {85, 55}, {.z = 2});
     place(cell, getLabel(goods.name, 21, kYellow, {120, 80}, Align::Left), {215, 50}, {.z = 6});
-    place(cell, getLabel(strFormat("%d", goods.price), 19, kYellow, {120, 80}, Align::Left), {255, 15}, {.z = 6});
+    // The price and the buy button share their tag.
+    place(cell, getLabel(strFormat("%d", goods.price), 19, kYellow, {120, 80}, Align::Left), {255, 15},
+          {.z = 6, .tag = kBuyTag});
     place(cell, sprite(goods.currencyIcon()), {175, 40}, {.z = 2});
     place(cell,
           getButton(kGreenAshButton, [this, row] { loadBuyFrame(row); },
                     {.caption = text("BOX_GOUMAI"), .fontSize = 30, .priority = kRowButtons}),
-          {375, 55}, {.z = 2});
+          {375, 55}, {.z = 2, .tag = kBuyTag});
 }
 
 void CBoxShopOrExchangeList::loadExchange(Node* cell, int row) {
     const EXCHANGEDATA& cost = m_data->getTodayExchangeList()[2 * row];
     const EXCHANGEDATA& reward = m_data->getTodayExchangeList()[2 * row + 1];
-    const auto addSide = [&](const EXCHANGEDATA& item, float x, const std::string& amount) {
-        addExchangeSide(cell, item, {x, 84}, amount, kRowButtons,
-                        [this, item] { showInfo(item.itemKind, item.itemId, item.name); });
+    const auto addSide = [&](const EXCHANGEDATA& item, float x, const std::string& amount, int tag) {
+        addExchangeSide(
+            cell, item, {x, 84}, amount, kRowButtons, [this, item] { showInfo(item.itemKind, item.itemId, item.name); },
+            tag);
     };
     const std::uint32_t owned = ownedOf(cost);
-    addSide(cost, 110, ownedAndRequired(owned, cost));
+    addSide(cost, 110, ownedAndRequired(owned, cost), kCostIconTag);
     place(cell, sprite("ui/arrowGreen.png"), {255, 125}, {.z = 3});
     place(cell,
           getButton(kGreenAshButton, [this, row, id = cost.exchangeId] { exchangeRequest(row, id); },
@@ -123,12 +128,16 @@ void CBoxShopOrExchangeList::loadExchange(Node* cell, int row) {
                      .size = Size{145, 75},
                      .disabled = owned < cost.count}),
           {255, 66}, {.z = 2});
-    addSide(reward, 398, strFormat("%d", reward.count));
+    addSide(reward, 398, strFormat("%d", reward.count), kRewardIconTag);
 }
 
 void CBoxShopOrExchangeList::showInfo(ItemKind kind, int itemId, const std::string& name) {
-    if (kind != ItemKind::Card) {
-        showItemTips(kind, itemId, this, kTipsPosition, name);
+    switch (kind) {
+        case ItemKind::Card: break;
+        case ItemKind::Skill:
+        case ItemKind::Equip: showItemTips(kind, itemId, this, kTipsPosition, name); break;
+        // Every other kind, prestige and experience too, has the goods tips.
+        default: scene().replacePropsTips({.name = name, .goodsId = itemId, .kind = kind, .position = kTipsPosition});
     }
 }
 

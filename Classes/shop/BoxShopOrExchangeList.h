@@ -10,6 +10,13 @@ namespace tavik {
 /// What today's boxes offered and the player has not yet taken: either the merchants' goods or the exchanges.
 class CBoxShopOrExchangeList : public Layer {
 public:
+    // The shade and panel carry the popup's usual tags; the title is on the panel.
+    static constexpr int kTitleTag = 2;
+    // In a cell: today's shop tags both its price and its buy button so; an exchange tags its two icons.
+    static constexpr int kBuyTag = 250;
+    static constexpr int kCostIconTag = 1;
+    static constexpr int kRewardIconTag = 2;
+
     explicit CBoxShopOrExchangeList(std::shared_ptr<CBoxListData> data) : m_data(std::move(data)) {}
     bool init() override;
 

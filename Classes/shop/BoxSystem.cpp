@@ -13,16 +13,6 @@
 namespace tavik {
 namespace {
 
-// The boxes are tagged with their index.
-enum Tag {
-    kMask = 180,
-    kMerchantShade,
-    kLight = 200,
-    kKeyCounts = 800,
-    kPoints = 900,
-    kRenewFrame = 9998,
-    kRenewShade
-};
 enum Priority { kFrameButtons = -12, kMerchantClose, kButtons = 10 };
 
 constexpr int kPlaces = 16;
@@ -95,11 +85,11 @@ void CBoxSystem::loadUi() {
         const float y = 305.f - 40.f * kind;
         place(this, getLabel(keyName(kind), 20, kWhite, {120, 80}, Align::Left), offCentre(-420, y));
         place(this, nineSlice("ui/promptBoxBg1.png", {50, 30}), offCentre(-390, y + 28));
-        place(this, getLabel("", 20, kWhite, {120, 80}), offCentre(-390, y), {.tag = kKeyCounts + kind});
+        place(this, getLabel("", 20), offCentre(-390, y), {.tag = kKeyCounts + kind});
     }
     place(this, nineSlice("ui/promptBoxBg1.png", {120, 40}), offCentre(392, -143));
     place(this, getLabel(text("BOX_JIFEN"), 22, kWhite, {200, 80}, Align::Left), offCentre(442, -170));
-    place(this, getLabel("", 22, kWhite, {200, 80}), offCentre(412, -170), {.tag = kPoints});
+    place(this, getLabel("", 22), offCentre(412, -170), {.tag = kPoints});
     buyKeyRenewData();
     loadAllBox(false);
     place(this,
@@ -316,7 +306,7 @@ Node* CBoxSystem::loadMerchant(Node* screen) {
             }
         });
     };
-    Node* panel = place(screen, make<Node>(), kWindowCentre, {.z = 1});
+    Node* panel = place(screen, make<Node>(), kWindowCentre, {.z = 1, .tag = kMerchantPanelTag});
     popIn(panel);
     place(panel, sprite("ui/tipsBg.png"), {140, 0});
     place(panel, sprite("ui/merchant.png"), {-275, 32});

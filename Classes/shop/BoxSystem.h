@@ -12,6 +12,18 @@ class CBoxSystem : public Layer {
 public:
     /// The board's own buttons lie just before `kIdle`, so it blocks them at the other two.
     enum TouchPriority { kLocked = 0, kUnderList = 5, kIdle = 11 };
+    /// On a merchant's layer, the panel that holds what it sells.
+    static constexpr int kMerchantPanelTag = 1;
+    /// On the board; the boxes are tagged with their index, and the key counts with 800 + the key's kind.
+    enum Tag {
+        kMask = 180,
+        kMerchantShade,
+        kLight = 200,
+        kKeyCounts = 800,
+        kPoints = 900,
+        kRenewFrame = 9998,
+        kRenewShade
+    };
 
     explicit CBoxSystem(std::shared_ptr<CBoxListData> data);
     ~CBoxSystem() override;

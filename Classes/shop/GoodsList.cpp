@@ -19,7 +19,7 @@ void _makeFirstPayItem(Node* parent, std::string_view key, std::string_view fram
     constexpr int kFirstPayFactor = 4;
     const std::string entry = format(key, kFirstPayFactor);
     const std::size_t split = entry.find('#');
-    place(parent, getLabel(entry.substr(0, split), 20, kCream), at + Point{0, 60}, {.z = 1});
+    place(parent, getLabel(entry.substr(0, split), 20, kCream, {}, Align::Centre, kArial), at + Point{0, 60}, {.z = 1});
     place(parent, sprite(frame), at);
     if (split != std::string::npos) {
         place(parent, sprite(entry.substr(split + 1)), at);
@@ -38,7 +38,8 @@ bool CGoodsList::init() {
     Layer::init();
     place(this, sprite("ui/tipBgForSure.jpg"), kWindowCentre, {.scale = 1.1f});
     Node* panel = place(this, sprite("ui/uiback.png"), kPanelAt);
-    addTitle(panel, text("J_CHONGZHI"), {415, 538}, {413, 520});
+    place(panel, sprite("ui/tishikuang.png"), {415, 538});
+    place(panel, getLabel(text("J_CHONGZHI"), 32, kCream, {}, Align::Centre, kArial), {413, 520});
     place(this, getButton(kCloseButton, [] { scene().replaceMain(); }), {878, 556});
     addHeader();
     addRechargePage();
@@ -52,9 +53,10 @@ bool CGoodsList::init() {
 }
 
 void CGoodsList::addHeader() {
-    place(this, getLabel(text("PAY_VIPLV"), 20), {140, kHeaderY});
+    place(this, getLabel(text("PAY_VIPLV"), 20, kWhite, {}, Align::Centre, kArial), {140, kHeaderY});
     place(this, sprite("ui/vip.png"), {225, kHeaderY});
-    m_vipLevel = place(this, getLabel(std::to_string(player().vipLevel), 20, kYellow), {245, kHeaderY});
+    m_vipLevel = place(this, getLabel(std::to_string(player().vipLevel), 20, kYellow, {}, Align::Centre, kArial),
+                       {245, kHeaderY});
     Node* groove = place(this, sprite("ui/tilikuang.png"), {330, kHeaderY});
     m_progress =
         place(groove, progress("ui/jygreen.png", static_cast<float>(player().vipPercent)), sizeOf(groove).centre());
@@ -68,7 +70,8 @@ void CGoodsList::addNextLevelLine() {
     m_nextLine = place(this, make<Node>(), kWindowCentre + Point{72, 175});
     place(m_nextLine, nineSlice("ui/promptBoxBg.png", {301, 37}));
     const auto word = [this](std::string_view words, Colour colour) {
-        return place(m_nextLine, getLabel(words, 22, colour), {-142, 0}, {.anchor = Point{0, 0.5f}});
+        return place(m_nextLine, getLabel(words, 22, colour, {}, Align::Centre, kArial), {-142, 0},
+                     {.anchor = Point{0, 0.5f}});
     };
     const Label* lead = word(text("PAY_FOR_NEXT_LV"), kYellow);
     m_amountLeft = word("", kWhite);
@@ -133,9 +136,9 @@ void CGoodsList::_makePayButton(int key, const GOODSLIST& offer, int position) {
     Node* tile = place(m_rechargePage, make<Node>(), at);
     place(tile, nineSlice("ui/promptBoxBg.png", {180, 191}));
     place(tile, sprite(strFormat("ui/seller%d.jpg", key)), {0, 35});
-    place(tile, getLabel(offer.description, 20), {0, 72});
+    place(tile, getLabel(offer.description, 20, kWhite, {}, Align::Centre, kArial), {0, 72});
     place(tile, getButton(kGreenButton, [this, key] { _buyGoods(key); }, {.idx = key}), {0, -50});
-    place(tile, getLabel(std::to_string(offer.price), 24), {20, -50});
+    place(tile, getLabel(std::to_string(offer.price), 24, kWhite, {}, Align::Centre, kArial), {20, -50});
     place(tile, sprite("ui/rmbicon.png"), {-20, -50});
 }
 

@@ -34,19 +34,19 @@ bool CMinuteExchange::init() {
 }
 
 void CMinuteExchange::loadUi() {
+    // Positions are from the middle of the screen; the tagged nodes are the layer's own children.
+    const auto at = [](Point offset) { return kWindowCentre + offset; };
     place(this, dimLayer());
-    Node* panel = place(this, make<Node>(), kWindowCentre);
-    place(panel, sprite("ui/choujiangbg.png"));
-    place(panel, getLabel(text("BOX_JIFENDUIHUAN"), 30, kCream, {200, 60}), {0, 235});
-    place(panel, sprite("ui/backline.png"), {0, 205});
-    m_buttons.emplace_back(
-        place(panel, getButton(kCloseButton, [this] { exitThis(); }, {.priority = kButtons}), {262, 267}));
-    place(panel, getLabel(text("BOX_YONGYOUJIFEN"), 20, kWhite, {200, 30}, Align::Left), {-160, 162});
-    place(panel, nineSlice("ui/promptBoxBg1.png", {80, 40}), {-120, 165});
-    m_points =
-        place(panel, getLabel(strFormat("%d", m_data->getIntegral()), 20, kWhite, {200, 30}, Align::Left), {-52, 162});
-    place(panel, getLabel(text("BOX_MIAOSHU"), 20, kWhite, {300, 30}, Align::Left), {-107, 115});
-    place(panel, nineSlice("ui/s9panel.png", {535, 340}), {0, -80});
+    place(this, sprite("ui/choujiangbg.png"), at({}));
+    place(this, getLabel(text("BOX_JIFENDUIHUAN"), 30, kCream, {200, 60}), at({0, 235}));
+    place(this, sprite("ui/backline.png"), at({0, 205}));
+    place(this, getButton(kCloseButton, [this] { exitThis(); }, {.priority = kButtons}), at({262, 267}),
+          {.tag = kCloseTag});
+    place(this, getLabel(text("BOX_YONGYOUJIFEN"), 20, kWhite, {200, 30}, Align::Left), at({-160, 162}));
+    place(this, nineSlice("ui/promptBoxBg1.png", {80, 40}), at({-120, 165}));
+    m_points = place(this, getLabel(strFormat("%d", m_data->getIntegral()), 20), at({-52, 162}), {.tag = kPointsTag});
+    place(this, getLabel(text("BOX_MIAOSHU"), 20, kWhite, {300, 30}, Align::Left), at({-107, 115}));
+    place(this, nineSlice("ui/s9panel.png", {535, 340}), at({0, -80}));
     for (int index = 0; const EXCHANGEKEYDATA& entry : m_data->getExchangeistKey()) {
         addEntry(entry, index++);
     }
@@ -54,17 +54,18 @@ void CMinuteExchange::loadUi() {
 
 void CMinuteExchange::addEntry(const EXCHANGEKEYDATA& entry, int index) {
     constexpr float kButtonScale = 0.8f;
-    Node* cell = place(this, make<Node>(), kWindowCentre + Point{270 * (index % 2), -170 * (index / 2)});
-    place(cell, iconOf(entry), {-195, 10});
-    place(cell, getLabel(format("BOX_XIAOHAOJIFEN", entry.points), 20, kYellow, {200, 30}, Align::Left), {-42, 40});
-    place(cell, getLabel(entry.name, 20, kYellow, {200, 30}), {-195, -50});
+    const Point cell = kWindowCentre + Point{270 * (index % 2), -170 * (index / 2)};
+    place(this, iconOf(entry), cell + Point{-195, 10});
+    place(this, getLabel(format("BOX_XIAOHAOJIFEN", entry.points), 20, kYellow, {200, 30}, Align::Left),
+          cell + Point{-42, 40});
+    place(this, getLabel(entry.name, 20, kYellow, {200, 30}), cell + Point{-195, -50});
     const Size natural = sizeOf(sprite(kGreenAshButton.normal));
     CCButton* button = getButton(kGreenAshButton, [this, entry] { exchangeBut(entry); },
                                  {.caption = text("P_DUIHUAN"),
                                   .priority = kButtons,
                                   .pictureScale = kButtonScale,
                                   .size = Size{natural.width * kButtonScale, natural.height * kButtonScale}});
-    m_buttons.emplace_back(place(cell, button, {-80, -8}));
+    place(this, button, cell + Point{-80, -8}, {.tag = kFirstEntryTag + index});
 }
 
 void CMinuteExchange::exchangeBut(const EXCHANGEKEYDATA& entry) {
@@ -87,10 +88,10 @@ void CMinuteExchange::loadPullUi(const EXCHANGEKEYDATA& entry, int maximum) {
     place(frame, getButton(kCloseButton, [this] { ExitExchangeFrame(); }, {.priority = kPopupButtons}), {482, 361});
     CCButton* confirm = getButton(kGreenAshButton, [this, entry] { confirmBuy(entry); },
                                   {.caption = text("P_QUEDING"), .priority = kPopupButtons});
-    place(frame, confirm, {266, 62});
+    place(frame, confirm, {266, 62}, {.tag = kConfirmTag});
     place(frame, nineSlice("ui/s9panel.png", {400, 130}), {271, 269});
-    Label* amountLine = place(frame, getLabel("", 21, kCream, {220, 60}, Align::Left), {311, 283});
-    Label* costLine = place(frame, getLabel("", 21, kCream, {220, 60}, Align::Left), {311, 223});
+    Label* amountLine = place(frame, getLabel("", 21, kCream, {220, 60}, Align::Left), {311, 283}, {.tag = kAmountTag});
+    Label* costLine = place(frame, getLabel("", 21, kCream, {220, 60}, Align::Left), {311, 223}, {.tag = kCostTag});
     place(frame, iconOf(entry), {146, 268});
 
     const auto valueChanged = [this, confirm, amountLine, costLine, price = entry.points](int amount) {
@@ -133,8 +134,11 @@ void CMinuteExchange::deleteLayer() {
 }
 
 void CMinuteExchange::setButtonsDisabled(bool disabled) {
-    for (const auto& button : m_buttons) {
-        button->setDisable(disabled);
+    // The list is laid out for four entries: a fifth one's button stays as it is.
+    for (int tag = kCloseTag; tag <= kFirstEntryTag + 3; ++tag) {
+        if (auto* button = getChildByTag<CCButton>(tag)) {
+            button->setDisable(disabled);
+        }
     }
 }
 

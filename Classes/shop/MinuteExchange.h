@@ -8,6 +8,16 @@ namespace tavik {
 /// Spends box points on keys and other goods.
 class CMinuteExchange : public Layer {
 public:
+    enum Tag {
+        kCloseTag = 100,
+        kFirstEntryTag = 101,  ///< plus the entry's index
+        kPointsTag = 600,
+        // On the amount popup's frame.
+        kCostTag = 200,
+        kAmountTag = 250,
+        kConfirmTag = 300,
+    };
+
     explicit CMinuteExchange(std::shared_ptr<CBoxListData> data) : m_data(std::move(data)) {}
     bool init() override;
     /// The goods have arrived: takes their price and closes the amount popup.
@@ -26,7 +36,6 @@ private:
 
     std::shared_ptr<CBoxListData> m_data;
     Ref<Label> m_points;
-    std::vector<Ref<CCButton>> m_buttons;
     Ref<Node> m_popupLayer;
     Ref<Node> m_popupFrame;
     int m_amount = 0;

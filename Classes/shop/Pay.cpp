@@ -40,9 +40,9 @@ bool CPay::init() {
     place(this, dimLayer());
     place(this, sprite("ui/tipsBg.png"), kWindowCentre);
     place(this, sprite("ui/tishikuang.png"), kWindowCentre + Point{0, 205});
-    place(this, getLabel(text("P_TISHI"), 33, kCream), kWindowCentre + Point{0, 205});
+    place(this, getLabel(text("P_TISHI"), 33, kCream, {}, Align::Centre, kArial), kWindowCentre + Point{0, 205});
     place(this, nineSlice("ui/neirongkuang.png", {422, 120}), kWindowCentre);
-    place(this, getLabel(text("PAY_FOR_CHECK"), 20), kWindowCentre);
+    place(this, getLabel(text("PAY_FOR_CHECK"), 20, kWhite, {}, Align::Centre, kArial), kWindowCentre);
     schedule(&CPay::updatePay, kPollSeconds);
     claimTouches(kPriority);
     return true;

@@ -14,8 +14,6 @@
 namespace tavik {
 namespace {
 
-enum class Tag { Countdown = 12, Picture = 100 };
-
 constexpr int kAboveGuide = -129;
 constexpr int kZHintFrame = 10;
 
@@ -54,7 +52,7 @@ TableCell* CShopForPumpCard::tableCellAtIndex(TableView* table, int row) {
 
 void CShopForPumpCard::addToCell(Node* cell, int row, const CShopPumpCardInfo& offer) {
     Node* picture =
-        place(cell, getCCSprite(offer.picture, kShopAtlas, !offer.enabled), {90, 285}, {.z = 1, .tag = Tag::Picture});
+        place(cell, getCCSprite(offer.picture, kShopAtlas, !offer.enabled), {90, 285}, {.z = 1, .tag = kPictureTag});
     const float middle = sizeOf(picture).width / 2;
     if (offer.currency == DrawCurrency::Premium) {
         place(picture, sprite("ui/xianshi.png"), {middle - 34, 38});
@@ -68,7 +66,7 @@ void CShopForPumpCard::addToCell(Node* cell, int row, const CShopPumpCardInfo& o
     place(picture, getLabel(text(coolingDown ? "J_LENQUE" : "J_KEHUODE"), 22, kCream, {150, 30}), {middle, 125});
     if (coolingDown) {
         CTimeManager* clock = CTimeManager::instance(this, static_cast<float>(offer.countdown), row);
-        place(picture, clock, {middle - 120, 93}, {.z = 1, .tag = Tag::Countdown});
+        place(picture, clock, {middle - 120, 93}, {.z = 1, .tag = kCountdownTag});
     } else {
         place(picture, getLabel(std::to_string(offer.freeDraws), 22, kCream, {150, 30}), {middle, 93});
     }
@@ -93,8 +91,8 @@ void CShopForPumpCard::tableCellTouched(TableView* /*table*/, TableCell* cell) {
 void CShopForPumpCard::renewTime() {
     for (const auto& cell : m_table->visibleCells()) {
         CShopPumpCardInfo* offer = CShopPumpCardData::offerAt(cell->getIdx());
-        Node* picture = cell->getChildByTag<Node>(Tag::Picture);
-        const auto* clock = picture ? picture->getChildByTag<CTimeManager>(Tag::Countdown) : nullptr;
+        Node* picture = cell->getChildByTag<Node>(kPictureTag);
+        const auto* clock = picture ? picture->getChildByTag<CTimeManager>(kCountdownTag) : nullptr;
         if (offer && clock) {
             offer->countdown = static_cast<int>(clock->getTime());
         }

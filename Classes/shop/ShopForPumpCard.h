@@ -20,6 +20,10 @@ enum DrawRow : int { kCopperRow, kSilverRow, kGoldRow, kTenCardRow, kFriendshipR
 // The card-drawing tab: one column for each offer.
 class CShopForPumpCard : public Layer, public TableDataSource, public TableDelegate, public CTimeManagerDelegate {
 public:
+    // In a cell, the offer's picture; on the picture, its countdown.
+    static constexpr int kPictureTag = 100;
+    static constexpr int kCountdownTag = 12;
+
     bool init() override;
 
     // Checks the money and asks for the selected draw. False when it was refused with a prompt.

@@ -68,7 +68,7 @@ void CStoreBuy::loadStaticUI() {
                                  .lowest = 0,
                                  .priority = kPriority,
                                  .changed = [this](int count) { valueChanged(count); }}));
-    place(panel, m_confirm.get(), {266, 62});
+    place(panel, m_confirm.get(), {266, 62}, {.tag = kConfirmTag});
 }
 
 void CStoreBuy::valueChanged(int count) {

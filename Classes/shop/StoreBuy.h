@@ -9,6 +9,8 @@ namespace tavik {
 // Asks how many pieces of one offer to buy. It does not open for goods that the store lacks.
 class CStoreBuy : public CModalLayer {
 public:
+    static constexpr int kConfirmTag = 900;  // on the panel
+
     explicit CStoreBuy(int goodsId) : m_offer{.goodsId = goodsId} {}
 
     bool init() override;

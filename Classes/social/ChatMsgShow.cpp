@@ -44,8 +44,9 @@ void CChatMsgShow::_createCell(TableCell* cell, int index) const {
 
     add(getLabel(message.sender, 20, kCream, {125, 80}, Align::Left), {48, 29});
     Node* badge = add(sprite("ui/vip.png"), {-33, 58});
-    place(badge, getLabel(std::to_string(message.vipLevel), 22, kYellow), {55, 18}, {.z = 10});
-    add(getLabel(channelTag(message.channel), 20, _getColor(message.channel)), {-28, 31});
+    place(badge, getLabel(std::to_string(message.vipLevel), 22, kYellow, {}, Align::Centre, kArial), {55, 18},
+          {.z = 10});
+    add(getLabel(channelTag(message.channel), 20, _getColor(message.channel), {}, Align::Centre, kArial), {-28, 31});
     add(fitText(getLabel(message.text, 20, kWhite, {485, 80}, Align::Left)), {175, 28});
     add(getLabel(ageByMinutes(message.minutesAgo), 20, kGrey, {100, 80}, Align::Right), {662, 28});
     place(cell, nineSlice("ui/line.png", {800, 3}), {-38, 75}, {.anchor = Point{0, 0}});

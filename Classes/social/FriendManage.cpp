@@ -33,7 +33,7 @@ void CFriendManage::loadBaseUi() {
     addTab(Tab::Recommended, "FRIEND_TJ");
     addTab(Tab::Requests, "FRIEND_XX");
     m_badge = place(buttonOf(Tab::Requests), sprite("ui/newmsg.png"), {-50, 15},
-                    {.z = 5, .visible = CUser::Get()->getPlayerMsg().friends != 0});
+                    {.z = 5, .tag = kBadgeTag, .visible = CUser::Get()->getPlayerMsg().friends != 0});
     infoModule();
     renewButton();
     constraintGuidance();
@@ -46,18 +46,21 @@ void CFriendManage::addTab(Tab tab, std::string_view captionKey) {
     m_tabs.at(index) = place(this,
                              getButton(
                                  kTabLook, [this, tab] { changeList(tab); }, options),
-                             {90 + 130 * static_cast<float>(index), 598});
+                             {90 + 130 * static_cast<float>(index), 598}, {.tag = static_cast<int>(index)});
 }
 
 void CFriendManage::infoModule() {
-    m_strip = place(this, nineSlice("ui/promptBoxBg1.png", {380, 45}), {630, 595});
-    const auto addFigure = [this](std::string_view captionKey, float captionX, float valueX) {
-        place(m_strip.get(), getLabel(text(captionKey), 22, kWhite, {100, 30}, Align::Left), {captionX, 21.5f});
-        return place(m_strip.get(), getLabel("1", 22), {valueX, 24}, {.anchor = anchor::kLeft});
+    m_strip = place(this, nineSlice("ui/promptBoxBg1.png", {380, 45}), {630, 595}, {.tag = kStripTag});
+    const auto addFigure = [this](std::string_view captionKey, int i) {
+        const float x = 115.f * static_cast<float>(i);
+        place(m_strip.get(), getLabel(text(captionKey), 22, kWhite, {100, 30}, Align::Left), {75 + x, 21.5f});
+        // Each value starts where its caption's column ends.
+        return place(m_strip.get(), getLabel("1", 22, kWhite, {100, 30}, Align::Left), {135 + x, 21.5f}, {.tag = i});
     };
-    m_entries = addFigure("J_SHULIANG", 75, 85);
-    m_page = addFigure("FRIEND_YS1", 190, 200);
-    m_points = addFigure("FRIEND_YQD1", 305, 335);
+    m_entries = addFigure("J_SHULIANG", 0);
+    m_page = addFigure("FRIEND_YS1", 1);
+    m_points = addFigure("FRIEND_YQD1", 2);
+    m_points->setPosition({385, 21.5f});
 }
 
 void CFriendManage::renewInfoModule(int entries, int page, int pages) {
@@ -66,9 +69,7 @@ void CFriendManage::renewInfoModule(int entries, int page, int pages) {
 }
 
 void CFriendManage::renewFriendship() {
-    constexpr float kRoom = 41;
     m_points->setString(std::to_string(player().friendship));
-    m_points->setScale(kRoom / std::max(kRoom, sizeOf(m_points).width));
 }
 
 void CFriendManage::renewButton() {

@@ -12,6 +12,9 @@ namespace tavik {
 class CFriendManage : public Layer {
 public:
     static constexpr int kPriority = 99;
+    // The tabs carry their index; the strip's three figures too, on the strip.
+    static constexpr int kStripTag = 1;
+    static constexpr int kBadgeTag = 1;  // on the requests tab
 
     /// The steps of the friends tutorial; the town shows the first.
     enum class GuideStep { OpenRequests = 1, Agree, OpenFriends, GiveEnergy };

@@ -46,6 +46,12 @@ void CPlayerCard::addRow(int row, std::string_view captionKey, std::string_view 
     add(value, kWhite, 90, 80);
 }
 
+void CPlayerCard::tagParts() {
+    m_name->setTag(kNameTag);
+    m_rows->setTag(kRowsTag);
+    m_icon->setTag(kIconTag);
+}
+
 void CPlayerCard::setShort(bool isShort) {
     const Size size{kWidth, isShort ? kShortHeight : m_look.height};
     setContentSize(size);

@@ -9,6 +9,10 @@ struct PLAYERDATA;
 /// A player on the friends screen. It is placed by its centre, and its children count from its lower-left corner.
 class CPlayerCard : public Node {
 public:
+    enum Tag { kNameTag = 1, kRowsTag = 2, kIconTag = 3 };
+    // The friend list finds the name, rows and icon by these tags; the other lists hang buttons on the card by theirs.
+    void tagParts();
+
     struct Look {
         float height = 400;
         float rowSize = 22;

@@ -48,7 +48,8 @@ void CPlayerListUi::fillCell(TableCell* cell, int row) {
           getButton(
               nullptr, [this, row] { simulateButton(row); }, wholeCard),
           {92, 280});
-    place(cell, make<CPlayerCard>(*shown, CPlayerCard::Look{.rowSize = 20, .rowPitch = 30}), {}, {.tag = Tag::Card});
+    place(cell, make<CPlayerCard>(*shown, CPlayerCard::Look{.rowSize = 20, .rowPitch = 30}), {}, {.tag = Tag::Card})
+        ->tagParts();
     renewSelectUi(row == m_selected, cell);
 }
 

@@ -148,14 +148,15 @@ void CRoomInteface::roomCell(TableCell* cell, std::size_t index) {
     place(cell,
           getButton(
               kGreenAshButton, [this, number = room.number] { joinRoom(number); }, join),
-          {410, 55});
+          {410, 55}, {.tag = static_cast<int>(room.number)});
     addSeparator(cell, {240, 7}, 2.35f);
 }
 
 void CRoomInteface::goodsCell(TableCell* cell, int equipId) {
     if (CEquipMapXML::Get()->Find(equipId)) {
         const auto check = [this, equipId] { goodsInfoCheck(equipId); };
-        place(cell, getButton(itemIcon(ItemKind::Equip, equipId), check, {.priority = kButtonPriority}), {54, 54});
+        place(cell, getButton(itemIcon(ItemKind::Equip, equipId), check, {.priority = kButtonPriority}), {54, 54},
+              {.tag = equipId});
     }
 }
 

@@ -51,15 +51,16 @@ private:
         const ItemLook look = kind.empty() ? ItemLook{} : itemLook(item.kind, item.id);
         add(text("SYS_PLAYER") + "[");
         add(who, kCream);
-        add("] " + text("STS_GET"));
-        for (const std::string& word : {getQualityWithNum(look.quality), kind}) {
-            add(word.empty() ? word : word + " ");
-        }
+        // The texts carry the spaces that a language needs between these words.
+        add("]" + text("STS_GET"));
+        add(getQualityWithNum(look.quality));
+        add(kind);
         setColorBySort(add(look.name.empty() ? "Item" : look.name), look.quality);
     }
 
     Label* add(std::string_view words, Colour colour = kWhite) {
-        Label* added = place(this, getLabel(words, 20, colour), {m_length, 0}, {.anchor = anchor::kLeft});
+        Label* added = place(this, getLabel(words, 20, colour, {}, Align::Centre, kArial), {m_length, 0},
+                             {.anchor = anchor::kLeft});
         m_length += sizeOf(added).width;
         return added;
     }
@@ -77,7 +78,7 @@ bool CSystemMsg::init() {
 
 void CSystemMsg::_loadSysMsgUI() {
     place(this, nineSlice("ui/promptBoxBg1.png", {852, 46}), {481, 75});
-    place(this, getLabel("[" + text("SYS_MSG") + "]", 20, kGreen), {122, 72}, {.z = 10});
+    place(this, getLabel("[" + text("SYS_MSG") + "]", 20, kGreen, {}, Align::Centre, kArial), {122, 72}, {.z = 10});
     m_view = place(this,
                    listView({.view = kView,
                              .cell = kView,

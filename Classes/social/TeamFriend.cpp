@@ -49,7 +49,7 @@ void CTeamFriend::friendCell(TableCell* cell, const FRIENDSHELPOUSDATA& helper) 
     place(cell, getLabel(helper.name, 22, kYellow, {170, 26}), {95, 500});
     const auto addRow = [cell](std::string_view captionKey, const std::string& value, float y) {
         addLeftLabel(cell, text(captionKey), 22, {90, 26}, {85, y}, kCream);
-        fitText(addLeftLabel(cell, value, 22, {72, 26}, {146, y}));  // ends with the panel
+        fitText(addLeftLabel(cell, value, 22, {150, 26}, {185, y}));
     };
     addRow("J_DENGJI", std::to_string(helper.level), 455);
     addRow("J_COMBATNUMBER", std::to_string(helper.power), 420);
@@ -64,7 +64,7 @@ void CTeamFriend::friendCell(TableCell* cell, const FRIENDSHELPOUSDATA& helper) 
     place(cell,
           getButton(
               kGreenButton, [this, id = helper.playerId] { selectCall(id); }, choose),
-          {95, 105});
+          {95, 105}, {.tag = static_cast<int>(helper.playerId)});
 }
 
 void CTeamFriend::selectCall(std::uint32_t friendId) {

@@ -65,8 +65,10 @@ void CTeamHandle::teamUi() {
         const Point at = placePosition(kFirstPlace, index);
         const auto pick = [this, index] { select(index); };
         const auto invite = [this, index] { addFriends(index + 1); };
-        place(this, getButton(nullptr, pick, {.priority = kButtonPriority, .size = kPlaceSize}), at);
-        CCButton* add = place(this, getButton(nullptr, invite, {.priority = kCaptainPriority, .size = kPlaceSize}), at);
+        // The select button carries the place's index and the add button its number, one more.
+        place(this, getButton(nullptr, pick, {.priority = kButtonPriority, .size = kPlaceSize}), at, {.tag = index});
+        CCButton* add = place(this, getButton(nullptr, invite, {.priority = kCaptainPriority, .size = kPlaceSize}), at,
+                              {.tag = index + 1});
         animate(place(add, sprite("ui/add.png"), {}, {.z = 5}), repeatForever(sequence(fadeOut(1), fadeIn(1))));
         m_addButtons[index] = add;
     }
@@ -90,12 +92,13 @@ void CTeamHandle::addOperation(Node* panel, Operation operation, std::string_vie
     place(panel,
           getButton(
               look, [this, operation] { operationFunction(operation); }, options),
-          {440, y});
+          {440, y}, {.tag = operation});
 }
 
 void CTeamHandle::renewButton() {
     m_exitButton->setLook(m_captain ? kGreenButton : kRedButton);
     m_exitButton->setCaption(text(m_captain ? "KMCJ_KS" : "J_EXIT"));
+    m_exitButton->setTag(m_captain ? kStartTag : kLeaveTag);
 }
 
 void CTeamHandle::renewRoomNumberAndName() {

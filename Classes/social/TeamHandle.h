@@ -14,6 +14,10 @@ class CTeamRoomChat;
 /// The room in which a team gathers. It only shows what the server says, and asks for changes.
 class CTeamHandle : public Layer {
 public:
+    // The start button of a captain and the leave button of a member.
+    static constexpr int kStartTag = 1;
+    static constexpr int kLeaveTag = 2;
+
     CTeamHandle();
     ~CTeamHandle() override;
 

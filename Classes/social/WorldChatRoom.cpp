@@ -27,7 +27,7 @@ bool CWorldChatRoom::init() {
 }
 
 void CWorldChatRoom::_loadUI() {
-    place(this, sprite("ui/uiback.png"), kWindowCentre, {.scale = 1.15f});
+    place(this, sprite("ui/uiback.png"), kWindowCentre, {.z = 0, .tag = kBackgroundTag, .scale = 1.15f});
     place(this, nineSlice("ui/neirongkuang.png", {852, 480}), {480, 290});
     place(this, getButton(kCloseButton, [this] { _exitChatRoom(); }), {917, 597});
     addChannels();
@@ -56,10 +56,11 @@ void CWorldChatRoom::addInput() {
     m_input->setFormSize({580, 70});
 
     Node* price = place(this, nineSlice("ui/promptBoxBg1.png", {90, 60}), {700, 490});
-    place(price, getLabel(text("FREE_TIMES"), 22), {40, 30}, {.z = 10});
+    place(price, getLabel(text("FREE_TIMES"), 22, kWhite, {}, Align::Centre, kArial), {40, 30}, {.z = 10});
 
     m_send = place(this, getButton(kGreenAshButton, [this] { _sendMsgBtnClick(); }), {820, 490});
-    m_sendCaption = place(m_send.get(), getLabel(text("SEND_MSG"), 30), {}, {.z = 10});
+    m_sendCaption =
+        place(m_send.get(), getLabel(text("SEND_MSG"), 30, kWhite, {}, Align::Centre, kArial), {}, {.z = 10});
 }
 
 // The line is not added to the list: the server sends it back like any other.

@@ -11,6 +11,8 @@ namespace tavik {
 /// The world chat: a full screen when opened from the town, a cover over the hall of the team dungeons.
 class CWorldChatRoom : public Layer {
 public:
+    static constexpr int kBackgroundTag = 0;
+
     explicit CWorldChatRoom(ChatEntrance entrance) : m_entrance(entrance) {}
 
     bool init() override;

@@ -38,12 +38,12 @@ CQuantitySlider::CQuantitySlider(const QuantityOptions& options) {
     if (options.changed) {
         m_slider->onValueChanged([changed = options.changed](float value) { changed(wholePart(value)); });
     }
-    const auto addStep = [&](std::string_view picture, int step, Point at) {
+    const auto addStep = [&](std::string_view picture, int step, Point at, std::optional<Code> tag) {
         place(this, getButton({picture}, [this, step] { setCount(count() + step); }, {.priority = options.priority}),
-              at);
+              at, {.tag = tag});
     };
-    addStep("ui/jianhao.png", -1, options.minusAt);
-    addStep("ui/plusGreen.png", 1, options.plusAt);
+    addStep("ui/jianhao.png", -1, options.minusAt, options.minusTag);
+    addStep("ui/plusGreen.png", 1, options.plusAt, options.plusTag);
     setCount(options.minimum);
 }
 

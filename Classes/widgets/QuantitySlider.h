@@ -28,6 +28,8 @@ struct QuantityOptions {
     Point at{275, 188};  // the middle of the slider's top edge
     Point minusAt{92, 157};
     Point plusAt{455, 157};
+    std::optional<Code> minusTag{};
+    std::optional<Code> plusTag{};
     // Called at once with the minimum, so build what it writes to first.
     std::function<void(int)> changed{};
 };

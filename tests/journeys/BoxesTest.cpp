@@ -3,11 +3,19 @@
 #include "core/MainScene.h"
 #include "core/Text.h"
 #include "data/User.h"
+#include "shop/BoxExchangeShop.h"
 #include "shop/BoxListData.h"
+#include "shop/BoxMerchant.h"
+#include "shop/BoxShopBuyFrame.h"
+#include "shop/BoxShopOrExchangeList.h"
 #include "shop/BoxSystem.h"
+#include "shop/MinuteExchange.h"
 #include "support/Journey.h"
+#include "support/Tags.h"
 #include "support/Town.h"
 #include "support/Wire.h"
+#include "widgets/ItemIcon.h"
+#include "widgets/Modal.h"
 
 namespace tavik {
 namespace {
@@ -68,10 +76,25 @@ protected:
 TEST_F(Boxes, ARewardCostsAKeyAndUnlocksTheBoard) {
     openBoxHolding(BoxResult::Reward);
     EXPECT_TRUE(game().sees("49") && game().sees("123"));
+    using Tag = CBoxSystem::Tag;
+    const Node* board = stage::find("CBoxSystem");
+    // The first box is being opened.
+    expectTags(board, {{{1}, "CCButton"},
+                       {{Tag::kKeyCounts + 1}, "Label"},
+                       {{Tag::kKeyCounts + 2}, "Label"},
+                       {{Tag::kKeyCounts + 3}, "Label"},
+                       {{Tag::kKeyCounts + 4}, "Label"},
+                       {{Tag::kPoints}, "123"}});
+    // The counts and the points are free labels.
+    for (const int tag : {Tag::kKeyCounts + 1, static_cast<int>(Tag::kPoints)}) {
+        EXPECT_EQ(board->getChildByTag<Label>(tag)->getStyle().box, Size{}) << tag;
+    }
     game().tap("ui/box1.png");
     EXPECT_FALSE(wasSent("0962 01")) << "the board is locked during an opening";
     game().until("ui/light.png");
     look("opening");
+    expectTags(stage::find("CBoxSystem"),
+               {{{CBoxSystem::kMask}, "ColourLayer"}, {{CBoxSystem::kLight}, "ui/light.png"}});
     game().until("CGiftBag");
     look("reward");
     closeGift(0.5f);
@@ -125,7 +148,21 @@ TEST_F(Boxes, WhatTheMerchantHasLeftGoesToTodaysShop) {
     openBoxHolding(BoxResult::Merchant);
     game().until("CBoxMerchant");
     look("merchant");
+    const Node* merchant = stage::find("CBoxMerchant");
+    constexpr int kPanel = CBoxSystem::kMerchantPanelTag;
+    expectTags(merchant,
+               {{{kPanel, 0, static_cast<int>(IconTag::Count)}, "Label"},
+                {{kPanel, 1}, ""},
+                {{kPanel, 2}, ""},
+                {{kPanel, CBoxMerchant::kFirstPriceTag}, strFormat("%d", data().getBoxShopList().at(0).price)},
+                {{kPanel, CBoxMerchant::kFirstPriceTag + 1}, "Label"},
+                {{kPanel, CBoxMerchant::kFirstPriceTag + 2}, "Label"},
+                {{kPanel, CBoxMerchant::kFirstBuyTag}, "CCButton"},
+                {{kPanel, CBoxMerchant::kFirstBuyTag + 1}, "CCButton"},
+                {{kPanel, CBoxMerchant::kFirstBuyTag + 2}, "CCButton"}});
     game().tap("@BOX_GOUMAI#1");
+    expectTags(game().until("CBoxShopBuyFrame"), {{{CBoxShopBuyFrame::kConfirmTag}, "CCButton"},
+                                                  {{CBoxShopBuyFrame::kAmountTag}, format("BOX_GOUMAISL", 1)}});
     press("ui/plusGreen.png", data().getBoxShopList().at(0).remaining);
     game().tap("@P_QUEDING");
     closeGift(0.5f);
@@ -149,6 +186,12 @@ TEST_P(BoxTrades, OneIsMadeAtOnceAndTheOtherLater) {
     const auto panels = stage::findAll("ui/s9panel.png").size();
     game().tap(firstReward);
     EXPECT_EQ(stage::findAll("ui/s9panel.png").size(), panels + 1);
+    expectTags(stage::find("CBoxExchangeShop"),
+               {{{CBoxSystem::kMerchantPanelTag, 0}, "Label"},
+                {{CBoxSystem::kMerchantPanelTag, 1}, "Label"},
+                {{CBoxSystem::kMerchantPanelTag, CBoxExchangeShop::kFirstButtonTag}, "CCButton"},
+                {{CBoxSystem::kMerchantPanelTag, CBoxExchangeShop::kFirstButtonTag + 1}, "CCButton"},
+                {{CBoxSystem::kMerchantPanelTag, CBoxExchangeShop::kExplanationTag}, "ui/s9panel.png"}});
     look("trades-" + std::to_string(static_cast<int>(GetParam())));
     game().tap(firstReward);
     EXPECT_EQ(stage::findAll("ui/s9panel.png").size(), panels);
@@ -212,7 +255,21 @@ TEST_F(Boxes, PointsBuyKeys) {
     enter(R"({"boxes": {"points": 35}})");
     game().tap("@BOX_JIFENDUIHUAN");
     look("points");
+    using Tag = CMinuteExchange::Tag;
+    const Node* exchange = game().until("CMinuteExchange");
+    expectTags(exchange, {{{Tag::kCloseTag}, "CCButton"},
+                          {{Tag::kFirstEntryTag}, "CCButton"},
+                          {{Tag::kFirstEntryTag + 1}, "CCButton"},
+                          {{Tag::kFirstEntryTag + 2}, "CCButton"},
+                          {{Tag::kFirstEntryTag + 3}, "CCButton"},
+                          {{Tag::kPointsTag}, "35"}});
+    // The points are a free label, centred on their place.
+    EXPECT_EQ(exchange->getChildByTag<Label>(Tag::kPointsTag)->getStyle().box, Size{});
+    EXPECT_EQ(exchange->getChildByTag(Tag::kPointsTag)->worldBox().centre(), kWindowCentre + Point(-52, 162));
     game().tap("@P_DUIHUAN#3");
+    expectTags(stage::find("@P_QUEDING")->getParent()->getParent(), {{{Tag::kConfirmTag}, "CCButton"},
+                                                                     {{Tag::kAmountTag}, format("BOX_DUIHUANSL", 1)},
+                                                                     {{Tag::kCostTag}, format("BOX_XIAOHAOJF", 15)}});
     game().tap("ui/jianhao.png");
     EXPECT_TRUE(game().sees(format("BOX_DUIHUANSL", 1)));
     press("ui/plusGreen.png", 3);
@@ -230,10 +287,40 @@ TEST_F(Boxes, PointsBuyKeys) {
     expectAgreement();
 }
 
+TEST_F(Boxes, TheAmountPopupLocksTheFourEntriesThatTheListIsLaidOutFor) {
+    enter(R"({"boxes": {"points": 100}})");
+    server().push(
+        hexBytes("0973 00000064"
+                 "  01 0C23 0005 '3107.png'12 'Latchkey'20   02 0C24 000A '3108.png'12 'Jade Key'20"
+                 "  03 0C25 000F '3109.png'12 'Silver Key'20 04 0C26 0014 '3110.png'12 'Gold Key'20"
+                 "  01 0C23 0005 '3107.png'12 'Latchkey'20   00"));
+    const Node* exchange = game().until("CMinuteExchange");
+    game().tap("@P_DUIHUAN#1");
+    game().until("@BOX_DUIHUANTISHI");
+    using Tag = CMinuteExchange::Tag;
+    for (int tag = Tag::kCloseTag; tag <= Tag::kFirstEntryTag + 4; ++tag) {
+        EXPECT_EQ(exchange->getChildByTag<CCButton>(tag)->isDisabled(), tag != Tag::kFirstEntryTag + 4) << tag;
+    }
+}
+
+TEST_F(Boxes, TodaysShopGivesTheGoodsTipsToEveryKindButSkillsEquipmentAndCards) {
+    enter();
+    // One prestige offer, on the last page.
+    server().push(hexBytes("097A  07 00000063 03E8 03 04 00000064 0002 '1000.png'12 'Honour'20  00  01"));
+    const Node* list = game().until("CBoxShopOrExchangeList");
+    game().wait(0.5f);
+    expectTags(list, {{{kShadeTag}, "ColourLayer"}, {{kPanelTag, CBoxShopOrExchangeList::kTitleTag}, "Label"}});
+    expectTags(stage::find("@BOX_GOUMAI")->getParent()->getParent(), {{{CBoxShopOrExchangeList::kBuyTag}, ""}});
+    game().tap("icon/goods/1000.png");
+    game().until("CTipsForProps");
+}
+
 TEST_F(Boxes, ANewBoardCostsThirtyThousandCoins) {
     enter(R"({"coins": 30000, "boxes": {"board": [{"kind": 1, "find": 6}]}})");
     game().tap("@J_SHUAXIN");
     look("refresh");
+    expectTags(stage::find("CBoxSystem"),
+               {{{CBoxSystem::kRenewShade}, "ColourLayer"}, {{CBoxSystem::kRenewFrame}, "ui/tipsBg.png"}});
     const Rect frame = stage::find("ui/tipsBg.png")->worldBox();
     EXPECT_EQ(stage::find("ui/closeTips1.png")->worldBox().centre(), Point(frame.right(), frame.top()));
     close("@BOX_HUANYIPI");

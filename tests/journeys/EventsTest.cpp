@@ -1,10 +1,18 @@
 #include "core/MainScene.h"
 #include "core/Text.h"
 #include "data/User.h"
+#include "events/BurnThurification.h"
 #include "events/DialCursor.h"
 #include "events/DialTicketPopup.h"
+#include "events/GatherCowry.h"
+#include "events/GiftBag.h"
+#include "events/HuodongListNew.h"
 #include "events/LuckyDial.h"
+#include "events/RefineGoods.h"
+#include "events/RewardPanel.h"
+#include "stages/StaminaGauge.h"
 #include "support/Journey.h"
+#include "support/Tags.h"
 #include "support/Town.h"
 #include "support/Wire.h"
 
@@ -58,6 +66,9 @@ TEST_F(Events, TheFeastIsClaimedOnceHoweverFastTheTaps) {
     openHall([&] { server().patch(R"({"stamina": 130})"); });
     game().tap("huodong0.png");
     look("feast");
+    expectTags(
+        stage::find("CBurnThurification"),
+        {{{0}, "ColourLayer"}, {{1}, "ui/choujiangbg.png"}, {{1, CBurnThurification::kCurrentButtonTag}, "CCButton"}});
     tapTwice("@PT_CANGET");
     EXPECT_EQ(timesSent("08AD"), 1);
     EXPECT_EQ(player().stamina, 160);
@@ -72,6 +83,9 @@ TEST_F(Events, TheLastRefiningBringsItsTreasureEvenToAClosedPanel) {
     const auto premium = player().premium;
     game().tap("huodong1.png");
     look("incense");
+    expectTags(
+        stage::find("CCRefineGoods"),
+        {{{0}, "ColourLayer"}, {{1}, "ui/choujiangbg.png"}, {{1, CCRefineGoods::kGlowTag}, "ui/shenshoubeijing.png"}});
     server().mute();
     game().tap("baowulu.png");
     game().tap("ui/closeTips1.png");
@@ -93,6 +107,7 @@ TEST_F(Events, TheCornucopiaBooksTheTermsThatWereShown) {
     scrollHall();
     game().tap("huodong3.png");
     look("cornucopia");
+    expectTags(stage::find("CGatherCowry"), {{{CGatherCowry::kBowlTag}, "CCButton"}});
     game().tap(kWindowCentre);
     game().until(format("JBP_GETMONEY", 20000));
     look("cornucopia-used");
@@ -112,21 +127,17 @@ TEST_F(Events, TheDialCompoundsATicketAndStopsOnTheServersSlot) {
     });
     game().tap("huodong2.png");
     look("dial");
-    const Node* dial = stage::find("CLuckyDial");
-    for (int piece = 0; piece < 4; ++piece) {
-        EXPECT_TRUE(dial->getChildByTag(CLuckyDial::kFirstPieceTag + piece)) << piece;
-    }
+    expectTags(stage::find("CLuckyDial"), {{{CLuckyDial::kFirstPieceTag}, ""},
+                                           {{CLuckyDial::kFirstPieceTag + 1}, ""},
+                                           {{CLuckyDial::kFirstPieceTag + 2}, ""},
+                                           {{CLuckyDial::kFirstPieceTag + 3}, ""}});
     game().tap("dialbut.png");
     look("dial-no-ticket");
-    {
-        // The purchase popup's dim layer and frame are found by their tags.
-        const Node* popup = stage::find("DialTicketPopup");
-        ASSERT_NE(popup, nullptr);
-        EXPECT_NE(dynamic_cast<const ColourLayer*>(popup->getChildByTag(DialTicketPopup::kDimTag)), nullptr);
-        Node* frame = popup->getChildByTag(DialTicketPopup::kFrameTag);
-        ASSERT_NE(frame, nullptr);
-        EXPECT_TRUE(stage::find("ui/closeTips1.png", frame));
-    }
+    // The purchase popup's dim layer and frame are found by their tags.
+    expectTags(stage::find("DialTicketPopup"),
+               {{{DialTicketPopup::kDimTag}, "ColourLayer"}, {{DialTicketPopup::kFrameTag}, "ui/tipsBg.png"}});
+    EXPECT_TRUE(
+        stage::find("ui/closeTips1.png", stage::find("DialTicketPopup")->getChildByTag(DialTicketPopup::kFrameTag)));
     game().tap("@LK_HECHENG");
     game().untilGone("DialTicketPopup");
     EXPECT_EQ(player().goodsCount, 2) << "the ticket and the spare seal";
@@ -162,6 +173,28 @@ TEST_F(Events, ADungeonFightReturnsToItsEntry) {
     scrollHall();
     game().tap("huodong4.png");
     look("dungeons");
+    using Screen = CHuodongListNew;
+    const Node* dungeons = stage::find("CHuodongListNew");
+    expectTags(dungeons, {{{StaminaGauge::kFigureTag}, strFormat("%d/120", player().stamina)},
+                          {{StaminaGauge::kBarTag}, "ui/tilitiao2.png"},
+                          {{Screen::kHomeTag}, "CCButton"},
+                          {{100}, "CCButton"},
+                          {{101}, "CCButton"},
+                          {{102}, "CCButton"},
+                          {{103}, "CCButton"},
+                          {{Screen::kHolderTag, Screen::kTermsBoxTag, 1}, "Label"},
+                          {{Screen::kHolderTag, Screen::kTermsBoxTag, 2}, text("FUBEN_TZCS")},
+                          {{Screen::kHolderTag, Screen::kTermsBoxTag, 3}, "Label"},
+                          {{Screen::kHolderTag, Screen::kTermsBoxTag, 4}, "Label"},
+                          {{Screen::kHolderTag, Screen::kTermsBoxTag, 5}, "Label"},
+                          {{Screen::kHolderTag, Screen::kTermsBoxTag, 6}, "Label"},
+                          {{Screen::kHolderTag, Screen::kOpeningBoxTag, 1}, "CTimeManager"},
+                          {{Screen::kHolderTag, Screen::kOpeningBoxTag, 2}, text("FUBEN_KQ")},
+                          {{Screen::kHolderTag, Screen::kRewardBoxTag, 1}, text("FUBEN_BDHD")},
+                          {{Screen::kHolderTag, Screen::kRewardBoxTag, 2}, "Sprite"},
+                          {{Screen::kHolderTag, Screen::kRewardBoxTag, 3}, "Sprite"},
+                          {{Screen::kHolderTag, Screen::kRewardBoxTag, 4}, "Label"}});
+    EXPECT_EQ(dungeons->getChildByTag<Label>(StaminaGauge::kFigureTag)->getStyle().font, kArial);
     game().tap(Point{770, 335});
     game().until("CTipsForProps");
     game().tap(Point{910, 595});
@@ -169,6 +202,10 @@ TEST_F(Events, ADungeonFightReturnsToItsEntry) {
     game().tap("@FUBEN_3");
     game().tap("Dire: Lv 35");
     look("dungeon-closed");
+    expectTags(stage::find("CHuodongListNew"), {{{Screen::kHolderTag, Screen::kOpeningBoxTag, 2}, text("FUBEN_GB")},
+                                                {{Screen::kHolderTag, Screen::kOpeningBoxTag, 3}, "ui/lock.png"},
+                                                {{Screen::kHolderTag, Screen::kRewardBoxTag, 1}, text("FUBEN_HJLHD")},
+                                                {{Screen::kHolderTag, Screen::kRewardBoxTag, 4}, "Label"}});
     EXPECT_FALSE(game().sees("ui/zhan.png"));
 
     game().tap("Fair: Lv 14");
@@ -185,6 +222,12 @@ TEST_F(Events, ARewardIsClaimedOnceAndNeedsRoom) {
     enterTown();
     const auto coins = player().coins;
     openFunction(game(), TownId::Rewards);
+    expectTags(stage::find("CRewardPanel"), {{{CRewardPanel::kFrameTag}, "ui/uiback.png"},
+                                             {{CRewardPanel::kFrameTag, CRewardPanel::kCloseTag}, "CCButton"}});
+    for (const int tab : {0, 1, 2}) {
+        const char* caption = std::array{"@P_LEVEL", "@P_LOGIN", "@P_NEWSERVER"}.at(tab);
+        expectTags(stage::find(caption)->getParent(), {{{CRewardPanel::kFirstBadgeTag + tab}, "ui/newmsg.png"}});
+    }
     game().tap("@J_LINGQU#1");
     closeGift();
     look("rewards");
@@ -202,10 +245,17 @@ TEST_F(Events, ARewardIsClaimedOnceAndNeedsRoom) {
 
 TEST_F(Events, AGiftPreviewGivesNothing) {
     enterTown();
-    server().push(hexBytes("077A 04 0000 000003E8  03 0515 00000001  07 0000 00000005  08 0000 00000009  00"));
+    // Coins, an equipment, prestige, experience and a soul, whose picture is a card's as everywhere else.
+    server().push(
+        hexBytes("077A 04 0000 000003E8  03 0515 00000001  07 0000 00000005  08 0000 00000009  01 1073 00000002  00"));
     game().until("@PAY_CHECK");
     look("preview");
     EXPECT_TRUE(game().sees("ui/honor1.png"));
+    EXPECT_TRUE(game().sees("icon/card/4211.png"));
+    expectTags(stage::find("CGiftBag"), {{{kShadeTag}, "ColourLayer"},
+                                         {{kPanelTag}, "ui/uiback.png"},
+                                         {{kPanelTag, CGiftBag::kTitleTag}, text("PAY_CHECK")}});
+    EXPECT_FALSE(stage::find("CGiftBag")->getChildByTag(kPanelTag)->getChildByTag(CGiftBag::kConfirmTag));
     EXPECT_FALSE(game().sees("@P_QUEDING"));
     expectAgreement();
 }

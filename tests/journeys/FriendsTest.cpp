@@ -1,10 +1,16 @@
 #include <gmock/gmock.h>
 
 #include "core/MainScene.h"
+#include "core/Text.h"
+#include "core/Ui.h"
 #include "data/User.h"
 #include "drive/Guest.h"
+#include "social/FriendManage.h"
+#include "social/PlayerCard.h"
+#include "social/WorldChatRoom.h"
 #include "support/BotClient.h"
 #include "support/Journey.h"
+#include "support/Tags.h"
 #include "support/Town.h"
 #include "support/Wire.h"
 #include "widgets/Button.h"
@@ -87,6 +93,19 @@ TEST_F(Friends, TheListTurnsOnePageADragAndKeepsItsPlaceOverAVisit) {
     openFriends();
     EXPECT_TRUE(game().sees("1/2"));
     picture("friends-list");
+    expectTags(
+        stage::find("CFriendManage"),
+        {{{0}, "CCButton"}, {{1}, "CCButton"}, {{2}, "CCButton"}, {{2, CFriendManage::kBadgeTag}, "ui/newmsg.png"}});
+    // The strip comes after the tabs, so its tag finds the second tab first.
+    const Node* strip = stage::find("@J_SHULIANG")->getParent();
+    EXPECT_EQ(strip->getTag(), CFriendManage::kStripTag);
+    expectTags(strip, {{{0}, "Label"}, {{1}, "1/2"}, {{2}, "Label"}});
+    EXPECT_EQ(dynamic_cast<const Label*>(strip->getChildByTag(2))->getStyle().box, Size(100, 30));
+    const Node* card = stage::find("CPlayerCard");
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->getTag(), 0);
+    expectTags(card,
+               {{{CPlayerCard::kNameTag}, "Label"}, {{CPlayerCard::kRowsTag}, ""}, {{CPlayerCard::kIconTag}, ""}});
     turnPage(-24);
     EXPECT_TRUE(game().sees("1/2"));
     turnPage(-300);
@@ -222,6 +241,15 @@ TEST_F(Friends, TheChatShowsAnyLineAsItIsAndCoolsDown) {
     game().until("12 min ago");
     game().until("Welcome to Tavik*");
     picture("friends-chat");
+    expectTags(stage::find("CWorldChatRoom"), {{{CWorldChatRoom::kBackgroundTag}, "ui/uiback.png"}});
+    // The channel tag and the VIP level are in Arial.
+    const auto& channel =
+        dynamic_cast<const Label&>(*stage::find("[" + text("CHANNEL1") + text("CHANNEL_LABEL") + "]"));
+    EXPECT_EQ(channel.getStyle().font, kArial);
+    EXPECT_EQ(dynamic_cast<const Label&>(*stage::find("ui/vip.png")->getChildren().at(0)).getStyle().font, kArial);
+    for (const char* key : {"@FREE_TIMES", "@SEND_MSG"}) {
+        EXPECT_EQ(dynamic_cast<const Label&>(*stage::find(key)).getStyle().font, kArial) << key;
+    }
 
     send(kChatBox, "%n%s");
     game().until("%n%s");

@@ -2,9 +2,14 @@
 
 #include "core/MainScene.h"
 #include "core/Text.h"
+#include "core/Ui.h"
 #include "data/User.h"
+#include "pvp/AwardList.h"
+#include "pvp/BuyFightNumberFrame.h"
+#include "pvp/OreData.h"
 #include "pvp/OreUI.h"
 #include "support/Journey.h"
+#include "support/Tags.h"
 #include "support/Town.h"
 #include "support/Wire.h"
 #include "widgets/Button.h"
@@ -37,6 +42,8 @@ TEST_F(Pvp, AChallengeIsBoughtFoughtAndRewarded) {
         game().tap("ui/plusGreen.png");
     }
     look("arena-buy");
+    expectTags(stage::find("CQuantitySlider"),
+               {{{CBuyFightNumberFrame::kMinusTag}, "CCButton"}, {{CBuyFightNumberFrame::kPlusTag}, "CCButton"}});
     game().tap("@P_QUEDING");
     EXPECT_TRUE(game().sees("150")) << "five cost more than the player has";
     game().tap("ui/jianhao.png");
@@ -63,14 +70,25 @@ TEST_F(Pvp, AChallengeIsBoughtFoughtAndRewarded) {
     game().tap("ui/weeks.png");
     game().until("Top 10");
     look("awards-weekly", 3);
+    expectTags(stage::find("CAwardList"),
+               {{{CAwardList::kWeeklyTabTag}, "CCButton"}, {{CAwardList::kDailyTabTag}, "CCButton"}});
+    // The bar of the standing's band is centred on its checkpoint.
+    EXPECT_EQ(stage::find("ui/nuqit.png")->worldBox().centre().x,
+              stage::find("ui/checkButton1.png")->worldBox().centre().x);
+    const int box = stage::find("icon/goods/giftbox1.png")->getParent()->getTag();
+    server().takeRequests();
     game().tap("icon/goods/giftbox1.png");
+    EXPECT_EQ(server().takeRequests().at(0), hexBytes(strFormat("07DD %04X", box)));
     game().until("@PAY_CHECK");
     game().tap("ui/closeTips1.png");
     game().untilGone("CGiftBag");
     game().tap("@Q_CHALLENGE");
     game().until("First blood");
     look("awards-daily");
+    const int claimed = stage::find("@PAY_ACCEPT#1")->getParent()->getTag();
+    server().takeRequests();
     game().tap("@PAY_ACCEPT#1");
+    EXPECT_EQ(server().takeRequests().at(0), hexBytes(strFormat("07DF %04X", claimed)));
     closeGift();
     EXPECT_EQ(server().json("/arena/day/awardsClaimed"), "[11]");
     expectAgreement();
@@ -116,6 +134,8 @@ TEST_F(Pvp, ALeaderIsWorshippedOnceABoard) {
     }
     game().tap("@MBPHB_MB");
     EXPECT_EQ(player().stamina, 135);
+    expectTags(stage::find("ui/rank_1.png")->getParent(),
+               {{{0}, "CCButton"}, {{1}, "CCButton"}, {{2}, "CCButton"}, {{3}, "CCButton"}});
     game().tap("ui/rank_1.png");
     EXPECT_FALSE(game().sees("@MBPHB_YMB"));
     game().tap("ui/rank_0.png");
@@ -136,13 +156,28 @@ TEST_F(Pvp, AnOreIsMinedAndCollectedAndTheFifthPitBought) {
     open(TownId::Mine, R"({"coins": 0, "premium": 200})");
     game().tap(pit(3));
     EXPECT_TRUE(game().sees(format("KMCJ_XYKM%DJ", 7)));
+    // A start button carries its ore's id, and the sweep of a started pit the pit's number.
+    int starts = 0;
+    for (const Node* caption : stage::findAll("@KMCJ_KS")) {
+        if (dynamic_cast<const CCButton*>(caption->getParent())) {
+            EXPECT_TRUE(COreData::Get()->findOre(caption->getParent()->getTag())) << caption->getParent()->getTag();
+            ++starts;
+        }
+    }
+    EXPECT_GT(starts, 0);
     game().tap("@KMCJ_KS#2");
     look("mine", 20);
+    expectTags(stage::find("COreUI"), {{{1}, ""}});
     game().tap(pit(1));
     EXPECT_TRUE(game().sees("@KMCJ_CJZ"));
 
     game().tap(pit(5));
     look("mine-offer");
+    {
+        const auto& title = dynamic_cast<const Label&>(*stage::find("@P_TISHI"));
+        EXPECT_EQ(title.getStyle().font, kArial);
+        EXPECT_EQ(title.getStyle().box, Size{}) << "the title is a free label";
+    }
     game().tap("@SS_KAIQI");
     game().untilGone("CFinalPitPanel");
     game().tap("@KMCJ_KS#4");

@@ -1,8 +1,12 @@
 #include "core/MainScene.h"
 #include "core/Text.h"
+#include "core/Ui.h"
 #include "data/DrawCaches.h"
 #include "data/User.h"
+#include "shop/ShopForPumpCard.h"
+#include "shop/StoreBuy.h"
 #include "support/Journey.h"
+#include "support/Tags.h"
 #include "support/Town.h"
 #include "support/Wire.h"
 
@@ -43,6 +47,10 @@ TEST_F(Shop, CardsAreDrawnFreeAndPaidSinglyAndByTheTen) {
     game().tap("@P_QUEDING");
     EXPECT_EQ(player().premium, 10'000u);
     picture("shop-draws");
+    // The countdown of the offer just used hangs on its picture.
+    expectTags(stage::find("draw3.png")->getParent(),
+               {{{CShopForPumpCard::kPictureTag}, "draw3.png"},
+                {{CShopForPumpCard::kPictureTag, CShopForPumpCard::kCountdownTag}, "CTimeManager"}});
 
     confirm("draw3.png", "shop-confirm-paid");
     game().tap("@P_QUEDING");
@@ -71,6 +79,9 @@ TEST_F(Shop, CardsAreDrawnFreeAndPaidSinglyAndByTheTen) {
 TEST_F(Shop, TheStoreSellsAsManyAsTheMoneyBuys) {
     open(TownId::Shop, R"({"premium": 70})");
     picture("shop-store");
+    // Each row holds two offers, in panels tagged by their side.
+    expectTags(stage::find("@BOX_GOUMAI#1")->getParent()->getParent()->getParent(),
+               {{{1}, "ui/s9panel.png"}, {{2}, "ui/s9panel.png"}});
     game().tap("@BOX_GOUMAI#2");
     EXPECT_TRUE(game().sees("@J_XSBZQXZQT"));
     game().tap("@BOX_GOUMAI#1");
@@ -78,6 +89,7 @@ TEST_F(Shop, TheStoreSellsAsManyAsTheMoneyBuys) {
         game().tap("ui/plusGreen.png");
     }
     picture("shop-quantity");
+    expectTags(stage::find("@P_QUEDING")->getParent()->getParent(), {{{CStoreBuy::kConfirmTag}, "CCButton"}});
     server().takeRequests();
     game().tap("@P_QUEDING");
     EXPECT_EQ(server().takeRequests().at(0), hexBytes("06AA 0E75 0003"));
@@ -113,8 +125,14 @@ TEST_F(Shop, OnlyAPaidOrderIsCreditedAndOnlyOnce) {
     open(TownId::Shop);
     game().tap("ui/normalpay.png");
     picture("shop-recharge");
+    const auto style = [](std::string_view key) { return dynamic_cast<const Label&>(*stage::find(key)).getStyle(); };
+    EXPECT_EQ(style("@J_CHONGZHI").font, kArial);
+    EXPECT_EQ(style("@J_CHONGZHI").box, Size{}) << "the title is a free label";
+    EXPECT_EQ(style("@PAY_VIPLV").font, kArial);
     game().tap("ui/rmbicon.png#3");
     picture("shop-payment");
+    EXPECT_EQ(style("@P_TISHI").font, kArial);
+    EXPECT_EQ(style("@PAY_FOR_CHECK").font, kArial);
     const Node* waiting = stage::find("@PAY_FOR_CHECK");
     const Node* kit = stage::find("Sample payment");
     ASSERT_TRUE(waiting && kit && kit->getParent());

@@ -2,7 +2,9 @@
 #include "data/User.h"
 #include "engine/Label.h"
 #include "events/GiftBag.h"
+#include "events/TaskManage.h"
 #include "support/Journey.h"
+#include "support/Tags.h"
 #include "support/Town.h"
 #include "town/PlayerUpLv.h"
 #include "widgets/Button.h"
@@ -36,6 +38,11 @@ TEST_F(Tasks, AMainTaskIsPreviewedAndClaimedOnce) {
     game().tap("ui/closeTips1.png");
     game().untilGone("CTaskPeepAward");
     picture("tasks-main");
+    const std::array tabs{"@Q_TASK", "@TASK_RC", "@TASK_FX"};
+    for (int index = 0; index < std::ssize(tabs); ++index) {
+        expectTags(stage::find(tabs.at(index))->getParent(),
+                   {{{CTaskManage::kFirstBadgeTag + index}, "ui/newmsg.png"}});
+    }
 
     game().tap("@PAY_ACCEPT#1");
     {

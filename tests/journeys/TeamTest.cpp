@@ -1,14 +1,21 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "core/MainScene.h"
 #include "core/Text.h"
 #include "drive/Guest.h"
 #include "engine/TableView.h"
+#include "social/EctypeData.h"
 #include "social/RoomInteface.h"
+#include "social/TeamHandle.h"
 #include "support/BotClient.h"
 #include "support/Journey.h"
+#include "support/Tags.h"
 #include "support/Town.h"
 #include "support/Wire.h"
+#include "tables/EquipMapXML.h"
+#include "widgets/Button.h"
 
 namespace tavik {
 namespace {
@@ -69,6 +76,23 @@ TEST_F(Team, TwoPlayersAndAHiredFriendFightTogetherAndReturnToTheHall) {
         for (const Tag tag : {Tag::ChatTable, Tag::RoomTable, Tag::DropTable}) {
             EXPECT_NE(dynamic_cast<const TableView*>(hall->getChildByTag(tag)), nullptr) << static_cast<int>(tag);
         }
+        // A room's join button carries the room's number, and a drop the equipment's id.
+        std::set<int> joinable;
+        for (const ROOMCELL& room : scene().getEctypeData()->getAllRoomList()) {
+            if (room.state != RoomState::Full && room.state != RoomState::Fighting) {
+                joinable.insert(room.number);
+            }
+        }
+        const auto joins = stage::findAll("@E_JOIN");
+        EXPECT_FALSE(joins.empty());
+        for (const Node* caption : joins) {
+            EXPECT_TRUE(joinable.contains(caption->getParent()->getTag())) << caption->getParent()->getTag();
+        }
+        const Node* drop = stage::find("icon/equip/*")->getParent();
+        while (!dynamic_cast<const CCButton*>(drop)) {
+            drop = drop->getParent();
+        }
+        EXPECT_TRUE(CEquipMapXML::Get()->Find(drop->getTag())) << drop->getTag();
     }
     game().tap("@E_CREATEROOM");
     game().until("Room: 002");
@@ -81,11 +105,40 @@ TEST_F(Team, TwoPlayersAndAHiredFriendFightTogetherAndReturnToTheHall) {
     game().until("@J_XUANZHE");
     game().wait(0.5f);
     picture("team-helpers");
-    game().tap("@J_XUANZHE#1");
+    {
+        // A friend's values stand in their boxes where the column puts them; the choose button carries the
+        // friend's id, which the choice sends.
+        const Node* column = stage::find("@J_XUANZHE#1")->getParent()->getParent();
+        const auto& level = dynamic_cast<const Label&>(*stage::find("@J_DENGJI", const_cast<Node*>(column)));
+        bool valueSeen = false;
+        for (const auto& child : column->getChildren()) {
+            const auto* label = dynamic_cast<const Label*>(child.get());
+            if (label && child->getPosition().y == level.getPosition().y && child.get() != &level) {
+                EXPECT_EQ(label->getStyle().box, Size(150, 26));
+                EXPECT_EQ(child->getPosition().x, 185);
+                valueSeen = true;
+            }
+        }
+        EXPECT_TRUE(valueSeen);
+        const int friendId = stage::find("@J_XUANZHE#1")->getParent()->getTag();
+        server().takeRequests();
+        game().tap("@J_XUANZHE#1");
+        const auto sent = server().takeRequests();
+        const auto choice =
+            std::ranges::find_if(sent, [](const auto& bytes) { return bytes.at(0) == 0x0B && bytes.at(1) == 0xC6; });
+        ASSERT_NE(choice, sent.end());
+        EXPECT_EQ(std::vector(choice->end() - 4, choice->end()), hexBytes(strFormat("%08X", friendId)));
+    }
     game().until("ui/flagfriedn.png");
     operate(kRoomPlace3, "@TEAM_GETCAPTAIN");
     game().until("@TEAM_WFDRDZ");
     picture("team-room");
+    // Places 1 to 6: the select buttons carry 0 to 5 and the add buttons 1 to 6, which the first finds first.
+    expectTags(stage::find("CTeamHandle"),
+               {{{0}, "CCButton"}, {{3}, "CCButton"}, {{5}, "CCButton"}, {{6}, "CCButton"}});
+    EXPECT_EQ(stage::find("@KMCJ_KS")->getParent()->getTag(), CTeamHandle::kStartTag);
+    const Node* operations = stage::find("@TEAM_KICKOUT")->getParent()->getParent();
+    expectTags(operations, {{{0}, "CCButton"}, {{1}, "CCButton"}, {{2}, "CCButton"}, {{3}, "CCButton"}});
 
     game().tap(Point{480, 610});
     game().tap("@KMCJ_KS");

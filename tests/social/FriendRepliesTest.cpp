@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "core/CardRules.h"
 #include "core/Text.h"
+#include "core/Ui.h"
+#include "data/ItemTables.h"
 #include "drive/Stage.h"
 #include "social/ChatRules.h"
 #include "social/NewFriendData.h"
@@ -126,6 +129,19 @@ TEST_F(ChatRoom, TheTickerNamesItemsAndRunsInACircle) {
     const Node* name = stage::find("Ember Fox#1");
     ASSERT_NE(name, nullptr);
     EXPECT_FALSE(shown("unknown kind"));
+    // The words follow each other as the texts give them, each in the ticker's face.
+    std::vector<std::string> words;
+    for (const auto& word : name->getParent()->getChildren()) {
+        const auto& label = dynamic_cast<const Label&>(*word);
+        EXPECT_EQ(label.getStyle().font, kArial) << label.getString();
+        words.push_back(label.getString());
+    }
+    const std::vector<std::string> gain{
+        text("SYS_PLAYER") + "[", "Mei",
+        "]" + text("STS_GET"),    getQualityWithNum(itemLook(ItemKind::Card, 1222).quality),
+        text("J_KAPAI"),          "Ember Fox"};
+    EXPECT_EQ(words, gain);
+    EXPECT_EQ(dynamic_cast<const Label&>(*stage::find("[" + text("SYS_MSG") + "]")).getStyle().font, kArial);
     const float start = name->worldBox().left();
     pass(1);
     EXPECT_LT(name->worldBox().left(), start - 30);
