@@ -111,6 +111,38 @@ TEST_F(BattleScreen, AnEmptyAnimationEntryPlaysNothingAndSaysNothing) {
     CSkillAnimationConfig::Get()->Load(std::string(CSkillAnimationConfig::kFile));
 }
 
+// The attacker then waits only for the lead, since nothing of the animation is shown.
+TEST_F(BattleScreen, AnAnimationWithoutTheImpactOrEffectItNamesHasNoLengthOfItsOwn) {
+    atlases::add("effect/skill5.plist");
+    atlases::add("effect/skill6.plist");
+    const TemporaryFolder folder;
+    assets::setFolders({folder.path(), assets::builtPackFolder()});
+    struct Case {
+        int skill;
+        float lead;
+        bool withoutEffect;  // else without impact
+    };
+    const Case cases[] = {{9102, 0.2f, false}, {9020, 0.5f, false}, {2002, 0, false},   {9002, 0.55f, false},
+                          {2401, 0.3f, false}, {2601, 0.4f, false}, {7001, 0, true},    {8001, 0, true},
+                          {2301, 0.9f, true},  {2201, 1.0f, true},  {9004, 1.0f, true}, {2401, 0.3f, true},
+                          {2601, 0.4f, true}};
+    for (const Case& test : cases) {
+        const int code = CSkillConfig::Get()->Find(test.skill)->animationCode;
+        SKILLANIMATIONDATA look = *CSkillAnimationConfig::Get()->Find(code);
+        (test.withoutEffect ? look.main : look.impactEffect).clear();
+        folder.write(
+            "partial.xml",
+            strFormat(R"(<all><SkillType id="%d"/><AllValues type="%d" a="%s" b="%s" c="" d="%s" e="%s"/></all>)",
+                      code / 100, code % 100, look.main.c_str(), look.impactEffect.c_str(), look.hitEffect.c_str(),
+                      look.nameBanner.c_str()));
+        ASSERT_TRUE(CSkillAnimationConfig::Get()->Load("partial.xml"));
+        EXPECT_NEAR(CFightSkillManager::playSkillAnimation(test.skill, FieldSide::Own, make<Node>(), {}, 8), -test.lead,
+                    1e-5)
+            << test.skill << (test.withoutEffect ? " without effect" : " without impact");
+        CSkillAnimationConfig::Get()->Load(std::string(CSkillAnimationConfig::kFile));
+    }
+}
+
 TEST_F(BattleScreen, WinIsReportedWithEachDropCountedOnceAndOpensTheNextStage) {
     const auto team = staged::teams(FightType::Stage, {card(1, 2222), card(2, 2222), card(7, 7101)});
     team->fightId = kDropLessonFight;  // its first hit always drops
