@@ -8,6 +8,7 @@
 
 #include "core/FileManager.h"
 #include "core/MainScene.h"
+#include "core/Text.h"
 #include "data/BattleGainData.h"
 #include "data/User.h"
 #include "desktop/DesktopHost.h"
@@ -17,6 +18,7 @@
 #include "engine/TemporaryFolder.h"
 #include "painter/Image.h"
 #include "support/Journey.h"
+#include "support/Wire.h"
 #include "town/AddNewFun.h"
 #include "town/BaseLayer.h"
 #include "town/UserInfoFrame.h"
@@ -200,6 +202,18 @@ TEST_F(Town, BuildingsAreLevelledUpWhileTheCoinsLast) {
     EXPECT_EQ(timesSent({0x0A, 0x2C}), 1);
     game().tap("ui/closeTips1.png");
     game().untilGone("CTreeUpLvUI");
+}
+
+// The popup keeps only the low byte of the level that the reply requires: 300 asks for 44.
+TEST_F(Town, TheMineAsksForTheLowByteOfTheRequiredLevel) {
+    arrive(R"({"level": 50, "coins": 25000})");
+    server().push(hexBytes("09CD 02 00000064 00000078 012C"));
+    game().until("CUpgradeMine");
+    EXPECT_TRUE(game().sees(strFormat(text("KMCJ_XYWJDJDJ"), 44)));
+    EXPECT_FALSE(game().sees("ui/lock.png"));
+    const auto* upgrade = dynamic_cast<const CCButton*>(stage::find("@J_SHENGJI")->getParent());
+    ASSERT_TRUE(upgrade);
+    EXPECT_FALSE(upgrade->isDisabled());
 }
 
 TEST_F(Town, MusicSwitchedOffIsOffAfterARestart) {
