@@ -2,6 +2,7 @@
 
 #include "core/MainScene.h"
 #include "core/Text.h"
+#include "data/Backpacks.h"
 #include "data/TollgateData.h"
 #include "data/TowerData.h"
 #include "data/User.h"
@@ -12,8 +13,10 @@
 #include "stages/TollgateListLayer.h"
 #include "stages/UnGotoFight.h"
 #include "support/Journey.h"
+#include "support/Tags.h"
 #include "support/Town.h"
 #include "support/Wire.h"
+#include "widgets/Modal.h"
 
 namespace tavik {
 namespace {
@@ -289,6 +292,35 @@ TEST_F(Road, TheLastStaminaGoodsFreeTheirSlotAndLeadToTheStore) {
     game().tap("@BOX_GOUMAI");
     game().until("CStore");
     EXPECT_FALSE(game().sees("CUnGotoFight"));
+}
+
+// A record that counts none is still held: it is the one chosen at first, though a tap cannot choose it.
+TEST_F(Road, TheStaminaPopupChoosesTheFirstHeldGoodsAlsoWhenItCountsNone) {
+    open(TownId::Fight, [&] {
+        server().patch(R"({"stamina": 0, "goods": null})");
+        server().grant(SampleServer::Item::Goods, 3701);
+        server().grant(SampleServer::Item::Goods, 3702);
+    });
+    enterArea(1000);
+    getGoodsDataById(3701)->count = 0;
+    game().tap(kChallenge);
+    const Node* popup = game().until("CUnGotoFight");
+    game().wait(0.5f);
+    using Tag = CUnGotoFight;
+    tavik::expectTags(popup, {{{kShadeTag}, "ColourLayer"},
+                              {{kPanelTag}, "ui/tipsBg.png"},
+                              {{kPanelTag, Tag::kCloseTag}, "CCButton"},
+                              {{kPanelTag, 3701}, "ui/propsBg_green.png"},
+                              {{kPanelTag, 3702}, "ui/propsBg_blue.png"},
+                              {{kPanelTag, 3701, Tag::kCountTag}, "0"},
+                              {{kPanelTag, 3702, Tag::kCountTag}, "1"}});
+    const Node* marker = stage::find("ui/selecticon.png");
+    ASSERT_TRUE(marker);
+    EXPECT_EQ(marker->getPosition(), Point(148, 205));
+    game().tap(stage::touchPoint(*popup->getChildByTag(kPanelTag)->getChildByTag(3702)));
+    EXPECT_EQ(marker->getPosition(), Point(378, 205));
+    game().tap(stage::touchPoint(*popup->getChildByTag(kPanelTag)->getChildByTag(3701)));
+    EXPECT_EQ(marker->getPosition(), Point(378, 205));
 }
 
 TEST_F(Road, ALostFightOpensNothing) {
