@@ -1,12 +1,16 @@
+#include "backpack/BackpackRules.h"
 #include "backpack/ItemSell.h"
 #include "backpack/TipsForSellLayer.h"
 #include "core/MainScene.h"
 #include "core/Text.h"
 #include "data/Backpacks.h"
+#include "engine/Assets.h"
+#include "engine/TemporaryFolder.h"
 #include "events/GiftBag.h"
 #include "support/Journey.h"
 #include "support/Town.h"
 #include "support/Wire.h"
+#include "tables/EmboitementXml.h"
 #include "widgets/ItemTips.h"
 
 namespace tavik {
@@ -339,6 +343,37 @@ TEST_F(Backpack, TheGainsPopupStaysModalPastALineWithoutAnIcon) {
 
     showItemTips(ItemKind::Skill, 2002, nullptr, 0);
     picture("backpack-offered-skill");
+}
+
+// A set's bonuses keep their size and wrap in their box, however many there are.
+TEST_F(Backpack, ASetsBonusesWrapInTheirBox) {
+    open("@J_KAPAI");
+    const EQUIPDATA& piece = *getEquipDataFromPackage(spareEquipKey());
+    const TemporaryFolder pack;
+    pack.write(std::string(CEmboitementXml::kFile),
+               strFormat(R"(<sets><equipment id="%d" name="Long"><addition attribute="2003" pieces="2" value="12"/>)"
+                         R"(<addition attribute="2001" pieces="3" value="12"/><addition attribute="2002" pieces="3")"
+                         R"( value="12"/><addition attribute="2003" pieces="3" value="12"/><addition attribute="1008")"
+                         R"( pieces="3" value="400"/><addition attribute="1002" pieces="3" value="400"/></equipment>)"
+                         R"(</sets>)",
+                         piece.setId));
+    assets::setFolders({pack.path(), assets::builtPackFolder()});
+    ASSERT_TRUE(CEmboitementXml::Get()->Load(std::string(CEmboitementXml::kFile)));
+    showItemTips(ItemKind::Equip, piece.equipId, nullptr, 0);
+    const Node* page = game().until("CAttribute");
+    const std::vector<std::string> bonuses = setBonusTexts(piece.setId, SetLines::One);
+    ASSERT_FALSE(bonuses.empty());
+    for (const std::string& words : bonuses) {
+        const auto* bonus = dynamic_cast<const Label*>(stage::find(words, const_cast<Node*>(page)));
+        ASSERT_TRUE(bonus) << words;
+        EXPECT_EQ(bonus->getStyle().size, 22) << words;
+        EXPECT_EQ(bonus->getStyle().box, Size(350, 80)) << words;
+        EXPECT_LE(bonus->getTextSize().width, 350) << words;
+    }
+    EXPECT_GT(dynamic_cast<const Label*>(stage::find(bonuses.back(), const_cast<Node*>(page)))->getTextSize().height,
+              30)
+        << "three pieces give six bonuses, on two lines";
+    picture("backpack-set-bonuses");
 }
 
 TEST_F(Backpack, APickerUncoversItsOpenerEvenIfThatGoesFirst) {
