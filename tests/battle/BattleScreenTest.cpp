@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "battle/FightCard.h"
 #include "battle/FightSkillManager.h"
 #include "battle/FlapLable.h"
 #include "battle/RunningFight.h"
@@ -141,6 +142,19 @@ TEST_F(BattleScreen, AnAnimationWithoutTheImpactOrEffectItNamesHasNoLengthOfItsO
             << test.skill << (test.withoutEffect ? " without effect" : " without impact");
         CSkillAnimationConfig::Get()->Load(std::string(CSkillAnimationConfig::kFile));
     }
+}
+
+// The two slots of disabling and wounding effects hold one mark each and are found through the card, not by tag.
+TEST_F(BattleScreen, OnlyMarksKeptByEffectCarryTheEffectAsTag) {
+    const Ref<CFightCard> card = CFightCard::Create("1212.png", {300, 300}, 1, "Fox", false, FieldSide::Own);
+    ASSERT_TRUE(card);
+    for (const int effect : {1001, 2001, 4000, 4200}) {
+        card->setExtraState(effect, false);
+    }
+    EXPECT_EQ(card->getChildByTag(1001), nullptr);
+    EXPECT_EQ(card->getChildByTag(2001), nullptr);
+    EXPECT_EQ(card->getChildByTag(4000)->describe(), "effect/markAttack.png");
+    EXPECT_NE(card->getChildByTag(4200), nullptr);
 }
 
 TEST_F(BattleScreen, WinIsReportedWithEachDropCountedOnceAndOpensTheNextStage) {
