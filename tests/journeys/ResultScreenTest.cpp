@@ -1,6 +1,7 @@
 
 #include "battle/FightSummary.h"
 #include "core/MainScene.h"
+#include "core/Ui.h"
 #include "data/BattleGainData.h"
 #include "data/TowerData.h"
 #include "data/User.h"
@@ -132,6 +133,12 @@ TEST_F(ResultScreen, TheTowerGoesOnAfterAWinAndBackAfterADefeat) {
     show(won("06", "00"));
     picture("result-tower");
     EXPECT_TRUE(game().sees("You win * x 6*"));
+    for (const char* line :
+         {"@TOWER_18", "on floor *", "You win * x 6*", "Floors to the next award: *", "Your best floor: *"}) {
+        const auto* words = dynamic_cast<const Label*>(stage::find(line));
+        ASSERT_TRUE(words) << line;
+        EXPECT_EQ(words->getStyle().font, kArial) << line;
+    }
     game().tap("@P_QUEDING");
     EXPECT_TRUE(wasSent("0AF2"));
 
