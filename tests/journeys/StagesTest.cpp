@@ -11,6 +11,8 @@
 #include "stages/StageRules.h"
 #include "stages/StaminaGauge.h"
 #include "stages/TollgateListLayer.h"
+#include "stages/TowerLayer.h"
+#include "stages/TowerMainLayer.h"
 #include "stages/UnGotoFight.h"
 #include "support/Journey.h"
 #include "support/Tags.h"
@@ -375,6 +377,11 @@ TEST_F(TowerClimb, AWinBringsAnAwardABuffAndTheClimb) {
     EXPECT_EQ(timesSent("0AF6 00 01 0008"), 1);
     game().until("@Q_CHALLENGE");
     look("tower-floor");
+    tavik::expectTags(stage::find("tollgate/star2.png")->getParent(),
+                      {{{CTowerLayer::kStarsTag}, "1 (won 6)"}, {{CTowerLayer::kAwardTag}, "Label"}});
+    tavik::expectTags(stage::find("ui/pic_Gong.png")->getParent(), {{{CTowerLayer::kFirstBonusTag}, "Label"},
+                                                                    {{CTowerLayer::kFirstBonusTag + 1}, "Label"},
+                                                                    {{CTowerLayer::kFirstBonusTag + 2}, "Label"}});
     EXPECT_TRUE(game().sees("5F"));
     EXPECT_TRUE(game().sees("+8%"));
     EXPECT_TRUE(game().sees("1 (won 6)"));
@@ -391,6 +398,13 @@ TEST_F(TowerClimb, ALossEndsTheLastClimbOfTheDay) {
         server().patch(R"({"tower": {"entriesUsed": 2}})");
     });
     look("tower-entrance");
+    tavik::expectTags(
+        stage::find("tollgate/star2.png")->getParent(),
+        {{{CTowerMainLayer::kEntriesCaptionTag}, text("TOWER_7")}, {{CTowerMainLayer::kEntriesTag}, "2/3"}});
+    const auto* hours = dynamic_cast<const Label*>(stage::find("9:00-23:00"));
+    ASSERT_TRUE(hours);
+    EXPECT_EQ(hours->getStyle().font, kArial);
+    EXPECT_EQ(hours->getStyle().box, Size{}) << "a free label";
     enter();
     game().tap("ui/plusGreen.png");
     game().tap("@Q_CHALLENGE#3");
