@@ -259,6 +259,9 @@ TEST_F(Road, APaidTryNeedsRoomGemsAndStamina) {
     const auto challenge = [&] {
         game().tap("10Gems");
         look("stages-pack-full");
+        for (const char* key : {"@P_TISHI", "@PACKAGE_FULL", "@PACKAGE_FULL_FIGHT"}) {
+            EXPECT_EQ(dynamic_cast<const Label&>(*game().until(key)).getStyle().font, kArial) << key;
+        }
         game().tap("@P_CONTINUE");
     };
     player().premium = 9;
