@@ -8,7 +8,8 @@ namespace tavik {
 
 void StaminaGauge::addTo(Node* screen) {
     place(screen, sprite("ui/pic_TL.png"), {45, 583}, {.z = 2, .scale = 0.8f});
-    m_figure = place(screen, getLabel("", 24, kWhite, {100, 30}), {140, 583}, {.z = 1, .tag = kFigureTag});
+    m_figure = place(screen, getLabel("", 24, kWhite, {100, 30}, Align::Centre, kArial), {140, 583},
+                     {.z = 1, .tag = kFigureTag});
     place(screen, sprite("ui/tilikuang2.png"), {140, 583});
     m_bar = place(screen, sprite("ui/tilitiao2.png"), {53, 567}, {.tag = kBarTag, .anchor = anchor::kBottomLeft});
     refresh();

@@ -65,24 +65,29 @@ protected:
         picture(name);
     }
 
-    // The parts of the stage list that are looked up by tag, with the selected stage's cell.
+    // The parts of the stage list that are looked up by tag, with the selected stage's cell and its drops.
     static void expectTags() {
         using Tag = CTollgateListLayer::Tag;
+        const auto at = [](auto... tags) { return std::vector<int>{static_cast<int>(tags)...}; };
         const Node* screen = stage::find("CTollgateListLayer");
-        ASSERT_NE(screen, nullptr);
-        for (const Tag tag : {Tag::Home, Tag::CommonTab, Tag::EliteTab}) {
-            EXPECT_NE(dynamic_cast<const CCButton*>(screen->getChildByTag(tag)), nullptr) << static_cast<int>(tag);
-        }
-        EXPECT_TRUE(screen->getChildByTag(Tag::Details));
-        EXPECT_EQ(screen->getChildByTag<Label>(StaminaGauge::kFigureTag)->getString(),
-                  strFormat("%d/120", player().stamina));
-        EXPECT_EQ(screen->getChildByTag(StaminaGauge::kBarTag)->describe(), "ui/tilitiao2.png");
+        tavik::expectTags(screen, {{at(Tag::Home), "CCButton"},
+                                   {at(Tag::CommonTab), "CCButton"},
+                                   {at(Tag::EliteTab), "CCButton"},
+                                   {at(StaminaGauge::kFigureTag), strFormat("%d/120", player().stamina)},
+                                   {at(StaminaGauge::kBarTag), "ui/tilitiao2.png"},
+                                   {at(Tag::Details), "ui/promptBoxBg.png"},
+                                   {at(Tag::Details, Tag::Drops), "ui/promptBoxBg.png"}});
+        EXPECT_EQ(screen->getChildByTag<Label>(StaminaGauge::kFigureTag)->getStyle().font, kArial);
 
         const Node* base = stage::find("tollgate/zdxz.png")->getParent();
         EXPECT_EQ(base->getTag(), static_cast<int>(Tag::StageBase));
+        tavik::expectTags(base->getParent(), {{at(Tag::StageBase, Tag::Highlight), "tollgate/zdxz.png"},
+                                              {at(Tag::StageBase, Tag::Challenge), "CCButton"},
+                                              {at(Tag::StageBase, Tag::Name), "Label"},
+                                              {at(Tag::StageBase, Tag::Frame), ""},
+                                              {at(Tag::StageBase, Tag::Icon), ""}});
         EXPECT_TRUE(base->getChildByTag(Tag::Frame)->describe().starts_with("ui/mapIcon"));
         EXPECT_TRUE(base->getChildByTag(Tag::Icon)->describe().starts_with("icon/card/"));
-        EXPECT_NE(base->getChildByTag<Label>(Tag::Name), nullptr);
     }
 
     // A stage past the open one keeps its challenge button, hidden under the locked tag; only the first of them
