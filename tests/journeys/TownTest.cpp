@@ -9,6 +9,7 @@
 #include "core/FileManager.h"
 #include "core/MainScene.h"
 #include "core/Text.h"
+#include "core/Ui.h"
 #include "data/BattleGainData.h"
 #include "data/User.h"
 #include "desktop/DesktopHost.h"
@@ -337,6 +338,10 @@ TEST_F(Town, AGiftCodePaysOnceAndAnyOtherTextIsRefused) {
 TEST_F(Town, TheGiftCodeBoxDimsTheSettingsBelowIt) {
     arrive();
     openFunction(game(), TownId::Settings);
+    const auto& title = dynamic_cast<const Label&>(*game().until("@P_XITONG"));
+    EXPECT_EQ(title.getStyle().font, kHelvetica);
+    EXPECT_EQ(title.getZOrder(), 2);
+    EXPECT_EQ(stage::find("ui/tishikuang.png")->getZOrder(), 2);
     game().tap("@SYS_LAB_SHURU");
     game().until("CConversionGift");
     Node* popup = stage::find("CConversionGift");
