@@ -19,6 +19,7 @@
 #include "engine/TemporaryFolder.h"
 #include "painter/Image.h"
 #include "support/Journey.h"
+#include "support/Tags.h"
 #include "support/Wire.h"
 #include "town/AddNewFun.h"
 #include "town/BaseLayer.h"
@@ -176,6 +177,55 @@ TEST_F(Town, ASubMenuOpensOnlyWholeAndThePavilionsPartsHaveTheirTags) {
     game().tap(stage::touchPoint(*game().until("empowerment.png")));
     const Node* bar = game().until("ui/jygreen.png");
     EXPECT_EQ(bar->getPosition(), Point(55, 12));  // half of 111 x 25, in whole pixels
+}
+
+TEST_F(Town, EveryPartOfTheTownCarriesItsTag) {
+    arrive();
+    game().wait(1);
+    const CMainTownLayer* town = shownTown();
+    const auto tagOf = [](TownId id) { return static_cast<int>(id); };
+    const int notice = 10 * tagOf(TownId::Tasks) + 1;
+    tavik::expectTags(town, {{{1001}, "CCButton"},
+                             {{1002}, "CCButton"},
+                             {{1003}, "CCButton"},
+                             {{1004}, "CCButton"},
+                             {{1005}, "CCButton"},
+                             {{1006}, "CCButton"},
+                             {{1001, notice}, "ui/newmsg.png"},
+                             {{1002, notice + 10}, "ui/newmsg.png"}});
+    tavik::expectTags(town->buttonOf(TownId::Mine)->getParent(), {{{2001}, "CCButton"},
+                                                                  {{2002}, "CCButton"},
+                                                                  {{2003}, "CCButton"},
+                                                                  {{2004}, "CCButton"},
+                                                                  {{2005}, "CCButton"},
+                                                                  {{2007}, "CCButton"},
+                                                                  {{2008}, "CCButton"},
+                                                                  {{2003, 10}, "ui/nameBG.png"},
+                                                                  {{2003, 10, 11}, "Mine Lv 1"},
+                                                                  {{2003, 1}, "CCButton"},
+                                                                  {{2003, 2}, "CCButton"},
+                                                                  {{2005, 0}, "CCButton"},
+                                                                  {{2005, 1}, "CCButton"},
+                                                                  {{2005, 2}, "CCButton"}});
+    tavik::expectTags(town->buttonOf(TownId::Pavilion)->getParent(), {{{2006}, "CCButton"},
+                                                                      {{2006, 10, 11}, ""},
+                                                                      {{2006, 0}, "CCButton"},
+                                                                      {{2006, 1}, "CCButton"},
+                                                                      {{2006, 2}, "CCButton"},
+                                                                      {{2006, 3}, "CCButton"},
+                                                                      {{2006, 4}, "ui/promptBoxBg1.png"},
+                                                                      {{2006, 4, 20}, "Label"},
+                                                                      {{2006, 4, 21}, "Label"},
+                                                                      {{2006, 4, 22}, "Label"},
+                                                                      {{2006, 4, 23}, "Label"}});
+    tavik::expectTags(town->buttonOf(TownId::Lineup)->getParent(),
+                      {{{3001}, "CCButton"},
+                       {{3002}, "CCButton"},
+                       {{3003}, "CCButton"},
+                       {{3004}, "CCButton"},
+                       {{3005}, "CCButton"},
+                       {{3006}, "CCButton"},
+                       {{3005, 10 * tagOf(TownId::Mail) + 1}, "ui/newmsg.png"}});
 }
 
 TEST_F(Town, BuildingsAreLevelledUpWhileTheCoinsLast) {
