@@ -23,6 +23,7 @@
 #include "support/Wire.h"
 #include "town/AddNewFun.h"
 #include "town/BaseLayer.h"
+#include "town/BuildingLayer.h"
 #include "town/UserInfoFrame.h"
 
 namespace tavik {
@@ -183,6 +184,7 @@ TEST_F(Town, EveryPartOfTheTownCarriesItsTag) {
     arrive();
     game().wait(1);
     const CMainTownLayer* town = shownTown();
+    tavik::expectTags(stage::find("CBuildingLayer"), {{{CBuildingLayer::kViewTag}, "CListView"}});
     const auto tagOf = [](TownId id) { return static_cast<int>(id); };
     const int notice = 10 * tagOf(TownId::Tasks) + 1;
     tavik::expectTags(town, {{{1001}, "CCButton"},
