@@ -18,6 +18,7 @@
 #include "engine/TemporaryFolder.h"
 #include "support/ConnectedGame.h"
 #include "support/StagedFight.h"
+#include "support/Tags.h"
 #include "support/Wire.h"
 #include "tables/AllTables.h"
 #include "tables/SkillAnimationConfig.h"
@@ -80,6 +81,11 @@ TEST_F(BattleScreen, NumberRisesHoldsAndIsGoneAfterNineTenthsOfASecond) {
     EXPECT_FLOAT_EQ(number->getScale(), 1);
     pass(0.45f);
     EXPECT_FALSE(number);
+}
+
+TEST_F(BattleScreen, ACriticalNumberStandsOnItsPicture) {
+    const Ref<Node> crit = CFlapLableCrit::Create("effect/crit.png", "120", kDamageFont);
+    expectTags(crit.get(), {{{100}, "effect/crit.png"}, {{100, 101}, "120"}});
 }
 
 TEST_F(BattleScreen, EachAnimationGroupHoldsTheAttackerBackForItsOwnTime) {

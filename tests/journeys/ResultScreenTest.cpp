@@ -7,6 +7,7 @@
 #include "data/User.h"
 #include "net/Request.h"
 #include "support/Journey.h"
+#include "support/Tags.h"
 #include "support/Town.h"
 #include "support/Wire.h"
 
@@ -55,6 +56,10 @@ TEST_F(ResultScreen, AWonStageTurnsItsCardsAndPaysWhatItShows) {
     picture("result-stage");
     EXPECT_TRUE(game().sees("Sword"));
     EXPECT_EQ(stage::findAll("@P_KONG").size(), 3u);
+    ASSERT_EQ(stage::findAll("ui/jieshufanpai.png").size(), 4u);
+    for (Node* card : stage::findAll("ui/jieshufanpai.png")) {
+        tavik::expectTags(card, {{{1}, ""}});
+    }
     EXPECT_EQ(stage::findAll("tollgate/star2.png").size(), 3u);
     EXPECT_EQ(player().level, 41);
     EXPECT_EQ(server().number("/coins"), coins + 220 + 41'000);
@@ -82,6 +87,10 @@ TEST_F(ResultScreen, ThePrizeIsInWhicheverBoxIsTappedFirst) {
              "01 00FF 1F41 00000000 00000001  00"));
     picture("result-arena-boxes");
     EXPECT_TRUE(game().sees("+12"));
+    ASSERT_EQ(stage::findAll("ui/everygoods1.png").size(), 3u);
+    for (Node* box : stage::findAll("ui/everygoods1.png")) {
+        tavik::expectTags(box, {{{1}, ""}});
+    }
     game().tap(Point{844, 200});
     game().tap(Point{540, 200});
     game().until("@P_QUEDING");
@@ -162,6 +171,14 @@ TEST_F(ResultScreen, ATeamDungeonAlwaysHasAWayOut) {
                                     {2, "Willow", "icon/equip/1101.png", 3, "Sword", true},
                                     {player().userId, "Tester", "icon/card/1244.png", 4, "Cloud Dragon"}}};
     showDungeon(result);
+    const Node* summary = game().until("CFightSummary");
+    tavik::expectTags(summary, {{{1}, "ui/everygoods1.png"},
+                                {{1, 1}, "ui/everygoods3.png"},
+                                {{1, 2}, "Mooncake"},
+                                {{1, 3}, "Pebble"},
+                                {{2, 3}, "Willow"},
+                                {{static_cast<int>(player().userId), 1}, "ui/everygoods2.png"},
+                                {{static_cast<int>(player().userId), 3}, "Tester"}});
     game().tap(Point{328, 295});
     game().until("@P_QUEDING");
     picture("result-team");

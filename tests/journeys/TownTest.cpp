@@ -427,6 +427,27 @@ TEST_F(Town, ALevelUpLeadsToTheFunctionThatItOpened) {
         scene().setNewFunId(function);
         scene().isUpPlayerLv();
         picture("town-level-up");
+        tavik::expectTags(game().until("CCPlayerUpLv"), {{{99}, "ui/arrowGreen.png"},
+                                                         {{100}, "ui/light.png"},
+                                                         {{101}, "ui/choujiangbg.png"},
+                                                         {{102}, "ui/shenji.png"},
+                                                         {{103}, "ui/propertyBg.png"},
+                                                         {{105}, text("WJ_NUM") + ":"},
+                                                         {{106}, "+1"},
+                                                         {{107}, text("WJ_LV") + ":"},
+                                                         {{108}, "Label"},
+                                                         {{109}, text("WJ_QH_MAX") + ":"},
+                                                         {{110}, "Label"},
+                                                         {{111}, text("WJ_POWER") + ":"},
+                                                         {{112}, "Label"},
+                                                         {{113}, text("WJ_AWARD") + ":"},
+                                                         {{114}, "ui/xianshi.png"},
+                                                         {{115}, "Label"},
+                                                         {{116}, "ui/jinbi.png"},
+                                                         {{117}, "Label"},
+                                                         {{118}, text("WJ_NEWFUN") + ":"},
+                                                         {{119}, ""},
+                                                         {{121}, "CCButton"}});
         game().tap("@P_QUEDING");
         pictureAtRest("town-new-function");
         EXPECT_TRUE(stage::find("ui/light.png")->getParent()->getChildByTag(CAddNewFun::kLightTag));
@@ -522,6 +543,15 @@ TEST_F(Town, ThePlayerInfoFrameDescribesTheRole) {
     scene().addChild(createNode<CUserInfoFrame>());
     picture("town-player-info");
     EXPECT_TRUE(game().sees("@USERINFO_MIAOSHU11"));
+    tavik::expectTags(stage::find("CUserInfoFrame"), {{{1}, "Tester"},
+                                                      {{2}, std::to_string(player().level)},
+                                                      {{3}, strFormat("%d/%d", player().exp, player().nextExp)},
+                                                      {{4}, "Label"},
+                                                      {{5}, "Label"},
+                                                      {{6}, "Label"},
+                                                      {{7}, text("USERINFO_MIAOSHU11")},
+                                                      {{8}, "Label"},
+                                                      {{9}, "Label"}});
     game().tap("ui/guanbi.png");
     EXPECT_FALSE(game().sees("CUserInfoFrame"));
 }
