@@ -8,6 +8,8 @@
 #include "data/User.h"
 #include "engine/Director.h"
 #include "engine/TableView.h"
+#include "stages/AreaMap.h"
+#include "stages/Dialogue.h"
 #include "stages/StageRules.h"
 #include "stages/StaminaGauge.h"
 #include "stages/TollgateListLayer.h"
@@ -49,7 +51,10 @@ protected:
     }
 
     void listen() {
-        game().until("CDialogue");
+        const Node* dialogue = game().until("CDialogue");
+        tavik::expectTags(dialogue, {{{CDialogue::kPortraitTag}, ""},
+                                     {{CDialogue::kBoxTag}, "guide/msgbox.png"},
+                                     {{CDialogue::kTextTag}, "Label"}});
         while (game().sees("CDialogue")) {
             game().tap(kWindowCentre);
         }
@@ -141,6 +146,11 @@ TEST_F(Road, ABossWinOpensTheNextAreaAndFinishesItsTask) {
         server().patch(R"({"openedArea": 1000, "road": {"task": 2, "stars": {"100005": null, "100101": null,
             "100102": null, "100103": null, "100104": null, "100105": null}}})");
     });
+    const auto* map = dynamic_cast<const CAreaMap*>(game().until("CAreaMap"));
+    tavik::expectTags(map, {{{CAreaMap::kTableTag}, "CListView"}});
+    tavik::expectTags(map->areaButton(1000)->getParent()->getParent(), {{{CAreaMap::kPictureTag}, ""},
+                                                                        {{CAreaMap::kPictureTag, 1000}, "CCButton"},
+                                                                        {{CAreaMap::kPictureTag, 1001}, "CCButton"}});
     game().tap("scene/areaName1001.png");
     EXPECT_TRUE(game().sees("@KAIQISHIBAI"));
     enterArea(1000);
