@@ -1,3 +1,4 @@
+#include "backpack/BackShow.h"
 #include "backpack/BackpackRules.h"
 #include "backpack/ItemSell.h"
 #include "backpack/TipsForSellLayer.h"
@@ -8,6 +9,7 @@
 #include "engine/TemporaryFolder.h"
 #include "events/GiftBag.h"
 #include "support/Journey.h"
+#include "support/Tags.h"
 #include "support/Town.h"
 #include "support/Wire.h"
 #include "tables/EmboitementXml.h"
@@ -88,6 +90,10 @@ TEST_F(Backpack, EveryPackCanBeBrowsed) {
     tapSlot(6001);
     EXPECT_TRUE(game().sees(std::to_string(getFightNumberByIdx(6001))));
     expectCounter("/cards");
+    tavik::expectTags(game().until("CBackShow"),
+                      {{{CBackShow::kCounterTag}, strFormat("%d/100", server().count("/cards"))}});
+    tavik::expectTags(stage::find("ui/selecticon.png")->getParent()->getParent(),
+                      {{{6001}, "CCButton"}, {{6001, 1}, "ui/selecticon.png"}});
     picture("backpack-cards");
     game().drag({810, 100}, {810, 520});
     game().drag({810, 100}, {810, 320});
@@ -383,6 +389,7 @@ TEST_F(Backpack, APickerUncoversItsOpenerEvenIfThatGoesFirst) {
         const Weak<Node> watched = opener;
         scene().replaceBackpack(BackpackTab::Equipment, opener, BackpackMode::Weapon);
         EXPECT_FALSE(opener->isVisible());
+        tavik::expectTags(game().until("CBackShow"), {{{CBackShow::kConfirmTag}, "CCButton"}});
         tapSlot(3001);
         picture("backpack-picker");
         tapSlot(3001);
