@@ -13,6 +13,7 @@
 #include "support/Town.h"
 #include "support/Wire.h"
 #include "tables/EmboitementXml.h"
+#include "widgets/Button.h"
 #include "widgets/ItemTips.h"
 
 namespace tavik {
@@ -411,6 +412,8 @@ TEST_F(Backpack, TheSaleCheckListScrollsAndLeadsHome) {
     game().drag({400, 280}, {400, 490});
     game().until("num = *");
     picture("backpack-sale-check");
+    tavik::expectTags(stage::find("CTipsForSellLayer"),
+                      {{{100}, "CCButton"}, {{100, CCButton::kTitleTag}, text("P_QUXIAO")}, {{101}, "CCButton"}});
     game().tap("@P_QUXIAO");
     awaitTown(game());
 }
