@@ -1,5 +1,6 @@
 #include "backpack/BackShow.h"
 #include "backpack/BackpackRules.h"
+#include "backpack/IntensifyEquip.h"
 #include "backpack/ItemSell.h"
 #include "backpack/TipsForSellLayer.h"
 #include "core/MainScene.h"
@@ -129,6 +130,14 @@ TEST_F(Backpack, APieceIsStrengthenedAndSold) {
 
     const int key = spareEquipKey();
     act(key, "@J_SHENGJI");
+    using Tag = CIntensifyEquip::Tag;
+    const EQUIPDATA& piece = *getEquipDataFromPackage(key);
+    tavik::expectTags(game().until("CIntensifyEquip"),
+                      {{{Tag::kHomeTag}, "CCButton"},
+                       {{Tag::kStrengthenTag}, "CCButton"},
+                       {{Tag::kNatureTag, Tag::kBeforeLevelTag}, std::to_string(piece.level)},
+                       {{Tag::kNatureTag, Tag::kBeforeValueTag}, std::to_string(piece.mainValue)},
+                       {{Tag::kCoinsTag}, "Node"}});
     game().tap("@J_QIANHUA_");
     EXPECT_TRUE(game().sees("@J_QHDDDTXZQHDJ"));
     game().drag({340, 220}, {373, 220});
