@@ -392,6 +392,21 @@ TEST_F(Backpack, ASetsBonusesWrapInTheirBox) {
     picture("backpack-set-bonuses");
 }
 
+// A name too long for one line of its box goes on to a second, at its size.
+TEST_F(Backpack, ALongNameOnTheSalePopupWraps) {
+    open("@J_ZHUANGBEI");
+    const int key = spareEquipKey();
+    CUser::Get()->GetEquipPackMap().findIf([key](const EQUIPDATA& piece) { return piece.key == key; })->name =
+        "Icepick of Frost";
+    scene().sellGoodsFromBackpack(BackpackTab::Equipment, key);
+    const auto& name = dynamic_cast<const Label&>(*game().until("Icepick of Frost"));
+    EXPECT_EQ(name.getStyle().size, 20);
+    EXPECT_EQ(name.getStyle().box, Size(120, 50));
+    EXPECT_GT(name.getTextSize().height, 30) << "two lines";
+    game().wait(0.5f);
+    picture("backpack-sale-long-name");
+}
+
 TEST_F(Backpack, APickerUncoversItsOpenerEvenIfThatGoesFirst) {
     open("@J_KAPAI");
     for (const bool openerGoes : {false, true}) {
