@@ -85,7 +85,7 @@ void CAttribute::emboitementUi(Node* cell, int setId) {
         const int pieces = row + 2;
         addRule(cell, {205, m_offset + 895}, kRuleStretch);
         addText(cell, format("TZ_TZXG", pieces, pieces), {205, m_offset + 845}, {24, kCream});
-        addText(cell, bonuses, {215, m_offset + 810}, {22, active ? kGreen : kGrey, {350, 80}, 350});
+        addText(cell, bonuses, {215, m_offset + 810}, {22, active ? kGreen : kGrey, {350, 80}});
         if (active) {
             addText(cell, text("TZ_YJH"), {360, m_offset + 845}, {24, kGreen});
         }

@@ -107,7 +107,7 @@ void CBackShow::loadBaseUi() {
 void CBackShow::titleFontHimt() {
     constexpr Size kBox{300, 80};
     place(this, getLabel(text("J_GEZISHU"), 20, kGrey, kBox), {388, 48}, {.z = 1});
-    m_counter = place(this, getLabel("", 20, kWhite, kBox, Align::Left), {580, 48}, {.z = 1});
+    m_counter = place(this, getLabel("", 20, kWhite, kBox, Align::Left), {580, 48}, {.z = 1, .tag = kCounterTag});
     place(this, getLabel(text("J_BEIBAOTISHI"), 20, kGrey, kBox), {418, 80}, {.z = 1});
     upTitleHimt(0);
 }

@@ -17,6 +17,9 @@ class CListView;
 // A slot's node has the key of its item as its tag.
 class CBackShow : public Layer {
 public:
+    static constexpr int kConfirmTag = 99;       // in picker modes
+    static constexpr int kCounterTag = 123;      // of filled slots, when browsing
+    static constexpr int kChosenCountTag = 124;  // of skill materials
     static CBackShow* create() { return createNode<CBackShow>(); }
 
     // Builds the grid.

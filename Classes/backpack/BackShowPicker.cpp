@@ -133,7 +133,7 @@ void CBackShow::startPicker() {
     m_candidates = candidatesFor(m_mode);
     m_confirm =
         getButton(kGreenButton, [this] { ascertain(); }, {.caption = text("P_QUEDING"), .priority = m_priority});
-    place(this, m_confirm.get(), {425, 94}, {.z = 10});
+    place(this, m_confirm.get(), {425, 94}, {.z = 10, .tag = kConfirmTag});
 }
 
 void CBackShow::changeSelectFrame(CCButton* sender) {
@@ -173,7 +173,7 @@ void CBackShow::loadSkillSelectFrame() {
 
 void CBackShow::showChosenCount() {
     if (!m_chosenCount) {
-        m_chosenCount = place(this, getLabel("", 22, kWhite, {300, 80}), {580, 65}, {.z = 1});
+        m_chosenCount = place(this, getLabel("", 22, kWhite, {300, 80}), {580, 65}, {.z = 1, .tag = kChosenCountTag});
     }
     m_chosenCount->setString(format("P_YIXUANZHE", markedKeys().size(), kMostSkillMaterials));
 }

@@ -60,13 +60,17 @@ bool CIntensifyEquip::init() {
 
 void CIntensifyEquip::loadBaseUi() {
     place(this, sprite("ui/equipForceTips.jpg"), kWindowCentre, {.scale = 1.1f});
-    m_home = place(this, getButton({"ui/home.png"}, [this] { exit(); }, {.priority = kButtonPriority}), {880, 602});
+    m_home = place(this, getButton({"ui/home.png"}, [this] { exit(); }, {.priority = kButtonPriority}), {880, 602},
+                   {.tag = kHomeTag});
     m_strengthen =
         getButton(kPlainButton, [this] { confirm(); }, {.caption = text("J_QIANHUA_"), .priority = kButtonPriority});
-    place(this, m_strengthen.get(), {480, 70});
+    place(this, m_strengthen.get(), {480, 70}, {.tag = kStrengthenTag});
     loadEquipIcon();
-    m_before = loadNature(0, "J_QIANGHUAQIAN", kWhite);
-    m_after = loadNature(1, "J_QIANGHUAHOU", kGreen);
+    Node* nature = place(this, make<Node>(), {}, {.tag = kNatureTag});
+    m_before = loadNature(nature, 0, "J_QIANGHUAQIAN", kWhite);
+    m_after = loadNature(nature, 1, "J_QIANGHUAHOU", kGreen);
+    m_before.level->setTag(kBeforeLevelTag);
+    m_before.value->setTag(kBeforeValueTag);
     needMoney();
     loadUseCoin();
     initialAgain();
@@ -88,28 +92,31 @@ void CIntensifyEquip::loadEquipIcon() {
     setColorBySort(name, piece()->quality);
 }
 
-CIntensifyEquip::Figures CIntensifyEquip::loadNature(int column, std::string_view titleKey, Colour colour) {
+CIntensifyEquip::Figures CIntensifyEquip::loadNature(Node* container, int column, std::string_view titleKey,
+                                                     Colour colour) const {
     constexpr Size kBox{150, 34};
     const int dx = 215 * column;
-    place(this, nineSlice(kBoxPicture, {160, 130}), {363 + dx, 320});
-    place(this, getLabel(text(titleKey), 22, kCream, kBox), {375 + dx, 353});
+    place(container, nineSlice(kBoxPicture, {160, 130}), {363 + dx, 320});
+    place(container, getLabel(text(titleKey), 22, kCream, kBox), {375 + dx, 353});
     const auto addRow = [&](std::string_view caption, int y) {
-        addText(this, caption, {385 + dx, y}, {.colour = kCream, .box = kBox, .room = 58});
-        return addText(this, "", {445 + dx, y}, {.colour = colour, .box = kBox});
+        addText(container, caption, {385 + dx, y}, {.colour = kCream, .box = kBox, .room = 58});
+        return addText(container, "", {445 + dx, y}, {.colour = colour, .box = kBox});
     };
     return {addRow(text("J_DENGJI"), 318), addRow(statName(m_rule.stat) + ":", 280)};
 }
 
 void CIntensifyEquip::needMoney() {
-    place(this, nineSlice(kBoxPicture, {250, 55}), {485, 150});
-    place(this, sprite("ui/jinbi.png"), {475, 150});
-    place(this, getLabel(text("J_HUAFEI"), 22, kCream, {150, 30}), {420, 148});
-    m_cost = addText(this, "0", {660, 148}, {.box = {300, 30}});
+    Node* cost = place(this, make<Node>());
+    place(cost, nineSlice(kBoxPicture, {250, 55}), {485, 150});
+    place(cost, sprite("ui/jinbi.png"), {475, 150});
+    place(cost, getLabel(text("J_HUAFEI"), 22, kCream, {150, 30}), {420, 148});
+    m_cost = addText(cost, "0", {660, 148}, {.box = {300, 30}});
 }
 
 void CIntensifyEquip::loadUseCoin() {
-    place(this, sprite("ui/jinbi.png"), {30, 32});
-    m_coins = addText(this, "", {210, 25}, {.colour = kCream, .box = {300, 35}});
+    Node* coins = place(this, make<Node>(), {}, {.tag = kCoinsTag});
+    place(coins, sprite("ui/jinbi.png"), {30, 32});
+    m_coins = addText(coins, "", {210, 25}, {.colour = kCream, .box = {300, 35}});
 }
 
 // Starts afresh from the piece's level and the player's coins.

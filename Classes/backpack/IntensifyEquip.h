@@ -18,6 +18,15 @@ public:
     // Where the home button leads back to. Set by whoever asks the server for this screen.
     static inline GrowthEntrance s_iEntrance = GrowthEntrance::None;
 
+    enum Tag {
+        kNatureTag = 1,  // holds both boxes; the "before" figures in it carry the next two
+        kBeforeLevelTag = 1,
+        kBeforeValueTag = 2,
+        kCoinsTag = 2,  // holds the player's coins
+        kStrengthenTag = 10,
+        kHomeTag = 11,
+    };
+
     CIntensifyEquip(int equipKey, float growth, int baseValue);
     ~CIntensifyEquip() override;
 
@@ -36,7 +45,7 @@ private:
     EQUIPDATA* piece() const;
     void loadBaseUi();
     void loadEquipIcon();
-    Figures loadNature(int column, std::string_view titleKey, Colour colour);
+    Figures loadNature(Node* container, int column, std::string_view titleKey, Colour colour) const;
     void needMoney();
     void loadUseCoin();
     void initialAgain();

@@ -12,6 +12,8 @@ constexpr int kPriority = -128;
 constexpr int kRowCount = 10;
 constexpr int kSlotsPerRow = 7;
 constexpr int kRowLabelTag = 100;
+constexpr int kCancelTag = 100;
+constexpr int kConfirmTag = 101;
 constexpr float kThumbBottom = 313;
 constexpr float kThumbTop = 447;
 
@@ -34,12 +36,13 @@ bool CTipsForSellLayer::init() {
 }
 
 void CTipsForSellLayer::addButtons() {
-    const auto add = [this](const ButtonLook& look, std::string_view captionKey, int x) {
+    const auto add = [this](const ButtonLook& look, std::string_view captionKey, int x, int tag) {
         const auto btnCall = [] { scene().replaceMain(); };
-        place(this, getButton(look, btnCall, {.caption = text(captionKey), .priority = kPriority}), {x, 87});
+        place(this, getButton(look, btnCall, {.caption = text(captionKey), .priority = kPriority}), {x, 87},
+              {.tag = tag});
     };
-    add({"ui/buttonRedFrame1.png", "ui/buttonRedFrame2.jpg"}, "P_QUXIAO", 341);
-    add({"ui/buttonGreenFrame1.png", "ui/buttonGreenFrame2.jpg"}, "P_QUEDING", 645);
+    add({"ui/buttonRedFrame1.png", "ui/buttonRedFrame2.jpg"}, "P_QUXIAO", 341, kCancelTag);
+    add({"ui/buttonGreenFrame1.png", "ui/buttonGreenFrame2.jpg"}, "P_QUEDING", 645, kConfirmTag);
 }
 
 Size CTipsForSellLayer::cellSizeForTable(TableView* /*table*/) {

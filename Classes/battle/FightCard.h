@@ -86,7 +86,8 @@ private:
     Action stretchTo(float seconds, float x, float y) const;
 
     void addBuffFlag(const DEBUFFDATA& look);
-    Node* addMark(const DEBUFFDATA& look, float scale);
+    /// A mark kept by its effect id carries that id as its tag; the two slots' marks carry none.
+    Node* addMark(const DEBUFFDATA& look, float scale, bool tagged);
 
     Stance m_stance;
     bool m_boss = false;

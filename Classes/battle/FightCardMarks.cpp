@@ -37,11 +37,12 @@ void CFightCard::setExtraState(int effectId, bool boss) {
     if (kind == MarkClass::Passive) {
         return addBuffFlag(*look);
     }
+    const bool inSlot = kind == MarkClass::Disabling || kind == MarkClass::Wound;
     CARDSTATE& mark = kind == MarkClass::Disabling ? m_disablingMark
                       : kind == MarkClass::Wound   ? m_woundMark
                                                    : m_marks[effectId];
     clear(mark);
-    mark = {effectId, addMark(*look, boss ? 3 : 2)};
+    mark = {effectId, addMark(*look, boss ? 3 : 2, !inSlot)};
 }
 
 void CFightCard::removeExtraState(int which) {
@@ -65,7 +66,7 @@ void CFightCard::addBuffFlag(const DEBUFFDATA& look) {
     }
 }
 
-Node* CFightCard::addMark(const DEBUFFDATA& look, float scale) {
+Node* CFightCard::addMark(const DEBUFFDATA& look, float scale, bool tagged) {
     Node* mark = nullptr;
     if (!look.image.empty()) {
         mark = sprite(look.image);
@@ -75,7 +76,9 @@ Node* CFightCard::addMark(const DEBUFFDATA& look, float scale) {
         mark = particles(look.particle);
     }
     return place(this, mark, look.offset,
-                 {.z = look.image.empty() ? kMovingMarkZ : kPictureMarkZ, .tag = look.id, .scale = scale});
+                 {.z = look.image.empty() ? kMovingMarkZ : kPictureMarkZ,
+                  .tag = tagged ? std::optional<Code>(look.id) : std::nullopt,
+                  .scale = scale});
 }
 
 }  // namespace tavik

@@ -68,9 +68,16 @@ Sprite* CFightSkillManager::addPicture(Point position, const Placement& placemen
 }
 
 Node* CFightSkillManager::addEffect(Point position, bool loop, Code z) const {
+    if (m_record.main.empty()) {
+        return nullptr;
+    }
     Node* effect = place(m_field, playEffectNumber(m_record.main, 1, loop), position, {.z = z});
     effect->setScaleX(facing(m_side));
     return effect;
+}
+
+bool CFightSkillManager::hasImpact() const {
+    return !m_record.impactEffect.empty();
 }
 
 Action CFightSkillManager::impactAt(Point position, float scale) const {
@@ -90,28 +97,31 @@ void CFightSkillManager::shakeField(float wait, unsigned times) const {
 }
 
 float CFightSkillManager::_improve() const {
-    addEffect(m_home, false);
-    return 0.4f;
+    return addEffect(m_home, false) ? 0.4f : 0;
 }
 
 float CFightSkillManager::_stoneStab() const {
-    if (!isOnField(m_firstTarget)) {
+    if (!isOnField(m_firstTarget) || !hasImpact()) {
         return 0;
     }
     const int x = kFileX[static_cast<std::size_t>(m_firstTarget - 1) / kRankY.size()];
-    addEffect(at({450, 400}), false, kLowZ);
+    if (!addEffect(at({450, 400}), false, kLowZ)) {
+        return 0;
+    }
     m_field->run(sequence(delay(0.5f), impactAt({x, 525}), impactAt({x, 405}), impactAt({x, 258})));
     shakeField(0.5f, 2);
     return 0.5f;
 }
 
 float CFightSkillManager::_strike() const {
-    if (!isOnField(m_firstTarget)) {
+    if (!isOnField(m_firstTarget) || !hasImpact()) {
         return 0;
     }
     const int y = kRankY[static_cast<std::size_t>(m_firstTarget - 1) % kRankY.size()];
     const auto burstAt = [&](int x) { return sequence(delay(0.2f), impactAt(at({x, y}))); };
-    addEffect(at({415, y}), false);
+    if (!addEffect(at({415, y}), false)) {
+        return 0;
+    }
     m_field->run(sequence(burstAt(550), burstAt(710), burstAt(860)));
     shakeField(0.3f, 2);
     return 0.8f;

@@ -85,8 +85,10 @@ private:
     Point at(Point point) const { return mirrored(point, m_side); }
     /// The main element as a picture, which an enemy's skill flips. Null when the frame is missing.
     Sprite* addPicture(Point position, const Placement& placement = {.z = kMainZ}) const;
-    /// The main element as a frame effect, with the x scale of the attacker's side.
+    /// The main element as a frame effect, with the x scale of the attacker's side. Null when the record names none.
     Node* addEffect(Point position, bool loop, Code z = kMainZ) const;
+    /// Without a name no impact can be asked for, and the animation that needs one is not played.
+    bool hasImpact() const;
     /// A step that shows the impact effect.
     Action impactAt(Point position, float scale = 1) const;
     void shakeField(float wait, unsigned times) const;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,7 +69,8 @@ private:
     void playSoundAndShowMoney(Node* button);
     void spoilsBox(const std::vector<DungeonResult::Prize>& prizes);
     void ectypeVoerTrun(std::size_t tapped, std::size_t own);
-    Node* addBox(Point offset, std::size_t pulseBeats, Priority priority, std::function<void(Node* button)> tapped);
+    Node* addBox(Point offset, std::size_t pulseBeats, Priority priority, std::function<void(Node* button)> tapped,
+                 std::optional<Code> tag = {});
     void turnBox(Node* box, float wait, const Action& then);
     void againLoot();
     void lootAgainRequest();

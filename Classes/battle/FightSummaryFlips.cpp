@@ -112,11 +112,11 @@ void CFightSummary::selfMotionOverTurn() {
 }
 
 Node* CFightSummary::addBox(Point offset, std::size_t pulseBeats, Priority priority,
-                            std::function<void(Node* button)> tapped) {
+                            std::function<void(Node* button)> tapped, std::optional<Code> tag) {
     constexpr float kBeat = 0.6f;
     const std::size_t index = m_boxes.size();
     Node* box = sprite("ui/everygoods1.png");
-    box = add(box ? box : emptySprite(), offset);  // the way out depends on its turning
+    box = add(box ? box : emptySprite(), offset, {.tag = tag});  // the way out depends on its turning
     box->run(repeatForever(
         sequence(delay(kBeat * index), scaleTo(0.2f, 1.2f), scaleTo(0.2f, 1), delay(kBeat * (pulseBeats - index)))));
     add(getButton(nullptr, tapped, {.priority = priority, .size = Size{120, 120}}), offset);
@@ -179,8 +179,9 @@ void CFightSummary::spoilsBox(const std::vector<DungeonResult::Prize>& prizes) {
                                       : -kBoxPitch * static_cast<float>(onTheLeft - 1) - 73;
     const std::size_t own = std::ranges::find(prizes, player().userId, &DungeonResult::Prize::userId) - prizes.begin();
     for (std::size_t index = 0; index < count; ++index) {
-        Node* box = addBox({left + kBoxPitch * index, -25}, count, kTeamBoxPriority,
-                           [this, index, own](Node*) { ectypeVoerTrun(index, own); });
+        Node* box = addBox(
+            {left + kBoxPitch * index, -25}, count, kTeamBoxPriority,
+            [this, index, own](Node*) { ectypeVoerTrun(index, own); }, static_cast<Code>(prizes[index].userId));
         fillTeamBox(box, prizes[index], index == own);
     }
 }

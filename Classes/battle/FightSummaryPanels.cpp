@@ -14,16 +14,18 @@ namespace tavik {
 void CFightSummary::towerWin() {
     CTowerData& tower = *CTowerData::Get();
     const TOWERCELLDATA& floor = tower.GetTowerCellData();
-    add(getLabel(text("TOWER_18"), 22), {205, 138});
-    add(getLabel(format("TOWER_19", floor.floor), 22), {205, 100});
+    add(getLabel(text("TOWER_18"), 22, kWhite, {}, Align::Centre, kArial), {205, 138});
+    add(getLabel(format("TOWER_19", floor.floor), 22, kWhite, {}, Align::Centre, kArial), {205, 100});
     if (!m_won) {
         return offerRecruiting();
     }
 
     add(sprite("tollgate/star2.png"), {223, 31}, {.scale = 0.5f});
-    add(getLabel(format("TOWER_20", tower.challengedOpponent * m_gains.stars), 24), {208, 31});
+    add(getLabel(format("TOWER_20", tower.challengedOpponent * m_gains.stars), 24, kWhite, {}, Align::Centre, kArial),
+        {208, 31});
     const auto addFigure = [&](const std::string& words, float y) {
-        place(add(nineSlice("ui/promptBoxBg1.png", {389, 68}), {213, y}), getLabel(words, 25, kYellow), {194, 34});
+        place(add(nineSlice("ui/promptBoxBg1.png", {389, 68}), {213, y}),
+              getLabel(words, 25, kYellow, {}, Align::Centre, kArial), {194, 34});
     };
     addFigure(format("TOWER_21", floor.byteFigure), -52);
     addFigure(format("TOWER_22", floor.thirdFigure), -137);

@@ -47,7 +47,8 @@ void launch(Node* missile, int turn, float interval, const Action& flight) {
 }  // namespace
 
 float CFightSkillManager::_dropItem() const {
-    Sprite* item = addPicture(m_home + Point{50 * facing(m_side), 0}, {.z = kMainZ, .scale = 0.1f});
+    Sprite* item =
+        hasImpact() ? addPicture(m_home + Point{50 * facing(m_side), 0}, {.z = kMainZ, .scale = 0.1f}) : nullptr;
     if (!item) {
         return 0;
     }
@@ -63,6 +64,9 @@ float CFightSkillManager::_dropItem() const {
 }
 
 float CFightSkillManager::_shadowAttack() const {
+    if (!hasImpact()) {
+        return 0;
+    }
     for (int turn = 0; turn < 6; ++turn) {
         Sprite* shade = addPicture(m_home, {.z = byEnemy() ? kLowZ : kMainZ});
         if (!shade) {
@@ -87,6 +91,9 @@ float CFightSkillManager::_singleMagicAttack() const {
 }
 
 float CFightSkillManager::_meteroShower() const {
+    if (!hasImpact()) {
+        return 0;
+    }
     int turn = 0;
     for (const MeteorPath& path : byEnemy() ? kEnemyShower : kOwnShower) {
         Sprite* meteor = addPicture(path.start, {.z = kMainZ, .rotation = 50 * facing(m_side)});
@@ -114,6 +121,9 @@ float CFightSkillManager::_multiBulletsAttack() const {
 }
 
 float CFightSkillManager::_dropMagic() const {
+    if (!hasImpact()) {
+        return 0;
+    }
     int turn = 0;
     for (const Point point : {Point{600, 260}, Point{820, 475}, Point{600, 475}, Point{820, 250}}) {
         Sprite* burst = addPicture(at(point), {.z = kMainZ, .scale = 1.5f});

@@ -41,6 +41,9 @@ float CFightSkillManager::_multiMagicAttack() const {
                                       spawn(moveTo(0.5f, path.end), fadeOut(0.5f)), _removeEffectAnimation());
         for (const auto& [wait, z] : {std::pair{0.f, kMainZ}, std::pair{0.3f, kLowZ}}) {
             Node* orb = addEffect(m_home, true, z);
+            if (!orb) {
+                return 0;
+            }
             orb->setScale(1);  // orbs are not mirrored
             runLater(orb, wait, swing);
         }
@@ -61,6 +64,9 @@ float CFightSkillManager::_throwItem() const {
     }
     for (const float wait : {0.f, 0.07f, 0.14f}) {
         Node* item = addEffect(at({276, 405}), true);
+        if (!item) {
+            return 0;
+        }
         item->setScaleX(0.5f * facing(m_side));
         item->setScaleY(0.5f);
         item->run(sequence(growth));
@@ -72,6 +78,9 @@ float CFightSkillManager::_throwItem() const {
 float CFightSkillManager::_rush() const {
     for (const Runner& runner : kWedge) {
         Node* effect = addEffect(at(runner.start), true);
+        if (!effect) {
+            return 0;
+        }
         runLater(effect, runner.wait,
                  sequence(moveTo(1, at(runner.start + Point{730, 0})), fadeOut(0.1f), _removeEffectAnimation()));
         if (&runner == &kWedge.front()) {

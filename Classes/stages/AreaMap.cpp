@@ -46,13 +46,16 @@ bool CAreaMap::init() {
     m_section = scene().getWorldMap();
     m_openedArea = player().openedArea;
     m_nextArea = player().nextArea;
-    m_table = place(this, listView({.view = kWindowSize,
-                                    .cell = {2 * kWindowSize.width - kCutOff, kWindowSize.height},
-                                    .direction = Direction::Horizontal,
-                                    .fill = [this](TableCell* cell, int) {
-                                        _createCell(cell);
-                                        _disposeData(cell);
-                                    }}));
+    m_table = place(this,
+                    listView({.view = kWindowSize,
+                              .cell = {2 * kWindowSize.width - kCutOff, kWindowSize.height},
+                              .direction = Direction::Horizontal,
+                              .fill =
+                                  [this](TableCell* cell, int) {
+                                      _createCell(cell);
+                                      _disposeData(cell);
+                                  }}),
+                    {}, {.z = 0, .tag = kTableTag});
     m_table->setContentOffset({g_fAreaMapOffsetX, 0});
     schedule(&CAreaMap::_updateCloud, 0.03f);
     return true;
@@ -72,7 +75,7 @@ void CAreaMap::_createCell(Node* cell) {
         return;
     }
     m_picture = place(cell, sprite(sections[m_section].picture), {-kCutOff, kWindowCentre.y},
-                      {.anchor = anchor::kLeft, .scale = g_fScale});
+                      {.z = 0, .tag = kPictureTag, .anchor = anchor::kLeft, .scale = g_fScale});
     if (m_picture) {
         _addArea(sections[m_section]);
         addClouds();
@@ -137,14 +140,14 @@ void CAreaMap::addClouds() {
     m_clouds.clear();
     sharedRandom() = Random(randomSeed());
     for (int i = 0; i < kCloudCount; ++i) {
-        _addCloud(layers[sharedRandom().below(std::ssize(layers))]);
+        _addCloud(layers[sharedRandom().below(std::ssize(layers))], i);
     }
 }
 
-void CAreaMap::_addCloud(SpriteBatch* layer) {
+void CAreaMap::_addCloud(SpriteBatch* layer, int number) {
     if (layer) {
         const Point at{kCloudsLeft + sharedRandom().below(kCloudsRight - kCloudsLeft), sharedRandom().below(320)};
-        Sprite* cloud = place(layer, sprite(layer->getTexture()), at, {.opacity = 0});
+        Sprite* cloud = place(layer, sprite(layer->getTexture()), at, {.tag = number, .opacity = 0});
         cloud->run(repeatForever(sequence(fadeIn(3), delay(2), fadeOut(3), delay(2))));
         m_clouds.emplace_back(cloud);
     }

@@ -15,6 +15,9 @@ struct WORLDCONFIG;
 class CAreaMap : public Layer {
 public:
     static constexpr int kButtonPriority = 1;
+    // The table on the map, and the section picture in its cell, which holds the area buttons by area id.
+    static constexpr int kTableTag = 0;
+    static constexpr int kPictureTag = 0;
 
     bool init() override;
 
@@ -30,7 +33,7 @@ private:
     void addDoor(int doorId);
     void _addPath(SpriteBatch* layer, int areaId);
     void addClouds();
-    void _addCloud(SpriteBatch* layer);
+    void _addCloud(SpriteBatch* layer, int number);
     void _updateCloud();
     void _disposeData(Node* cell);
     void _createEctypeEntry(Node* cell, const ECTYPEENTRYCELL& entry);

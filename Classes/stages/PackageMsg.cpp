@@ -22,10 +22,10 @@ void CPackageMsg::_loadUI() {
     Node* panel = openModal(emptySprite(), {.priority = kPriority, .z = 2, .fadeDim = false});
     place(panel, sprite("ui/tipsBg.png"));
     place(panel, sprite("ui/tishikuang.png"), {-1, 204});
-    place(panel, getLabel(text("P_TISHI"), 32, kCream), {-3, 203}, {.z = 10});
+    place(panel, getLabel(text("P_TISHI"), 32, kCream, {}, Align::Centre, kArial), {-3, 203}, {.z = 10});
     place(panel, nineSlice("ui/promptBoxBg1.png", {340, 190}), {0, 23});
-    place(panel, getLabel(text("PACKAGE_FULL"), 20, kCream), {0, 45}, {.z = 10});
-    place(panel, getLabel(text("PACKAGE_FULL_FIGHT"), 20, kCream), {0, 11}, {.z = 10});
+    place(panel, getLabel(text("PACKAGE_FULL"), 20, kCream, {}, Align::Centre, kArial), {0, 45}, {.z = 10});
+    place(panel, getLabel(text("PACKAGE_FULL_FIGHT"), 20, kCream, {}, Align::Centre, kArial), {0, 11}, {.z = 10});
     const ButtonOptions goOn{.caption = text("P_CONTINUE"), .priority = kButtonPriority};
     place(panel,
           getButton(

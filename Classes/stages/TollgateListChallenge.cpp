@@ -77,22 +77,22 @@ void advanceTutorial(int stageId) {
 void CTollgateListLayer::showDetails(const TOLLGATE& stage) {
     const TOLLCONFIG& config = *CTollgateString::Get()->Find(stage.id);
     m_details = place(this, nineSlice("ui/promptBoxBg.png", kPanel), {195, 388}, {.z = 1, .tag = Tag::Details});
-    const auto addFigure = [this](const std::string& words, Point at, Colour colour = kCream) {
-        place(m_details, getLabel(words, 20, colour, kFigureBox, Align::Left), at, {.z = 1});
+    const auto addFigure = [this](const std::string& words, Point at, int z, Colour colour = kCream) {
+        place(m_details, getLabel(words, 20, colour, kFigureBox, Align::Left), at, {.z = z});
     };
     place(m_details, getLabel(config.description, 20, kCream, {300, 90}, Align::Left), {160, 135}, {.z = 1});
-    addFigure(text("W_XIAOHAO") + config.staminaCost, {260, 30});
-    addFigure(text("FUBEN_TZCS") + ":", {90, 30});
-    addFigure(strFormat("%d/%d", stage.triesToday, int{config.dailyLimit}), {182, 30}, kGreen);
-    addFigure(text("W_HUODEJY") + config.experience, {260, 0});
-    addFigure(text("J_CHUSHOUHDTQ") + config.coins, {90, 0});
+    addFigure(text("W_XIAOHAO") + config.staminaCost, {260, 30}, 2);
+    addFigure(text("FUBEN_TZCS") + ":", {90, 30}, 1);
+    addFigure(strFormat("%d/%d", stage.triesToday, int{config.dailyLimit}), {182, 30}, 1, kGreen);
+    addFigure(text("W_HUODEJY") + config.experience, {260, 0}, 4);
+    addFigure(text("J_CHUSHOUHDTQ") + config.coins, {90, 0}, 3);
     if (config.kind != StageKind::Normal && !config.drops.empty()) {
         addDrops(config);
     }
 }
 
 void CTollgateListLayer::addDrops(const TOLLCONFIG& config) {
-    Node* panel = place(m_details, nineSlice("ui/promptBoxBg.png", kPanel), {725, 92.5}, {.z = 5});
+    Node* panel = place(m_details, nineSlice("ui/promptBoxBg.png", kPanel), {725, 92.5}, {.z = 5, .tag = Tag::Drops});
     place(panel, getLabel(text("W_RANDOM"), 20, kWhite, kFigureBox), {162.5, 140});
     const std::vector<float> columns = dropColumns(config);
     for (std::size_t i = 0; i < columns.size(); ++i) {
@@ -101,8 +101,7 @@ void CTollgateListLayer::addDrops(const TOLLCONFIG& config) {
         if (Node* icon = getShop(drop.quality, iconFolder(drop) + drop.iconName, isGoods, drop.goodsKind)) {
             m_dropIcons.push_back({place(panel, icon, {columns[i], 69.5}, {.z = 1}), drop});
         }
-        // One line only: a second would lie on the icon.
-        place(panel, fitText(getLabel(drop.name, 20, kCream, {140, 26})), {columns[i], 132}, {.z = 1});
+        place(panel, fitText(getLabel(drop.name, 20, kCream, kFigureBox)), {columns[i], 110}, {.z = 1});
     }
 }
 

@@ -83,7 +83,7 @@ void CTollgateListLayer::addTabs() {
 void CTollgateListLayer::addHead() {
     place(this, nineSlice("ui/propertyBg.png", {919, 65}), {480, 535});
     if (const WORLDCONFIG* area = CWorldConfig::Get()->Find(commonTwinOf(m_mapId))) {
-        place(this, getLabel(area->headText, 19, kWhite, {700, 50}, Align::Left), {580, 520});
+        place(this, getLabel(area->headText, 19, kWhite, {700, 50}, Align::Left, kArial), {580, 520});
     }
     place(this, sprite(strFormat("tollgate/%d.png", CTollgateData::Get()->getNameIdIcon())), {128, 532});
 }

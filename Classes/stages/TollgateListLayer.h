@@ -22,6 +22,7 @@ public:
         CommonTab = 777,
         EliteTab = 778,
         Details = 999,
+        Drops = 1,  // on the details
         // On a cell, and on its base.
         Frame = 100,
         Icon = 101,

@@ -81,8 +81,8 @@ void CTowerLayer::addFloorPlate(int floor, float y) {
 void CTowerLayer::createTopTable() {
     Node* table = place(this, nineSlice("ui/promptBoxBg.png", kTable), {480, 580}, {.z = 1});
     place(table, sprite("tollgate/star2.png"), {45, 34}, {.scale = 0.6f});
-    m_stars = addTowerText(table, "", {300, 25});
-    addTowerText(table, format("TOWER_4", m_floor.thirdFigure), {450, 25});
+    m_stars = addTowerText(table, "", {300, 25}, kWhite, 22, {.z = 1, .tag = kStarsTag});
+    addTowerText(table, format("TOWER_4", m_floor.thirdFigure), {450, 25}, kWhite, 22, {.z = 1, .tag = kAwardTag});
 }
 
 void CTowerLayer::createBottomTable() {
@@ -91,7 +91,8 @@ void CTowerLayer::createBottomTable() {
     addTowerText(table, text("TOWER_1"), {240, 25});
     for (std::size_t i = 0; i < kIcons.size(); ++i) {
         place(table, sprite(kIcons[i]), {95 + 120 * i, 36}, {.z = 1});
-        m_bonuses[i] = addTowerText(table, "", {350 + 120 * i, 25});
+        m_bonuses[i] = addTowerText(table, "", {350 + 120 * i, 25}, kWhite, 22,
+                                    {.z = 2, .tag = kFirstBonusTag + static_cast<int>(i)});
     }
 }
 

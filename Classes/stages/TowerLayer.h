@@ -11,6 +11,12 @@ namespace tavik {
 /// A floor of the tower with its three opponents, and the climb to it.
 class CTowerLayer : public Layer {
 public:
+    // On the top table: the stars, then the next award.
+    static constexpr int kStarsTag = 1;
+    static constexpr int kAwardTag = 2;
+    // On the bottom table: attack, defence and life follow this one.
+    static constexpr int kFirstBonusTag = 1;
+
     bool init() override;
 
     /// A buff was bought.

@@ -41,15 +41,18 @@ void CTowerMainLayer::addCell() {
         place(panel, sprite("ui/line.png"), {107, y});
     }
     place(panel, sprite("tollgate/star2.png"), {40, 145}, {.scale = 0.5f});
-    addTowerText(panel, format("TOWER_23", m_data.secondStarFigure), {290, 136});
+    const auto line = [panel](std::string_view words, Point at, Colour colour = kWhite, std::optional<Code> tag = {}) {
+        addTowerText(panel, words, at, colour, 22, {.z = 1, .tag = tag});
+    };
+    line(format("TOWER_23", m_data.secondStarFigure), {290, 136});
     place(panel, getLabel(std::to_string(m_data.firstStarFigure), 22, kGreen, kTowerTextBox, Align::Right), {-75, 136},
           {.z = 1});
-    addTowerText(panel, text("TOWER_6"), {245, 91});
-    addTowerText(panel, format("TOWER_9", m_data.floor), {345, 91}, kYellow);
-    addTowerText(panel, text("TOWER_7"), {245, 51});
-    addTowerText(panel, strFormat("%d/%d", m_data.entriesUsed, m_data.entriesAllowed), {385, 51}, kGreen);
-    addTowerText(panel, text("TOWER_24"), {245, 11});
-    place(panel, getLabel("9:00-23:00", 22, kGreen), {167, 19}, {.z = 1});
+    line(text("TOWER_6"), {245, 91});
+    line(format("TOWER_9", m_data.floor), {345, 91}, kYellow);
+    line(text("TOWER_7"), {245, 51}, kWhite, kEntriesCaptionTag);
+    line(strFormat("%d/%d", m_data.entriesUsed, m_data.entriesAllowed), {385, 51}, kGreen, kEntriesTag);
+    line(text("TOWER_24"), {245, 11});
+    place(panel, getLabel("9:00-23:00", 22, kGreen, {}, Align::Centre, kArial), {167, 19}, {.z = 1});
 }
 
 void CTowerMainLayer::addTower() {

@@ -8,6 +8,10 @@ namespace tavik {
 /// The tower's entrance: the player's figures, the way in and the way to the ranking board.
 class CTowerMainLayer : public Layer {
 public:
+    // On the info panel.
+    static constexpr int kEntriesCaptionTag = 1;
+    static constexpr int kEntriesTag = 2;
+
     bool init() override;
     bool ccTouchBegan(const Touch& touch) override;
 

@@ -64,7 +64,7 @@ void CUnGotoFight::loadStaticUI() {
     m_offers = {addOffer(kSmallStamina, kQualityGreen, "P_TILIJIA1", 148),
                 addOffer(kLargeStamina, kQualityBlue, "P_TILIJIA2", 378)};
     for (Offer& offer : m_offers) {
-        if (offer.count > 0 && !m_chosen) {
+        if (offer.held && !m_chosen) {
             choose(&offer);
         }
     }
@@ -72,13 +72,13 @@ void CUnGotoFight::loadStaticUI() {
 
 CUnGotoFight::Offer CUnGotoFight::addOffer(int goodsId, int quality, std::string_view nameKey, float x) {
     const ARTICLEDATA* held = getGoodsDataById(goodsId);
-    Offer offer{goodsId, held ? held->count : 0};
-    offer.frame = place(frame(), nineSlice(getBoxNameBytag(quality)), {x, 205}, {.z = 1});
+    Offer offer{.goodsId = goodsId, .held = held != nullptr, .count = held ? held->count : 0};
+    offer.frame = place(frame(), nineSlice(getBoxNameBytag(quality)), {x, 205}, {.z = 1, .tag = goodsId});
     place(frame(), getLabel(text(nameKey), 21, kCream, kCaptionBox), {x - 1, 111});
     Node* icon = place(offer.frame, nineSlice(strFormat("icon/goods/%d.png", goodsId)), sizeOf(offer.frame).centre());
     place(icon, flipped(sprite("ui/numBg.png")), {69, 9});
-    offer.countLabel =
-        place(offer.frame, getLabel(std::to_string(offer.count), 21, kWhite, kCaptionBox), {85, -7}, {.z = 5});
+    offer.countLabel = place(offer.frame, getLabel(std::to_string(offer.count), 21, kWhite, kCaptionBox), {85, -7},
+                             {.z = 5, .tag = kCountTag});
     if (!held) {
         greyOut(offer.frame);
     }
@@ -136,7 +136,7 @@ void CUnGotoFight::showUsed(Offer& offer) {
         setText(m_usesLabel, std::to_string(--m_usesShown));
     }
     prompt(text(large ? "D_GOOSD_ADD120TILI" : "D_GOOSD_ADD20TILI"));
-    if (offer.count == 0) {
+    if (offer.count < 1) {
         offer.countLabel->setColour(kRed);
         greyOut(offer.frame);
         choose(nullptr);

@@ -14,6 +14,8 @@ public:
     static CUnGotoFight* instance(Node* owner);
     /// Its close button, on the panel.
     static constexpr int kCloseTag = 11;
+    /// An item's count, in the item's frame, which carries the goods id as its tag.
+    static constexpr int kCountTag = 1;
     static void freeInstance();
     static void assignmentNULL() { freeInstance(); }
 
@@ -26,7 +28,8 @@ public:
 private:
     struct Offer {
         int goodsId = 0;
-        std::uint32_t count = 0;
+        bool held = false;       // the backpack has a record of it, which may count 0
+        std::int64_t count = 0;  // as shown: a record of 0 used once shows -1
         Ref<Node> frame{};
         Ref<Label> countLabel{};
     };

@@ -25,8 +25,15 @@ bool CBaseLayer::init() {
         }
     }
     Node* ground = place(this, colourLayer(kWhite, 255));
-    m_pPlayerMessage = place(ground, createNode<CPlayerMessage>(), {}, {.z = 1});
-    m_pMainTownLayer = place(ground, createNode<CMainTownLayer>());
+    // A part whose init fails stays held, but is not shown.
+    m_pPlayerMessage = make<CPlayerMessage>();
+    if (m_pPlayerMessage->init()) {
+        place(ground, m_pPlayerMessage.get(), {}, {.z = 1});
+    }
+    m_pMainTownLayer = make<CMainTownLayer>();
+    if (m_pMainTownLayer->init()) {
+        place(ground, m_pMainTownLayer.get());
+    }
     schedule(&CBaseLayer::_playerMusic, 0.2f, {.repeat = 70});
     setKeysEnabled(true);
     return true;

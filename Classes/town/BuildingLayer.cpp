@@ -17,11 +17,13 @@ constexpr float kDragDistance = 50;
 
 bool CBuildingLayer::init() {
     Layer::init();
-    m_pTableView = place(this, listView({.view = kWindowSize,
-                                         .cell = kStrip,
-                                         .direction = Direction::Horizontal,
-                                         .priority = kPriority,
-                                         .fill = [this](TableCell* cell, int) { cell->addChild(m_pSprite); }}));
+    m_pTableView = place(this,
+                         listView({.view = kWindowSize,
+                                   .cell = kStrip,
+                                   .direction = Direction::Horizontal,
+                                   .priority = kPriority,
+                                   .fill = [this](TableCell* cell, int) { cell->addChild(m_pSprite); }}),
+                         {}, {.tag = kViewTag});
     // The last drag may have pulled the strip past one of its ends.
     const float saved = std::clamp(CMainTownLayer::m_fMiddleOffset, kWindowSize.width - kStrip.width, 0.0f);
     m_pTableView->setContentOffset({saved, 0});

@@ -10,6 +10,7 @@ class CTollgateTavleView;
 class CBuildingLayer : public Layer {
 public:
     static constexpr int kPriority = 29;
+    static constexpr int kViewTag = 0;
 
     explicit CBuildingLayer(Node* picture) : m_pSprite(picture) {}
 

@@ -70,7 +70,8 @@ bool CSysSetLayer::init() {
     Node* panel =
         openModal(nineSlice("ui/tipsBg.png", {595, 595}),
                   {.priority = kPriority, .at = {480, 297}, .dim = false, .opened = [this] { renewVisibleSize(); }});
-    addTitle(panel, text("P_XITONG"), {297, 587}, {293, 570});
+    place(panel, sprite("ui/tishikuang.png"), {297, 587}, {.z = 2});
+    place(panel, getLabel(text("P_XITONG"), 32, kCream, kTitleBox), {293, 570}, {.z = 2});
     place(
         panel,
         getButton(kCloseButton, [this](CCButton* pressed) { turn(pressed->getTag()); }, {.priority = kButtonPriority}),

@@ -55,7 +55,8 @@ void CMainScene::replaceAddNewFun(const MAINTOWNCONFIG& function) {
 }
 
 void CMainScene::replaceUpGradeMine(int /*level*/, std::uint32_t cost, std::uint32_t output, int requiredLevel) {
-    popUp<CUpgradeMine>(kZBuildingUpgrade, cost, output, requiredLevel);
+    // The reply sends 16 bits, of which the popup keeps the low 8.
+    popUp<CUpgradeMine>(kZBuildingUpgrade, cost, output, static_cast<std::uint8_t>(requiredLevel));
 }
 
 void CMainScene::replaceTreeUpLvUI() {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "battle/FightCard.h"
 #include "battle/FightSkillManager.h"
 #include "battle/FlapLable.h"
 #include "battle/RunningFight.h"
@@ -17,6 +18,7 @@
 #include "engine/TemporaryFolder.h"
 #include "support/ConnectedGame.h"
 #include "support/StagedFight.h"
+#include "support/Tags.h"
 #include "support/Wire.h"
 #include "tables/AllTables.h"
 #include "tables/SkillAnimationConfig.h"
@@ -81,6 +83,11 @@ TEST_F(BattleScreen, NumberRisesHoldsAndIsGoneAfterNineTenthsOfASecond) {
     EXPECT_FALSE(number);
 }
 
+TEST_F(BattleScreen, ACriticalNumberStandsOnItsPicture) {
+    const Ref<Node> crit = CFlapLableCrit::Create("effect/crit.png", "120", kDamageFont);
+    expectTags(crit.get(), {{{100}, "effect/crit.png"}, {{100, 101}, "120"}});
+}
+
 TEST_F(BattleScreen, EachAnimationGroupHoldsTheAttackerBackForItsOwnTime) {
     atlases::add("effect/skill5.plist");
     atlases::add("effect/skill6.plist");
@@ -109,6 +116,51 @@ TEST_F(BattleScreen, AnEmptyAnimationEntryPlaysNothingAndSaysNothing) {
         EXPECT_TRUE(takeSystemMessages().empty()) << texts;
     }
     CSkillAnimationConfig::Get()->Load(std::string(CSkillAnimationConfig::kFile));
+}
+
+// The attacker then waits only for the lead, since nothing of the animation is shown.
+TEST_F(BattleScreen, AnAnimationWithoutTheImpactOrEffectItNamesHasNoLengthOfItsOwn) {
+    atlases::add("effect/skill5.plist");
+    atlases::add("effect/skill6.plist");
+    const TemporaryFolder folder;
+    assets::setFolders({folder.path(), assets::builtPackFolder()});
+    struct Case {
+        int skill;
+        float lead;
+        bool withoutEffect;  // else without impact
+    };
+    const Case cases[] = {{9102, 0.2f, false}, {9020, 0.5f, false}, {2002, 0, false},   {9002, 0.55f, false},
+                          {2401, 0.3f, false}, {2601, 0.4f, false}, {7001, 0, true},    {8001, 0, true},
+                          {2301, 0.9f, true},  {2201, 1.0f, true},  {9004, 1.0f, true}, {2401, 0.3f, true},
+                          {2601, 0.4f, true}};
+    for (const Case& test : cases) {
+        const int code = CSkillConfig::Get()->Find(test.skill)->animationCode;
+        SKILLANIMATIONDATA look = *CSkillAnimationConfig::Get()->Find(code);
+        (test.withoutEffect ? look.main : look.impactEffect).clear();
+        folder.write(
+            "partial.xml",
+            strFormat(R"(<all><SkillType id="%d"/><AllValues type="%d" a="%s" b="%s" c="" d="%s" e="%s"/></all>)",
+                      code / 100, code % 100, look.main.c_str(), look.impactEffect.c_str(), look.hitEffect.c_str(),
+                      look.nameBanner.c_str()));
+        ASSERT_TRUE(CSkillAnimationConfig::Get()->Load("partial.xml"));
+        EXPECT_NEAR(CFightSkillManager::playSkillAnimation(test.skill, FieldSide::Own, make<Node>(), {}, 8), -test.lead,
+                    1e-5)
+            << test.skill << (test.withoutEffect ? " without effect" : " without impact");
+        CSkillAnimationConfig::Get()->Load(std::string(CSkillAnimationConfig::kFile));
+    }
+}
+
+// The two slots of disabling and wounding effects hold one mark each and are found through the card, not by tag.
+TEST_F(BattleScreen, OnlyMarksKeptByEffectCarryTheEffectAsTag) {
+    const Ref<CFightCard> card = CFightCard::Create("1212.png", {300, 300}, 1, "Fox", false, FieldSide::Own);
+    ASSERT_TRUE(card);
+    for (const int effect : {1001, 2001, 4000, 4200}) {
+        card->setExtraState(effect, false);
+    }
+    EXPECT_EQ(card->getChildByTag(1001), nullptr);
+    EXPECT_EQ(card->getChildByTag(2001), nullptr);
+    EXPECT_EQ(card->getChildByTag(4000)->describe(), "effect/markAttack.png");
+    EXPECT_NE(card->getChildByTag(4200), nullptr);
 }
 
 TEST_F(BattleScreen, WinIsReportedWithEachDropCountedOnceAndOpensTheNextStage) {

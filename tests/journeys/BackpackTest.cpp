@@ -1,12 +1,20 @@
+#include "backpack/BackShow.h"
+#include "backpack/BackpackRules.h"
+#include "backpack/IntensifyEquip.h"
 #include "backpack/ItemSell.h"
 #include "backpack/TipsForSellLayer.h"
 #include "core/MainScene.h"
 #include "core/Text.h"
 #include "data/Backpacks.h"
+#include "engine/Assets.h"
+#include "engine/TemporaryFolder.h"
 #include "events/GiftBag.h"
 #include "support/Journey.h"
+#include "support/Tags.h"
 #include "support/Town.h"
 #include "support/Wire.h"
+#include "tables/EmboitementXml.h"
+#include "widgets/Button.h"
 #include "widgets/ItemTips.h"
 
 namespace tavik {
@@ -84,6 +92,10 @@ TEST_F(Backpack, EveryPackCanBeBrowsed) {
     tapSlot(6001);
     EXPECT_TRUE(game().sees(std::to_string(getFightNumberByIdx(6001))));
     expectCounter("/cards");
+    tavik::expectTags(game().until("CBackShow"),
+                      {{{CBackShow::kCounterTag}, strFormat("%d/100", server().count("/cards"))}});
+    tavik::expectTags(stage::find("ui/selecticon.png")->getParent()->getParent(),
+                      {{{6001}, "CCButton"}, {{6001, 1}, "ui/selecticon.png"}});
     picture("backpack-cards");
     game().drag({810, 100}, {810, 520});
     game().drag({810, 100}, {810, 320});
@@ -118,6 +130,14 @@ TEST_F(Backpack, APieceIsStrengthenedAndSold) {
 
     const int key = spareEquipKey();
     act(key, "@J_SHENGJI");
+    using Tag = CIntensifyEquip::Tag;
+    const EQUIPDATA& piece = *getEquipDataFromPackage(key);
+    tavik::expectTags(game().until("CIntensifyEquip"),
+                      {{{Tag::kHomeTag}, "CCButton"},
+                       {{Tag::kStrengthenTag}, "CCButton"},
+                       {{Tag::kNatureTag, Tag::kBeforeLevelTag}, std::to_string(piece.level)},
+                       {{Tag::kNatureTag, Tag::kBeforeValueTag}, std::to_string(piece.mainValue)},
+                       {{Tag::kCoinsTag}, "Node"}});
     game().tap("@J_QIANHUA_");
     EXPECT_TRUE(game().sees("@J_QHDDDTXZQHDJ"));
     game().drag({340, 220}, {373, 220});
@@ -341,6 +361,52 @@ TEST_F(Backpack, TheGainsPopupStaysModalPastALineWithoutAnIcon) {
     picture("backpack-offered-skill");
 }
 
+// A set's bonuses keep their size and wrap in their box, however many there are.
+TEST_F(Backpack, ASetsBonusesWrapInTheirBox) {
+    open("@J_KAPAI");
+    const EQUIPDATA& piece = *getEquipDataFromPackage(spareEquipKey());
+    const TemporaryFolder pack;
+    pack.write(std::string(CEmboitementXml::kFile),
+               strFormat(R"(<sets><equipment id="%d" name="Long"><addition attribute="2003" pieces="2" value="12"/>)"
+                         R"(<addition attribute="2001" pieces="3" value="12"/><addition attribute="2002" pieces="3")"
+                         R"( value="12"/><addition attribute="2003" pieces="3" value="12"/><addition attribute="1008")"
+                         R"( pieces="3" value="400"/><addition attribute="1002" pieces="3" value="400"/></equipment>)"
+                         R"(</sets>)",
+                         piece.setId));
+    assets::setFolders({pack.path(), assets::builtPackFolder()});
+    ASSERT_TRUE(CEmboitementXml::Get()->Load(std::string(CEmboitementXml::kFile)));
+    showItemTips(ItemKind::Equip, piece.equipId, nullptr, 0);
+    const Node* page = game().until("CAttribute");
+    const std::vector<std::string> bonuses = setBonusTexts(piece.setId, SetLines::One);
+    ASSERT_FALSE(bonuses.empty());
+    for (const std::string& words : bonuses) {
+        const auto* bonus = dynamic_cast<const Label*>(stage::find(words, const_cast<Node*>(page)));
+        ASSERT_TRUE(bonus) << words;
+        EXPECT_EQ(bonus->getStyle().size, 22) << words;
+        EXPECT_EQ(bonus->getStyle().box, Size(350, 80)) << words;
+        EXPECT_LE(bonus->getTextSize().width, 350) << words;
+    }
+    EXPECT_GT(dynamic_cast<const Label*>(stage::find(bonuses.back(), const_cast<Node*>(page)))->getTextSize().height,
+              30)
+        << "three pieces give six bonuses, on two lines";
+    picture("backpack-set-bonuses");
+}
+
+// A name too long for one line of its box goes on to a second, at its size.
+TEST_F(Backpack, ALongNameOnTheSalePopupWraps) {
+    open("@J_ZHUANGBEI");
+    const int key = spareEquipKey();
+    CUser::Get()->GetEquipPackMap().findIf([key](const EQUIPDATA& piece) { return piece.key == key; })->name =
+        "Icepick of Frost";
+    scene().sellGoodsFromBackpack(BackpackTab::Equipment, key);
+    const auto& name = dynamic_cast<const Label&>(*game().until("Icepick of Frost"));
+    EXPECT_EQ(name.getStyle().size, 20);
+    EXPECT_EQ(name.getStyle().box, Size(120, 50));
+    EXPECT_GT(name.getTextSize().height, 30) << "two lines";
+    game().wait(0.5f);
+    picture("backpack-sale-long-name");
+}
+
 TEST_F(Backpack, APickerUncoversItsOpenerEvenIfThatGoesFirst) {
     open("@J_KAPAI");
     for (const bool openerGoes : {false, true}) {
@@ -348,6 +414,7 @@ TEST_F(Backpack, APickerUncoversItsOpenerEvenIfThatGoesFirst) {
         const Weak<Node> watched = opener;
         scene().replaceBackpack(BackpackTab::Equipment, opener, BackpackMode::Weapon);
         EXPECT_FALSE(opener->isVisible());
+        tavik::expectTags(game().until("CBackShow"), {{{CBackShow::kConfirmTag}, "CCButton"}});
         tapSlot(3001);
         picture("backpack-picker");
         tapSlot(3001);
@@ -369,6 +436,8 @@ TEST_F(Backpack, TheSaleCheckListScrollsAndLeadsHome) {
     game().drag({400, 280}, {400, 490});
     game().until("num = *");
     picture("backpack-sale-check");
+    tavik::expectTags(stage::find("CTipsForSellLayer"),
+                      {{{100}, "CCButton"}, {{100, CCButton::kTitleTag}, text("P_QUXIAO")}, {{101}, "CCButton"}});
     game().tap("@P_QUXIAO");
     awaitTown(game());
 }

@@ -1,11 +1,13 @@
 
 #include "battle/FightSummary.h"
 #include "core/MainScene.h"
+#include "core/Ui.h"
 #include "data/BattleGainData.h"
 #include "data/TowerData.h"
 #include "data/User.h"
 #include "net/Request.h"
 #include "support/Journey.h"
+#include "support/Tags.h"
 #include "support/Town.h"
 #include "support/Wire.h"
 
@@ -54,6 +56,10 @@ TEST_F(ResultScreen, AWonStageTurnsItsCardsAndPaysWhatItShows) {
     picture("result-stage");
     EXPECT_TRUE(game().sees("Sword"));
     EXPECT_EQ(stage::findAll("@P_KONG").size(), 3u);
+    ASSERT_EQ(stage::findAll("ui/jieshufanpai.png").size(), 4u);
+    for (Node* card : stage::findAll("ui/jieshufanpai.png")) {
+        tavik::expectTags(card, {{{1}, ""}});
+    }
     EXPECT_EQ(stage::findAll("tollgate/star2.png").size(), 3u);
     EXPECT_EQ(player().level, 41);
     EXPECT_EQ(server().number("/coins"), coins + 220 + 41'000);
@@ -81,6 +87,10 @@ TEST_F(ResultScreen, ThePrizeIsInWhicheverBoxIsTappedFirst) {
              "01 00FF 1F41 00000000 00000001  00"));
     picture("result-arena-boxes");
     EXPECT_TRUE(game().sees("+12"));
+    ASSERT_EQ(stage::findAll("ui/everygoods1.png").size(), 3u);
+    for (Node* box : stage::findAll("ui/everygoods1.png")) {
+        tavik::expectTags(box, {{{1}, ""}});
+    }
     game().tap(Point{844, 200});
     game().tap(Point{540, 200});
     game().until("@P_QUEDING");
@@ -132,6 +142,12 @@ TEST_F(ResultScreen, TheTowerGoesOnAfterAWinAndBackAfterADefeat) {
     show(won("06", "00"));
     picture("result-tower");
     EXPECT_TRUE(game().sees("You win * x 6*"));
+    for (const char* line :
+         {"@TOWER_18", "on floor *", "You win * x 6*", "Floors to the next award: *", "Your best floor: *"}) {
+        const auto* words = dynamic_cast<const Label*>(stage::find(line));
+        ASSERT_TRUE(words) << line;
+        EXPECT_EQ(words->getStyle().font, kArial) << line;
+    }
     game().tap("@P_QUEDING");
     EXPECT_TRUE(wasSent("0AF2"));
 
@@ -155,6 +171,14 @@ TEST_F(ResultScreen, ATeamDungeonAlwaysHasAWayOut) {
                                     {2, "Willow", "icon/equip/1101.png", 3, "Sword", true},
                                     {player().userId, "Tester", "icon/card/1244.png", 4, "Cloud Dragon"}}};
     showDungeon(result);
+    const Node* summary = game().until("CFightSummary");
+    tavik::expectTags(summary, {{{1}, "ui/everygoods1.png"},
+                                {{1, 1}, "ui/everygoods3.png"},
+                                {{1, 2}, "Mooncake"},
+                                {{1, 3}, "Pebble"},
+                                {{2, 3}, "Willow"},
+                                {{static_cast<int>(player().userId), 1}, "ui/everygoods2.png"},
+                                {{static_cast<int>(player().userId), 3}, "Tester"}});
     game().tap(Point{328, 295});
     game().until("@P_QUEDING");
     picture("result-team");

@@ -2,18 +2,25 @@
 
 #include "core/MainScene.h"
 #include "core/Text.h"
+#include "data/Backpacks.h"
 #include "data/TollgateData.h"
 #include "data/TowerData.h"
 #include "data/User.h"
 #include "engine/Director.h"
 #include "engine/TableView.h"
+#include "stages/AreaMap.h"
+#include "stages/Dialogue.h"
 #include "stages/StageRules.h"
 #include "stages/StaminaGauge.h"
 #include "stages/TollgateListLayer.h"
+#include "stages/TowerLayer.h"
+#include "stages/TowerMainLayer.h"
 #include "stages/UnGotoFight.h"
 #include "support/Journey.h"
+#include "support/Tags.h"
 #include "support/Town.h"
 #include "support/Wire.h"
+#include "widgets/Modal.h"
 
 namespace tavik {
 namespace {
@@ -44,7 +51,10 @@ protected:
     }
 
     void listen() {
-        game().until("CDialogue");
+        const Node* dialogue = game().until("CDialogue");
+        tavik::expectTags(dialogue, {{{CDialogue::kPortraitTag}, ""},
+                                     {{CDialogue::kBoxTag}, "guide/msgbox.png"},
+                                     {{CDialogue::kTextTag}, "Label"}});
         while (game().sees("CDialogue")) {
             game().tap(kWindowCentre);
         }
@@ -60,24 +70,29 @@ protected:
         picture(name);
     }
 
-    // The parts of the stage list that are looked up by tag, with the selected stage's cell.
+    // The parts of the stage list that are looked up by tag, with the selected stage's cell and its drops.
     static void expectTags() {
         using Tag = CTollgateListLayer::Tag;
+        const auto at = [](auto... tags) { return std::vector<int>{static_cast<int>(tags)...}; };
         const Node* screen = stage::find("CTollgateListLayer");
-        ASSERT_NE(screen, nullptr);
-        for (const Tag tag : {Tag::Home, Tag::CommonTab, Tag::EliteTab}) {
-            EXPECT_NE(dynamic_cast<const CCButton*>(screen->getChildByTag(tag)), nullptr) << static_cast<int>(tag);
-        }
-        EXPECT_TRUE(screen->getChildByTag(Tag::Details));
-        EXPECT_EQ(screen->getChildByTag<Label>(StaminaGauge::kFigureTag)->getString(),
-                  strFormat("%d/120", player().stamina));
-        EXPECT_EQ(screen->getChildByTag(StaminaGauge::kBarTag)->describe(), "ui/tilitiao2.png");
+        tavik::expectTags(screen, {{at(Tag::Home), "CCButton"},
+                                   {at(Tag::CommonTab), "CCButton"},
+                                   {at(Tag::EliteTab), "CCButton"},
+                                   {at(StaminaGauge::kFigureTag), strFormat("%d/120", player().stamina)},
+                                   {at(StaminaGauge::kBarTag), "ui/tilitiao2.png"},
+                                   {at(Tag::Details), "ui/promptBoxBg.png"},
+                                   {at(Tag::Details, Tag::Drops), "ui/promptBoxBg.png"}});
+        EXPECT_EQ(screen->getChildByTag<Label>(StaminaGauge::kFigureTag)->getStyle().font, kArial);
 
         const Node* base = stage::find("tollgate/zdxz.png")->getParent();
         EXPECT_EQ(base->getTag(), static_cast<int>(Tag::StageBase));
+        tavik::expectTags(base->getParent(), {{at(Tag::StageBase, Tag::Highlight), "tollgate/zdxz.png"},
+                                              {at(Tag::StageBase, Tag::Challenge), "CCButton"},
+                                              {at(Tag::StageBase, Tag::Name), "Label"},
+                                              {at(Tag::StageBase, Tag::Frame), ""},
+                                              {at(Tag::StageBase, Tag::Icon), ""}});
         EXPECT_TRUE(base->getChildByTag(Tag::Frame)->describe().starts_with("ui/mapIcon"));
         EXPECT_TRUE(base->getChildByTag(Tag::Icon)->describe().starts_with("icon/card/"));
-        EXPECT_NE(base->getChildByTag<Label>(Tag::Name), nullptr);
     }
 
     // A stage past the open one keeps its challenge button, hidden under the locked tag; only the first of them
@@ -131,6 +146,11 @@ TEST_F(Road, ABossWinOpensTheNextAreaAndFinishesItsTask) {
         server().patch(R"({"openedArea": 1000, "road": {"task": 2, "stars": {"100005": null, "100101": null,
             "100102": null, "100103": null, "100104": null, "100105": null}}})");
     });
+    const auto* map = dynamic_cast<const CAreaMap*>(game().until("CAreaMap"));
+    tavik::expectTags(map, {{{CAreaMap::kTableTag}, "CListView"}});
+    tavik::expectTags(map->areaButton(1000)->getParent()->getParent(), {{{CAreaMap::kPictureTag}, ""},
+                                                                        {{CAreaMap::kPictureTag, 1000}, "CCButton"},
+                                                                        {{CAreaMap::kPictureTag, 1001}, "CCButton"}});
     game().tap("scene/areaName1001.png");
     EXPECT_TRUE(game().sees("@KAIQISHIBAI"));
     enterArea(1000);
@@ -254,6 +274,9 @@ TEST_F(Road, APaidTryNeedsRoomGemsAndStamina) {
     const auto challenge = [&] {
         game().tap("10Gems");
         look("stages-pack-full");
+        for (const char* key : {"@P_TISHI", "@PACKAGE_FULL", "@PACKAGE_FULL_FIGHT"}) {
+            EXPECT_EQ(dynamic_cast<const Label&>(*game().until(key)).getStyle().font, kArial) << key;
+        }
         game().tap("@P_CONTINUE");
     };
     player().premium = 9;
@@ -289,6 +312,35 @@ TEST_F(Road, TheLastStaminaGoodsFreeTheirSlotAndLeadToTheStore) {
     game().tap("@BOX_GOUMAI");
     game().until("CStore");
     EXPECT_FALSE(game().sees("CUnGotoFight"));
+}
+
+// A record that counts none is still held: it is the one chosen at first, though a tap cannot choose it.
+TEST_F(Road, TheStaminaPopupChoosesTheFirstHeldGoodsAlsoWhenItCountsNone) {
+    open(TownId::Fight, [&] {
+        server().patch(R"({"stamina": 0, "goods": null})");
+        server().grant(SampleServer::Item::Goods, 3701);
+        server().grant(SampleServer::Item::Goods, 3702);
+    });
+    enterArea(1000);
+    getGoodsDataById(3701)->count = 0;
+    game().tap(kChallenge);
+    const Node* popup = game().until("CUnGotoFight");
+    game().wait(0.5f);
+    using Tag = CUnGotoFight;
+    tavik::expectTags(popup, {{{kShadeTag}, "ColourLayer"},
+                              {{kPanelTag}, "ui/tipsBg.png"},
+                              {{kPanelTag, Tag::kCloseTag}, "CCButton"},
+                              {{kPanelTag, 3701}, "ui/propsBg_green.png"},
+                              {{kPanelTag, 3702}, "ui/propsBg_blue.png"},
+                              {{kPanelTag, 3701, Tag::kCountTag}, "0"},
+                              {{kPanelTag, 3702, Tag::kCountTag}, "1"}});
+    const Node* marker = stage::find("ui/selecticon.png");
+    ASSERT_TRUE(marker);
+    EXPECT_EQ(marker->getPosition(), Point(148, 205));
+    game().tap(stage::touchPoint(*popup->getChildByTag(kPanelTag)->getChildByTag(3702)));
+    EXPECT_EQ(marker->getPosition(), Point(378, 205));
+    game().tap(stage::touchPoint(*popup->getChildByTag(kPanelTag)->getChildByTag(3701)));
+    EXPECT_EQ(marker->getPosition(), Point(378, 205));
 }
 
 TEST_F(Road, ALostFightOpensNothing) {
@@ -343,6 +395,11 @@ TEST_F(TowerClimb, AWinBringsAnAwardABuffAndTheClimb) {
     EXPECT_EQ(timesSent("0AF6 00 01 0008"), 1);
     game().until("@Q_CHALLENGE");
     look("tower-floor");
+    tavik::expectTags(stage::find("tollgate/star2.png")->getParent(),
+                      {{{CTowerLayer::kStarsTag}, "1 (won 6)"}, {{CTowerLayer::kAwardTag}, "Label"}});
+    tavik::expectTags(stage::find("ui/pic_Gong.png")->getParent(), {{{CTowerLayer::kFirstBonusTag}, "Label"},
+                                                                    {{CTowerLayer::kFirstBonusTag + 1}, "Label"},
+                                                                    {{CTowerLayer::kFirstBonusTag + 2}, "Label"}});
     EXPECT_TRUE(game().sees("5F"));
     EXPECT_TRUE(game().sees("+8%"));
     EXPECT_TRUE(game().sees("1 (won 6)"));
@@ -359,6 +416,13 @@ TEST_F(TowerClimb, ALossEndsTheLastClimbOfTheDay) {
         server().patch(R"({"tower": {"entriesUsed": 2}})");
     });
     look("tower-entrance");
+    tavik::expectTags(
+        stage::find("tollgate/star2.png")->getParent(),
+        {{{CTowerMainLayer::kEntriesCaptionTag}, text("TOWER_7")}, {{CTowerMainLayer::kEntriesTag}, "2/3"}});
+    const auto* hours = dynamic_cast<const Label*>(stage::find("9:00-23:00"));
+    ASSERT_TRUE(hours);
+    EXPECT_EQ(hours->getStyle().font, kArial);
+    EXPECT_EQ(hours->getStyle().box, Size{}) << "a free label";
     enter();
     game().tap("ui/plusGreen.png");
     game().tap("@Q_CHALLENGE#3");

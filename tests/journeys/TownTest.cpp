@@ -8,6 +8,8 @@
 
 #include "core/FileManager.h"
 #include "core/MainScene.h"
+#include "core/Text.h"
+#include "core/Ui.h"
 #include "data/BattleGainData.h"
 #include "data/User.h"
 #include "desktop/DesktopHost.h"
@@ -17,8 +19,11 @@
 #include "engine/TemporaryFolder.h"
 #include "painter/Image.h"
 #include "support/Journey.h"
+#include "support/Tags.h"
+#include "support/Wire.h"
 #include "town/AddNewFun.h"
 #include "town/BaseLayer.h"
+#include "town/BuildingLayer.h"
 #include "town/UserInfoFrame.h"
 
 namespace tavik {
@@ -175,6 +180,56 @@ TEST_F(Town, ASubMenuOpensOnlyWholeAndThePavilionsPartsHaveTheirTags) {
     EXPECT_EQ(bar->getPosition(), Point(55, 12));  // half of 111 x 25, in whole pixels
 }
 
+TEST_F(Town, EveryPartOfTheTownCarriesItsTag) {
+    arrive();
+    game().wait(1);
+    const CMainTownLayer* town = shownTown();
+    tavik::expectTags(stage::find("CBuildingLayer"), {{{CBuildingLayer::kViewTag}, "CListView"}});
+    const auto tagOf = [](TownId id) { return static_cast<int>(id); };
+    const int notice = 10 * tagOf(TownId::Tasks) + 1;
+    tavik::expectTags(town, {{{1001}, "CCButton"},
+                             {{1002}, "CCButton"},
+                             {{1003}, "CCButton"},
+                             {{1004}, "CCButton"},
+                             {{1005}, "CCButton"},
+                             {{1006}, "CCButton"},
+                             {{1001, notice}, "ui/newmsg.png"},
+                             {{1002, notice + 10}, "ui/newmsg.png"}});
+    tavik::expectTags(town->buttonOf(TownId::Mine)->getParent(), {{{2001}, "CCButton"},
+                                                                  {{2002}, "CCButton"},
+                                                                  {{2003}, "CCButton"},
+                                                                  {{2004}, "CCButton"},
+                                                                  {{2005}, "CCButton"},
+                                                                  {{2007}, "CCButton"},
+                                                                  {{2008}, "CCButton"},
+                                                                  {{2003, 10}, "ui/nameBG.png"},
+                                                                  {{2003, 10, 11}, "Mine Lv 1"},
+                                                                  {{2003, 1}, "CCButton"},
+                                                                  {{2003, 2}, "CCButton"},
+                                                                  {{2005, 0}, "CCButton"},
+                                                                  {{2005, 1}, "CCButton"},
+                                                                  {{2005, 2}, "CCButton"}});
+    tavik::expectTags(town->buttonOf(TownId::Pavilion)->getParent(), {{{2006}, "CCButton"},
+                                                                      {{2006, 10, 11}, ""},
+                                                                      {{2006, 0}, "CCButton"},
+                                                                      {{2006, 1}, "CCButton"},
+                                                                      {{2006, 2}, "CCButton"},
+                                                                      {{2006, 3}, "CCButton"},
+                                                                      {{2006, 4}, "ui/promptBoxBg1.png"},
+                                                                      {{2006, 4, 20}, "Label"},
+                                                                      {{2006, 4, 21}, "Label"},
+                                                                      {{2006, 4, 22}, "Label"},
+                                                                      {{2006, 4, 23}, "Label"}});
+    tavik::expectTags(town->buttonOf(TownId::Lineup)->getParent(),
+                      {{{3001}, "CCButton"},
+                       {{3002}, "CCButton"},
+                       {{3003}, "CCButton"},
+                       {{3004}, "CCButton"},
+                       {{3005}, "CCButton"},
+                       {{3006}, "CCButton"},
+                       {{3005, 10 * tagOf(TownId::Mail) + 1}, "ui/newmsg.png"}});
+}
+
 TEST_F(Town, BuildingsAreLevelledUpWhileTheCoinsLast) {
     arrive(R"({"coins": 25000})");
     openFunction(game(), TownId::Mine, "updatemine.png");
@@ -200,6 +255,18 @@ TEST_F(Town, BuildingsAreLevelledUpWhileTheCoinsLast) {
     EXPECT_EQ(timesSent({0x0A, 0x2C}), 1);
     game().tap("ui/closeTips1.png");
     game().untilGone("CTreeUpLvUI");
+}
+
+// The popup keeps only the low byte of the level that the reply requires: 300 asks for 44.
+TEST_F(Town, TheMineAsksForTheLowByteOfTheRequiredLevel) {
+    arrive(R"({"level": 50, "coins": 25000})");
+    server().push(hexBytes("09CD 02 00000064 00000078 012C"));
+    game().until("CUpgradeMine");
+    EXPECT_TRUE(game().sees(strFormat(text("KMCJ_XYWJDJDJ"), 44)));
+    EXPECT_FALSE(game().sees("ui/lock.png"));
+    const auto* upgrade = dynamic_cast<const CCButton*>(stage::find("@J_SHENGJI")->getParent());
+    ASSERT_TRUE(upgrade);
+    EXPECT_FALSE(upgrade->isDisabled());
 }
 
 TEST_F(Town, MusicSwitchedOffIsOffAfterARestart) {
@@ -323,6 +390,10 @@ TEST_F(Town, AGiftCodePaysOnceAndAnyOtherTextIsRefused) {
 TEST_F(Town, TheGiftCodeBoxDimsTheSettingsBelowIt) {
     arrive();
     openFunction(game(), TownId::Settings);
+    const auto& title = dynamic_cast<const Label&>(*game().until("@P_XITONG"));
+    EXPECT_EQ(title.getStyle().font, kHelvetica);
+    EXPECT_EQ(title.getZOrder(), 2);
+    EXPECT_EQ(stage::find("ui/tishikuang.png")->getZOrder(), 2);
     game().tap("@SYS_LAB_SHURU");
     game().until("CConversionGift");
     Node* popup = stage::find("CConversionGift");
@@ -356,6 +427,27 @@ TEST_F(Town, ALevelUpLeadsToTheFunctionThatItOpened) {
         scene().setNewFunId(function);
         scene().isUpPlayerLv();
         picture("town-level-up");
+        tavik::expectTags(game().until("CCPlayerUpLv"), {{{99}, "ui/arrowGreen.png"},
+                                                         {{100}, "ui/light.png"},
+                                                         {{101}, "ui/choujiangbg.png"},
+                                                         {{102}, "ui/shenji.png"},
+                                                         {{103}, "ui/propertyBg.png"},
+                                                         {{105}, text("WJ_NUM") + ":"},
+                                                         {{106}, "+1"},
+                                                         {{107}, text("WJ_LV") + ":"},
+                                                         {{108}, "Label"},
+                                                         {{109}, text("WJ_QH_MAX") + ":"},
+                                                         {{110}, "Label"},
+                                                         {{111}, text("WJ_POWER") + ":"},
+                                                         {{112}, "Label"},
+                                                         {{113}, text("WJ_AWARD") + ":"},
+                                                         {{114}, "ui/xianshi.png"},
+                                                         {{115}, "Label"},
+                                                         {{116}, "ui/jinbi.png"},
+                                                         {{117}, "Label"},
+                                                         {{118}, text("WJ_NEWFUN") + ":"},
+                                                         {{119}, ""},
+                                                         {{121}, "CCButton"}});
         game().tap("@P_QUEDING");
         pictureAtRest("town-new-function");
         EXPECT_TRUE(stage::find("ui/light.png")->getParent()->getChildByTag(CAddNewFun::kLightTag));
@@ -451,6 +543,15 @@ TEST_F(Town, ThePlayerInfoFrameDescribesTheRole) {
     scene().addChild(createNode<CUserInfoFrame>());
     picture("town-player-info");
     EXPECT_TRUE(game().sees("@USERINFO_MIAOSHU11"));
+    tavik::expectTags(stage::find("CUserInfoFrame"), {{{1}, "Tester"},
+                                                      {{2}, std::to_string(player().level)},
+                                                      {{3}, strFormat("%d/%d", player().exp, player().nextExp)},
+                                                      {{4}, "Label"},
+                                                      {{5}, "Label"},
+                                                      {{6}, "Label"},
+                                                      {{7}, text("USERINFO_MIAOSHU11")},
+                                                      {{8}, "Label"},
+                                                      {{9}, "Label"}});
     game().tap("ui/guanbi.png");
     EXPECT_FALSE(game().sees("CUserInfoFrame"));
 }

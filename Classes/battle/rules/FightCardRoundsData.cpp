@@ -29,7 +29,7 @@ ATTACKLIST readAction(CPackage& in, int attacker) {
 
 DOTCOUNT readRoundEnd(CPackage& in, int slot) {
     DOTCOUNT record{.slot = slot};
-    record.loss = in.i32();
+    record.loss = static_cast<int>(in.u32());  // unsigned on the wire, kept signed as the record is
     record.dead = in.flag();
     record.rage = in.u8();
     record.effects = in.list<std::uint16_t>([](int id) { return id; });
