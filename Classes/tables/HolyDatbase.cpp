@@ -1,5 +1,6 @@
 #include "tables/HolyDatbase.h"
 
+#include "engine/Log.h"
 #include "tables/XmlRow.h"
 
 namespace tavik {
@@ -22,6 +23,10 @@ void CHolyDatbase::startElement(const XmlRow& row) {
         storeUnlessPresent(m_open->id, *m_open);
         m_open.reset();
     }
+}
+
+void CHolyDatbase::cannotStart() {
+    logLine("加载神兽配置失败！");
 }
 
 }  // namespace tavik
