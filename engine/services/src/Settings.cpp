@@ -1,6 +1,7 @@
 #include "engine/Settings.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -109,6 +110,14 @@ SetAside setAside(const std::string& path, bool keepInPlace) {
         if (!keepInPlace || errno != EEXIST) {
             if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, copy.c_str(), RENAME_NOREPLACE) == 0) {
                 return {copy, {}};
+            }
+            // A file system that cannot refuse to replace: look first.
+            if (struct stat taken{}; errno == EINVAL) {
+                if (lstat(copy.c_str(), &taken) == 0) {
+                    errno = EEXIST;
+                } else if (std::rename(path.c_str(), copy.c_str()) == 0) {
+                    return {copy, {}};
+                }
             }
         }
         if (errno != EEXIST) {
