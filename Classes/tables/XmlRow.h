@@ -31,9 +31,6 @@ public:
     float wholeAsReal() const { return static_cast<float>(whole()); }
     std::uint16_t u16() const { return as<std::uint16_t>(); }
     std::uint8_t u8() const { return as<std::uint8_t>(); }
-    // For a key that is by design the low 16 bits of a wider id, such as a stage's map id x 100 + position: kept
-    // without a word.
-    std::uint16_t low16() const { return static_cast<std::uint16_t>(whole()); }
 
     template <std::integral Field>
     requires(sizeof(Field) <= sizeof(int)) Field as()

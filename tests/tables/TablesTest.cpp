@@ -266,6 +266,17 @@ TEST_F(Tables, KeysKeepTheirLowBitsAndARefusedKeyStoresNothing) {
         ElementsAre(Key(1)));
     EXPECT_THAT(load<CWorldConfig>(R"(<all><Tollgate id="3" level="-1"/></all>)").GetList(),
                 ElementsAre(Pair(3, testing::Field(&WORLDCONFIG::level, 65535))));
+    const std::string wide = kTooWide;
+    EXPECT_THAT(load<CSkillMapXML>(row("skill", {kTooWide})).GetList(), IsEmpty());
+    EXPECT_THAT(load<CPropsMapXML>(row("prop", {kTooWide})).GetList(), IsEmpty());
+    EXPECT_THAT(load<CTollgateString>("<all>" + row("gamemap", {kTooWide}) + row("goods", {"1"}) + "</all>").GetList(),
+                IsEmpty());
+    EXPECT_THAT(load<CMapTaskXML>("<all><maintask id='" + wide + "'/><title a='x'/></all>").GetList(), IsEmpty());
+    EXPECT_THAT(load<CDialogConfig>("<all><Tollgate id='" + wide + "'><Talk/></Tollgate></all>").GetList(), IsEmpty());
+    EXPECT_THAT(load<CNewPilotData>("<all><Pilot id='" + wide + "'><Guider/></Pilot></all>").GetList(), IsEmpty());
+    EXPECT_THAT(
+        load<CHolyDatbase>("<Secret><holyMonster n='Carp'/><insert i='" + wide + "'/></Secret>").getAllMonsterData(),
+        IsEmpty());
     // What follows a refused row has no record to add to.
     EXPECT_THAT(load<CEctypeXML>(std::string("<all><ECTYPEID a=\"5\"/><ECTYPEID a=\"") + kTooWide +
                                  "\"/><GOODS a=\"9\"/></all>")
