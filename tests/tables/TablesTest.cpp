@@ -415,6 +415,10 @@ TEST_F(Tables, AnAnimationCodeIsAGroupAndAnEntry) {
     EXPECT_THAT(*animations.Find(1503), FieldsAre("1", "2", "4", "5", false));
     EXPECT_EQ(animations.Find(1504), nullptr);
     EXPECT_EQ(animations.Find(1603), nullptr);
+    // Nor does a group or an entry whose id is refused fall into group 0.
+    const auto& refused = load<CSkillAnimationConfig>(R"(<all><SkillType id="99999999999"/><AllValues type="3" a="1"/>
+        <SkillType id="2"/><AllValues type="99999999999" a="1"/></all>)");
+    EXPECT_THAT(refused.GetList(), testing::Each(Pair(testing::_, IsEmpty())));
 }
 
 TEST_F(Tables, ALaterTutorialReplacesItsNamesakeWithItsSteps) {
