@@ -1,3 +1,7 @@
+#include <optional>
+
+#include <cstdint>
+
 #include "tables/AnimationTable.h"
 
 #include "tables/XmlRow.h"
@@ -26,7 +30,7 @@ void setProperty(PICTUREATTRIBUTE& picture, std::string_view property, XmlValue 
     } else if (property == "type") {
         picture.type = PictureType{value.whole()};
     } else if (property == "opacity") {
-        picture.opacity = value.u8();
+        picture.opacity = static_cast<std::uint8_t>(value.whole());  // a whole number, of which the low 8 bits count
     }
 }
 
@@ -39,8 +43,11 @@ void AnimationTable::startElement(const XmlRow& row) {
     if (row.firstAttributeIs("name")) {
         m_frame = nullptr;
         m_picture = nullptr;
-        const int id = row.at(1).whole();
-        store(id, {.id = id, .frames = {}});
+        const std::optional<int> id = row.at(1).key<int>();
+        if (!id) {
+            return forget();
+        }
+        store(*id, {.id = *id, .frames = {}});
     } else if (row.firstAttributeIs("id")) {
         startFrame(row);
     } else if (row.name() == "pic" && m_frame) {

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "tables/DialogConfig.h"
 
 #include "tables/XmlRow.h"
@@ -6,7 +8,9 @@ namespace tavik {
 
 void CDialogConfig::startElement(const XmlRow& row) {
     if (row.name() == "Tollgate") {
-        m_open = DIALOGCONFIG{.id = row.named("id").whole(), .background = "scene/" + row.at(2).text(), .lines = {}};
+        const std::optional<int> id = row.named("id").key<int>();
+        m_open = id ? std::optional(DIALOGCONFIG{.id = *id, .background = "scene/" + row.at(2).text(), .lines = {}})
+                    : std::nullopt;
     } else if (row.name() == "Talk" && m_open) {
         m_open->lines.push_back({.type = TalkType{row.named("type").whole()},
                                  .image = row.named("image").text(),

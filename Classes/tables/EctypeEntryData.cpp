@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "tables/EctypeEntryData.h"
 
 #include <algorithm>
@@ -15,11 +17,14 @@ void CEctypeEntryData::startElement(const XmlRow& row) {
     } else if (row.name() == "Tili") {
         m_staminaCost = row.at(1).whole();
     } else if (row.name() == "Entry") {
-        const int id = row.at(3).whole();
-        store(id, {.position = {row.at(1).real(), row.at(2).real()},
-                   .id = id,
-                   .level = row.at(4).whole(),
-                   .nameAbove = row.at(6).whole() == 1});
+        const std::optional<int> id = row.at(3).key<int>();
+        if (!id) {
+            return forget();
+        }
+        store(*id, {.position = {row.at(1).real(), row.at(2).real()},
+                    .id = *id,
+                    .level = row.at(4).whole(),
+                    .nameAbove = row.at(6).whole() == 1});
     }
 }
 

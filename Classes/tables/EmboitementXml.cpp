@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "tables/EmboitementXml.h"
 
 #include "tables/XmlRow.h"
@@ -6,7 +8,11 @@ namespace tavik {
 
 void CEmboitementXml::startElement(const XmlRow& row) {
     if (row.name() == "equipment") {
-        store(row.at(1).whole(), {});
+        const std::optional<int> id = row.at(1).key<int>();
+        if (!id) {
+            return forget();
+        }
+        store(*id, {});
     } else if (row.name() == "addition" && current()) {
         current()->push_back(
             {.attributeKind = row.at(1).whole(), .piecesNeeded = row.at(2).whole(), .value = row.at(3).whole()});

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "tables/EntourageXML.h"
 
 #include <algorithm>
@@ -9,7 +11,11 @@ namespace tavik {
 void CEntourageXML::startElement(const XmlRow& row) {
     constexpr int kValuesEach = 4;
     if (row.name() == "card") {
-        store(row.at(1).whole(), {.count = row.at(2).u16(), .allots = {}});
+        const std::optional<int> id = row.at(1).key<int>();
+        if (!id) {
+            return forget();
+        }
+        store(*id, {.count = row.at(2).u16(), .allots = {}});
     } else if (row.name() == "entourage" && current()) {
         const int slots = std::min<int>(current()->count, row.size() / kValuesEach);
         for (int slot = 0; slot < slots; ++slot) {

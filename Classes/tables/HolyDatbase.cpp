@@ -1,5 +1,8 @@
+#include <optional>
+
 #include "tables/HolyDatbase.h"
 
+#include "engine/Log.h"
 #include "tables/XmlRow.h"
 
 namespace tavik {
@@ -18,10 +21,16 @@ void CHolyDatbase::startElement(const XmlRow& row) {
     } else if (m_open && row.name() == "effect") {
         m_open->effects.push_back(value.text());
     } else if (m_open && row.name() == "insert") {
-        m_open->id = value.whole();
-        storeUnlessPresent(m_open->id, *m_open);
+        if (const std::optional<int> id = value.key<int>()) {
+            m_open->id = *id;
+            storeUnlessPresent(m_open->id, *m_open);
+        }
         m_open.reset();
     }
+}
+
+void CHolyDatbase::cannotStart() {
+    logLine("加载神兽配置失败！");
 }
 
 }  // namespace tavik

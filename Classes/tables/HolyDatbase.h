@@ -31,6 +31,7 @@ public:
 private:
     void startElement(const XmlRow& row) override;
     void endFile() override { m_open.reset(); }
+    void cannotStart() override;
 
     std::optional<MONSTERDATA> m_open;
     std::vector<std::string> m_altarTexts;

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "tables/MapTaskXML.h"
 
 #include "tables/XmlRow.h"
@@ -54,8 +56,12 @@ void CMapTaskXML::startElement(const XmlRow& row) {
         return;
     }
     if (row.name() == "maintask") {
+        const std::optional<int> id = row.at(1).key<int>();
+        if (!id) {
+            return forget();
+        }
         MAPTASKXML task;
-        task.id = row.at(1).whole();
+        task.id = *id;
         store(task.id, task);
     } else if (current() && row.name() == "goods") {
         addReward(*current(), row);

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "tables/NewPilotData.h"
 
 #include "tables/XmlRow.h"
@@ -22,7 +24,11 @@ const NEWPILOTDATA* CNewPilotData::findStep(int pilotId, int index) const {
 
 void CNewPilotData::startElement(const XmlRow& row) {
     if (row.name() == "Pilot") {
-        store(row.named("id").whole(), {});
+        if (const std::optional<int> id = row.named("id").key<int>()) {
+            store(*id, {});
+        } else {
+            forget();
+        }
     } else if (row.name() == "Guider" && current()) {
         current()->steps.push_back({.guidePoint = namedPoint(row, "guider"),
                                     .guideMirrored = row.named("guiderTurn").whole() == 1,

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,7 +36,8 @@ private:
     void startElement(const XmlRow& row) override;
 
     std::map<std::uint16_t, Group> m_groups;
-    std::uint16_t m_currentGroup = 0;
+    // None after a group whose id is refused: its entries belong nowhere.
+    std::optional<std::uint16_t> m_currentGroup = 0;
 };
 
 }  // namespace tavik

@@ -1,10 +1,16 @@
+#include <optional>
+
 #include "tables/TollgateString.h"
 
 namespace tavik {
 
 void CTollgateString::startElement(const XmlRow& row) {
     if (row.name() == "gamemap") {
-        const std::uint16_t id = row.at(1).low16();
+        const std::optional<int> wide = row.at(1).key<int>();
+        if (!wide) {
+            return forget();
+        }
+        const auto id = static_cast<std::uint16_t>(*wide);  // by design the low 16 bits of the map id x 100 + place
         store(id, {.id = id,
                    .name = row.at(2).text(),
                    .description = row.at(3).text(),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Log.h"
 #include "tables/XmlRow.h"
 
 namespace tavik {
@@ -22,6 +23,10 @@ void CCVipDescribeXML::startElement(const XmlRow& row) {
     }
 }
 
+void CCVipDescribeXML::cannotStart() {
+    logLine("加载VIP介绍配置失败！");
+}
+
 void CCVipDescribeXML::endFile() {
     m_lastLevel = 0;
 }
@@ -29,7 +34,7 @@ void CCVipDescribeXML::endFile() {
 void CCVipDescribeXML::addLine(const XmlRow& row) {
     constexpr std::size_t kPrefixLength = 3;
     constexpr int kLastOneDigitLevel = 9;
-    if (!m_open || row.name().size() <= kPrefixLength) {
+    if (!m_open || row.name().size() < kPrefixLength) {
         return;
     }
     const int level = wholeNumber(row.name().substr(kPrefixLength, m_lastLevel < kLastOneDigitLevel ? 1 : 2));

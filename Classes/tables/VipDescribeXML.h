@@ -32,6 +32,7 @@ public:
 private:
     void startElement(const XmlRow& row) override;
     void endFile() override;
+    void cannotStart() override;
     void addLine(const XmlRow& row);
 
     VIPDESCRIBEDATA m_data;

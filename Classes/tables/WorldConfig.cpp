@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "tables/WorldConfig.h"
 
 #include "tables/XmlRow.h"
@@ -8,13 +10,16 @@ void CWorldConfig::startElement(const XmlRow& row) {
     if (row.name() != "Tollgate") {
         return;
     }
-    const std::uint16_t id = row.named("id").u16();
-    store(id, {.id = id,
-               .position = {row.named("x").real(), row.named("y").real()},
-               .level = row.named("level").u16(),
-               .icon = row.named("icon").text(),
-               .nameImage = row.named("nameImage").text(),
-               .headText = row.named("headText").text()});
+    const std::optional<std::uint16_t> id = row.named("id").key<std::uint16_t>();
+    if (!id) {
+        return forget();
+    }
+    store(*id, {.id = *id,
+                .position = {row.named("x").real(), row.named("y").real()},
+                .level = row.named("level").u16(),
+                .icon = row.named("icon").text(),
+                .nameImage = row.named("nameImage").text(),
+                .headText = row.named("headText").text()});
 }
 
 }  // namespace tavik

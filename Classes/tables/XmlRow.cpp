@@ -1,8 +1,11 @@
 #include "tables/XmlRow.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <mutex>
 #include <set>
 #include <tuple>
@@ -20,7 +23,7 @@ struct Leading {
     bool tooLarge = false;
 };
 
-// from_chars ignores the locale, but unlike atoi and strtod it takes neither white space nor a plus sign.
+// from_chars ignores the locale, but unlike atoi it takes neither white space nor a plus sign.
 template <typename Number>
 Leading<Number> leadingNumber(std::string_view digits) {
     digits.remove_prefix(std::min(digits.find_first_not_of(" \t\n\v\f\r"), digits.size()));
@@ -30,6 +33,18 @@ Leading<Number> leadingNumber(std::string_view digits) {
     Leading<Number> leading;
     leading.tooLarge = std::from_chars(digits.data(), digits.data() + digits.size(), leading.number).ec ==
                        std::errc::result_out_of_range;
+    return leading;
+}
+
+// strtod in the C locale, whatever the process's: hexadecimal, "inf" and "nan" as it reads them.
+template <>
+Leading<double> leadingNumber(std::string_view digits) {
+    static const locale_t kC = newlocale(LC_ALL_MASK, "C", nullptr);
+    const std::string text(digits);
+    errno = 0;
+    Leading<double> leading;
+    leading.number = strtod_l(text.c_str(), nullptr, kC);
+    leading.tooLarge = errno == ERANGE && std::isinf(leading.number);
     return leading;
 }
 
@@ -52,9 +67,24 @@ float realNumber(std::string_view digits) {
     return static_cast<float>(leadingNumber<double>(digits).number);
 }
 
-std::int64_t XmlValue::within(std::int64_t lowest, std::int64_t highest) const {
+std::optional<int> XmlValue::fittingWhole() const {
     const auto [number, tooLarge] = leadingNumber<std::int64_t>(m_value);
-    if (tooLarge || number < lowest || number > highest) {
+    if (tooLarge || number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
+        refuse("a whole number from " + std::to_string(std::numeric_limits<int>::min()) + " to " +
+               std::to_string(std::numeric_limits<int>::max()));
+        return std::nullopt;
+    }
+    return static_cast<int>(number);
+}
+
+std::int64_t XmlValue::exactly(std::int64_t lowest, std::int64_t highest) const {
+    if (m_attribute.empty()) {
+        return 0;
+    }
+    std::int64_t number = 0;
+    const char* end = m_value.data() + m_value.size();
+    const auto [stop, error] = std::from_chars(m_value.data(), end, number);
+    if (m_value.empty() || error != std::errc() || stop != end || number < lowest || number > highest) {
         refuse("a whole number from " + std::to_string(lowest) + " to " + std::to_string(highest));
         return 0;
     }
@@ -70,12 +100,21 @@ float XmlValue::real() const {
     return static_cast<float>(number);
 }
 
+void XmlValue::keepLowBits(long long kept, std::size_t bits) const {
+    name("does not fit its field, and is kept as " + std::to_string(kept) + ", its low " + std::to_string(bits) +
+         " bits");
+}
+
 void XmlValue::refuse(std::string_view range) const {
+    name("is refused, since it is not " + std::string(range));
+}
+
+void XmlValue::name(const std::string& what) const {
     auto& refusals = lasting<Refusals>();
     const std::lock_guard lock(refusals.mutex);
     if (refusals.named.emplace(m_file, m_attribute, m_value).second) {
         logLine(m_file.empty() ? "a table" : m_file, ": ", m_attribute.empty() ? "a value" : m_attribute, "=\"",
-                m_value, "\" is refused, since it is not ", range);
+                m_value, "\" ", what);
     }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <climits>
 #include <concepts>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,8 +17,9 @@ namespace tavik {
 int wholeNumber(std::string_view digits);
 float realNumber(std::string_view digits);
 
-// One attribute value. A missing attribute is the empty text, hence 0. A number that does not fit its field is
-// refused, with a line that names the file, the attribute and the value, and reads as 0.
+// One attribute value. A missing attribute is the empty text, hence 0. A whole number is read as atoi reads it; one
+// that does not fit an int is refused, with a line that names the file, the attribute and the value, and reads as 0.
+// Into a narrower field it keeps its low bits, with a line that names it.
 class XmlValue {
 public:
     explicit XmlValue(std::string_view value = {}, std::string_view attribute = {}, std::string_view file = {})
@@ -28,20 +31,36 @@ public:
     float wholeAsReal() const { return static_cast<float>(whole()); }
     std::uint16_t u16() const { return as<std::uint16_t>(); }
     std::uint8_t u8() const { return as<std::uint8_t>(); }
-    // For a key that is by design the low 16 bits of a wider id, such as a stage's map id x 100 + position.
-    std::uint16_t low16() const { return static_cast<std::uint16_t>(within(kWidest, kWidestUp)); }
 
     template <std::integral Field>
-    requires(sizeof(Field) < sizeof(std::int64_t)) Field as()
-    const { return static_cast<Field>(within(std::numeric_limits<Field>::min(), std::numeric_limits<Field>::max())); }
+    requires(sizeof(Field) <= sizeof(int)) Field as()
+    const { return key<Field>().value_or(Field{}); }
+
+    // A record's key, as as() reads it, or nothing when the number is refused: such a row is no row of key 0.
+    template <std::integral Field>
+    requires(sizeof(Field) <= sizeof(int)) std::optional<Field> key()
+    const {
+        const std::optional<int> number = fittingWhole();
+        if (!number) {
+            return std::nullopt;
+        }
+        const auto kept = static_cast<Field>(*number);
+        if (kept != *number) {
+            keepLowBits(static_cast<long long>(kept), sizeof(Field) * CHAR_BIT);
+        }
+        return kept;
+    }
+
+    // A field that takes no other reading, such as a port: all of the text must be a decimal number from `lowest`
+    // to `highest`, else it is refused and reads as 0. A missing attribute is 0 without a word.
+    std::int64_t exactly(std::int64_t lowest, std::int64_t highest) const;
 
 private:
-    static constexpr std::int64_t kWidest = std::numeric_limits<std::int64_t>::min();
-    static constexpr std::int64_t kWidestUp = std::numeric_limits<std::int64_t>::max();
-
-    // The number, or 0 after the refusal's line when it lies outside [lowest, highest].
-    std::int64_t within(std::int64_t lowest, std::int64_t highest) const;
+    // The number, or nothing after the refusal's line when it does not fit an int.
+    std::optional<int> fittingWhole() const;
+    void keepLowBits(long long kept, std::size_t bits) const;
     void refuse(std::string_view range) const;
+    void name(const std::string& what) const;
 
     std::string_view m_value;
     std::string_view m_attribute;

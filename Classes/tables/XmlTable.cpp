@@ -18,7 +18,9 @@ public:
 
     void startElement(std::string_view name, const XmlAttributes& attributes) override {
         deliverText();
-        if (m_table.m_root != Root::Read && !m_rootName) {
+        if (m_table.m_root == Root::Skip && !m_table.m_rootSeen) {
+            m_table.m_rootSeen = true;
+        } else if (m_table.m_root == Root::SkipEachTime && !m_rootName) {
             m_rootName = name;
         } else {
             m_table.startElement(XmlRow(name, attributes, file));
@@ -52,6 +54,9 @@ private:
 bool XmlTable::Load(std::string_view file) {
     Reader reader(*this);
     const bool parsed = parseXmlAsset(file, reader, &reader.file);
+    if (!parsed && reader.file.empty()) {
+        cannotStart();
+    }
     endFile();
     return parsed;
 }

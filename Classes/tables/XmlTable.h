@@ -30,8 +30,8 @@ public:
 protected:
     enum class Root {
         Read,          // the root is an element like any other
-        Skip,          // the first element of a file is not a row
-        SkipEachTime,  // nor is the one that follows the end of an element with the root's name
+        Skip,          // the first element this table ever reads is not a row; the roots of later files are
+        SkipEachTime,  // the first element of each file is not a row, nor is one that follows the root's end
     };
 
     explicit XmlTable(Root root = Root::Read) : m_root(root) {}
@@ -42,11 +42,15 @@ protected:
     virtual void textHandler(std::string_view /*characters*/) {}
     // Called after every file, good or bad: the place to forget a half-read record.
     virtual void endFile() {}
+    // Called when no copy of the file could be read at all, so that not one element came.
+    virtual void cannotStart() {}
 
 private:
     class Reader;
 
     Root m_root;
+    // For Root::Skip, once set it stays set, whatever file comes next.
+    bool m_rootSeen = false;
     bool m_loaded = false;
 };
 
@@ -72,6 +76,8 @@ protected:
     void store(Key id, Record record) { m_current = &m_records.insert_or_assign(id, std::move(record)).first->second; }
     void storeUnlessPresent(Key id, Record record) { m_records.try_emplace(id, std::move(record)); }
     Record* current() { return m_current; }
+    // For a row that is no record: the elements that follow have none to add to.
+    void forget() { m_current = nullptr; }
 
     void endFile() override { m_current = nullptr; }
 

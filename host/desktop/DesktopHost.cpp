@@ -2,7 +2,9 @@
 
 #include <random>
 
+#include "engine/Log.h"
 #include "engine/Settings.h"
+#include "engine/SystemMessage.h"
 
 namespace tavik {
 namespace {
@@ -27,9 +29,26 @@ DesktopHost::DesktopHost(const std::string& userFolder, int platformCode)
     : m_noticeBoard(userFolder + "/identity"), m_platformCode(platformCode) {
     constexpr std::size_t kSignInDigits = 32;
     Settings store;
-    store.open(userFolder + "/identity");
+    const std::string path = userFolder + "/identity";
+    store.open(path);
+    const bool signInLost = store.wasDamaged() && store.getString("signIn").empty();
     m_signInId = identity(store, "signIn", std::string(kSignInDigits, 'x'));
     m_deviceText = identity(store, "device", "xx:xx:xx:xx:xx:xx");
+    // The sign-in is the role's only credential: a new one is a new role, which the player must not find unawares.
+    if (signInLost) {
+        logLine("the saved sign-in in ", path,
+                " could not be read, so this start signs in as a new player; the "
+                "damaged file is kept as ",
+                store.damagedCopy(),
+                ". To play the earlier role, quit the game and put "
+                "its line \"signIn=...\" back into ",
+                path, " in place of the new one");
+        showSystemMessage(
+            "The saved sign-in could not be read, so the game starts as a new player. The damaged copy "
+            "is kept as " +
+                store.damagedCopy() + ".",
+            "Sign-in");
+    }
 }
 
 std::optional<std::string> DesktopHost::getVersionName() {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <fstream>
 #include <thread>
 
@@ -164,6 +166,71 @@ TEST_F(Drawing, ADamagedCopyInAnEarlierFolderGivesWayToTheNextFoldersCopy) {
     }
     EXPECT_EQ(console.find("missing"), std::string::npos) << console;
     EXPECT_TRUE(assets::misses().empty());
+}
+
+// A whole PNG of `side` x `side` one-bit grey pixels, all black, its deflate stream in stored blocks.
+std::string blackSquarePng(std::uint32_t side) {
+    const auto crc = [](std::string_view bytes) {
+        std::uint32_t value = 0xFFFFFFFF;
+        for (const unsigned char byte : bytes) {
+            value ^= byte;
+            for (int bit = 0; bit < 8; ++bit) {
+                value = (value >> 1) ^ (0xEDB88320 & (0 - (value & 1)));
+            }
+        }
+        return ~value;
+    };
+    const auto bigEndian = [](std::uint32_t number) {
+        return std::string{static_cast<char>(number >> 24), static_cast<char>(number >> 16),
+                           static_cast<char>(number >> 8), static_cast<char>(number)};
+    };
+    const auto chunk = [&](std::string_view type, const std::string& data) {
+        const std::string body = std::string(type) + data;
+        return bigEndian(static_cast<std::uint32_t>(data.size())) + body + bigEndian(crc(body));
+    };
+    const std::string raw(static_cast<std::size_t>(side) * (1 + (side + 7) / 8), '\0');  // filter 0, then zeros
+    std::string deflated = "\x78\x01";
+    constexpr std::size_t kBlock = 65535;
+    for (std::size_t at = 0; at < raw.size(); at += kBlock) {
+        const auto length = static_cast<std::uint16_t>(std::min(kBlock, raw.size() - at));
+        deflated += static_cast<char>(at + kBlock >= raw.size() ? 1 : 0);
+        deflated += {static_cast<char>(length), static_cast<char>(length >> 8), static_cast<char>(~length),
+                     static_cast<char>(~length >> 8)};
+        deflated.append(raw, at, length);
+    }
+    deflated += bigEndian((raw.size() % 65521) << 16 | 1);  // Adler-32 of zeros
+    return std::string("\x89PNG\r\n\x1A\n", 8) +
+           chunk("IHDR", bigEndian(side) + bigEndian(side) + '\x01' + '\0' + std::string(3, '\0')) +
+           chunk("IDAT", deflated) + chunk("IEND", "");
+}
+
+// A copy that is whole but asks for what no screen does is named as a damaged one is, and the pack's is used.
+TEST_F(Drawing, ACopyOfAbsurdSizeGivesWayToTheNextFoldersCopy) {
+    const std::string pack = assets::builtPackFolder();
+    folder.write("ui/startgame.png", blackSquarePng(16000));
+    const std::string emitter = assets::readFile(pack + "/particles/area.plist").value();
+    const auto replaced = [&](const std::string& key, const std::string& value) {
+        const auto at = emitter.find("<key>" + key + "</key>");
+        const auto open = emitter.find('>', emitter.find('<', at + key.size() + 11)) + 1;
+        return emitter.substr(0, open) + value + emitter.substr(emitter.find('<', open));
+    };
+    folder.write("particles/area.plist", replaced("maxParticles", "2e9"));
+    folder.write("particles/baoxiang.plist", replaced("duration", "nan"));
+    assets::setFolders({folder.path(), pack});
+    std::string console;
+    setLogSink([&console](std::string_view line) { console.append(line) += '\n'; });
+    const Sprite* button = sprite("ui/startgame.png");
+    const bool emitted = particles("particles/area.plist") && particles("particles/baoxiang.plist");
+    setLogSink(nullptr);
+
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->getContentSize(), Size(240, 78));
+    EXPECT_TRUE(emitted);
+    EXPECT_EQ(console, "damaged file " + folder / "ui/startgame.png" +
+                           ": a picture of 16000 x 16000, larger than the 8192 x 8192 that a picture may have\n" +
+                           "damaged file " + folder / "particles/area.plist" +
+                           ": maxParticles 2e9 is not a count from 0 to 100000\n" + "damaged file " +
+                           folder / "particles/baoxiang.plist" + ": duration nan is not a number of seconds\n");
 }
 
 // Pictures are decoded on other threads; a damaged one must not keep its frame from ever being drawn.

@@ -6,15 +6,21 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <optional>
+#include <set>
 
 #include "engine/Assets.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
+#include "engine/SystemMessage.h"
 #include "engine/TemporaryFolder.h"
 #include "engine/Xml.h"
+#include "support/TightFolder.h"
 
 namespace tavik {
 namespace {
@@ -69,15 +75,61 @@ TEST(Settings, SurviveARestartAndArePrivate) {
     EXPECT_EQ(fs::status(folder / "settings").permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
-TEST(Settings, AFileCutShortIsSetAside) {
-    const TemporaryFolder folder;
-    folder.write("settings", "account=abc\npwd=12");
-    Settings store;
-    store.open(folder / "settings");
-    store.flush();
+// Of a damaged file every sound line is kept and written back whole at once; the damaged bytes are set aside.
+TEST(Settings, ADamagedFileKeepsEverySoundLine) {
+    struct Damage {
+        const char* bytes;
+        std::map<std::string, std::string> kept;
+    };
+    const Damage damages[] = {
+        {"signIn=0123\ndevice=ab:cd\n", {{"signIn", "0123"}, {"device", "ab:cd"}}},  // lost its closing line
+        {"signIn=0123\ndevice=ab:", {{"signIn", "0123"}}},                           // cut in a line
+        {"signIn=0123\n\x01\x02\ndevice=ab:cd\nend\n", {{"signIn", "0123"}, {"device", "ab:cd"}}},  // spoilt line
+        {"sign", {}},
+    };
+    for (const auto& [bytes, kept] : damages) {
+        const TemporaryFolder folder;
+        const std::string path = folder / "identity";
+        folder.write("identity", bytes);
+        Settings store;
+        store.open(path);
+        EXPECT_TRUE(store.wasDamaged()) << bytes;
+        EXPECT_EQ(store.damagedCopy(), path + ".damaged");
 
-    EXPECT_EQ(store.getString("pwd"), "");
-    EXPECT_EQ(fs::file_size(folder / "settings.damaged"), 18u);
+        Settings again;
+        again.open(path);
+        EXPECT_FALSE(again.wasDamaged()) << bytes;
+        for (const char* key : {"signIn", "device"}) {
+            const auto found = kept.find(key);
+            EXPECT_EQ(again.getString(key), found == kept.end() ? "" : found->second) << bytes;
+        }
+        std::ifstream copy(path + ".damaged", std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(copy), {}), bytes);
+    }
+}
+
+// A second damaged file is set aside beside the first copy, never over it.
+TEST(Settings, EachSetAsideCopyIsKept) {
+    const TemporaryFolder folder;
+    const std::string path = folder / "identity";
+    for (const std::string signIn : {"first", "second", "third"}) {
+        folder.write("identity", "signIn=" + signIn + "\n");
+        Settings store;
+        store.open(path);
+    }
+    folder.write("identity", "");
+    fs::create_directory(path + ".damaged.4");  // anything under a copy's name is passed over
+    Settings store;
+    store.open(path);
+
+    EXPECT_EQ(store.damagedCopy(), path + ".damaged.5");
+    for (const auto& [copy, bytes] : std::vector<std::pair<std::string, std::string>>{{".damaged", "signIn=first\n"},
+                                                                                      {".damaged.2", "signIn=second\n"},
+                                                                                      {".damaged.3", "signIn=third\n"},
+                                                                                      {".damaged.5", ""}}) {
+        std::ifstream file(path + copy, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), bytes) << copy;
+    }
 }
 
 // What is written to the console while this lives.
@@ -201,11 +253,14 @@ INSTANTIATE_TEST_SUITE_P(
                              }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Settings, WhenNothingCanBeSetAsideItRunsOnDefaultsAndSaysItWillNotSave) {
+TEST(Settings, WhenNothingCanBeSetAsideItKeepsWhatItReadAndSaysItWillNotSave) {
     const TemporaryFolder folder;
     const std::string path = folder / "settings";
     folder.write("settings", "sound=1\npwd=12");
-    folder.write("settings.damaged/earlier", "sound=0\nend\n");
+    const auto readOnly = TightFolder::readOnly(folder.path());
+    if (!readOnly) {
+        GTEST_SKIP() << "no rights to mount";
+    }
     const ConsoleLines console;
     Settings store;
     store.open(path);
@@ -213,16 +268,77 @@ TEST(Settings, WhenNothingCanBeSetAsideItRunsOnDefaultsAndSaysItWillNotSave) {
     Settings another;  // another store of the same file is not told again
     another.open(path);
 
+    EXPECT_EQ(another.getInteger("sound"), 1);
+    EXPECT_EQ(another.damagedCopy(), path);
     EXPECT_FALSE(store.flush());
     EXPECT_FALSE(another.flush());
-    EXPECT_NE(console.text().find("damaged file " + path + ", and cannot be set aside as " + path + ".damaged"),
+    EXPECT_NE(console.text().find("damaged file " + path + " (1 value read), and cannot be set aside as " + path +
+                                  ".damaged (" + std::strerror(EROFS) + ")"),
               std::string::npos)
         << console.text();
-    EXPECT_EQ(std::ranges::count(console.text(), '\n'), 1) << console.text();
-    EXPECT_NE(console.text().find("will not be saved"), std::string::npos);
+    EXPECT_NE(console.text().find("will not be saved; to save again, make " + folder.path() + " writable"),
+              std::string::npos)
+        << console.text();
     EXPECT_EQ(console.text().find(": set aside"), std::string::npos);
     EXPECT_EQ(fs::file_size(path), 14u);
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 2);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1);
+}
+
+// A full or read-only folder keeps the old file whole and leaves no temporary one; the console gives the system's
+// reason and what to do, and the player is told once for every store.
+TEST(Settings, AFolderThatCannotBeWrittenKeepsTheOldFileAndSaysWhy) {
+    struct Tightening {
+        const char* name;
+        std::function<std::optional<TightFolder>(const std::string&)> make;
+        int error;
+        std::string cure;
+    };
+    const std::vector<Tightening> tightenings = {
+        {"full", TightFolder::full, ENOSPC, "free some space on the disk of "},
+        {"read-only", TightFolder::readOnly, EROFS, "make "},
+    };
+    for (const auto& [name, make, error, cure] : tightenings) {
+        const TemporaryFolder folder;
+        const auto tight = make(folder.path());
+        if (!tight) {
+            GTEST_SKIP() << "no rights to mount";
+        }
+        const std::string path = folder / "settings";
+        const std::string identity = folder / "identity";
+        if (error == ENOSPC) {
+            std::ofstream(path) << "sound=1\nend\n";
+            tight->fill();
+        }
+        const ConsoleLines console;
+        Settings store;
+        store.open(path);
+        store.setString("account", std::string(1 << 16, 'a'));
+        EXPECT_FALSE(store.flush()) << name;
+        EXPECT_FALSE(store.flush()) << name;
+        Settings other;
+        other.open(identity);
+        other.setString("signIn", "0123");
+        EXPECT_FALSE(other.flush()) << name;
+
+        EXPECT_NE(console.text().find("cannot write " + path + " (" + std::strerror(error) +
+                                      "): progress on this machine cannot be saved until you " + cure + folder.path()),
+                  std::string::npos)
+            << name << ": " << console.text();
+        EXPECT_NE(console.text().find("cannot write " + identity + " ("), std::string::npos) << name;
+        EXPECT_EQ(console.text().find("cannot write " + path, console.text().find("cannot write " + path) + 1),
+                  std::string::npos)
+            << name << ": " << console.text();
+        EXPECT_EQ(takeSystemMessages().size(), error == ENOSPC ? 1u : 0u) << name << ": told once a run";
+        Settings again;
+        again.open(path);
+        EXPECT_EQ(again.getInteger("sound"), error == ENOSPC ? 1 : 0) << name;
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder.path())) {
+            names.insert(entry.path().filename());
+        }
+        EXPECT_EQ(names, (error == ENOSPC ? std::set<std::string>{"settings", "filler"} : std::set<std::string>{}))
+            << name;
+    }
 }
 
 // Saves a higher count, with a filler to match, again and again until it is killed.

@@ -1,7 +1,9 @@
 // Each suite has a short form, and a form named Long that only ./check --long runs.
 #include <sys/stat.h>
 
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 
 #include "battle/RunningFight.h"
@@ -11,10 +13,13 @@
 #include "core/Text.h"
 #include "engine/Assets.h"
 #include "engine/Director.h"
+#include "engine/SystemMessage.h"
+#include "host/Host.h"
 #include "net/Connecter.h"
 #include "stress/HostileServer.h"
 #include "stress/RestlessPlayer.h"
 #include "support/Journey.h"
+#include "support/TightFolder.h"
 #include "support/Town.h"
 
 namespace tavik {
@@ -300,6 +305,12 @@ TEST_P(DamagedStore, IsSetAsideAndNamedOnTheConsole) {
     user.write(GetParam(), "account=mei@tavik\nsound=1");  // cut short before its closing line
     start({.launch = {.userFolder = user.path()}, .server = SampleServerOptions{.veteran = true}});
     server().prepareRole();
+    if (std::string(GetParam()) == "identity") {
+        expectSystemMessage(
+            "The saved sign-in could not be read, so the game starts as a new player. The damaged "
+            "copy is kept as " +
+            store + ".damaged.");
+    }
     logIn();
     EXPECT_NE(console().find("damaged file " + store), std::string::npos);
     EXPECT_TRUE(fs::exists(store + ".damaged"));
@@ -307,11 +318,90 @@ TEST_P(DamagedStore, IsSetAsideAndNamedOnTheConsole) {
 
 INSTANTIATE_TEST_SUITE_P(Short, DamagedStore, testing::Values("settings", "identity"));
 
+// A sign-in whose file lost only its end, or was cut after it, is the same role; one that cannot be read is a new
+// one, which the player is told about, with the place of the damaged copy. An earlier copy stays.
+struct DamagedIdentity {
+    const char* name;
+    std::string bytes;
+    bool kept;
+};
+
+void PrintTo(const DamagedIdentity& identity, std::ostream* out) {
+    *out << identity.name;
+}
+
+const std::string kSignIn = "0123456789abcdef0123456789abcdef";
+
+using IdentityDamage = Stress<DamagedIdentity>;
+
+TEST_P(IdentityDamage, KeepsAReadableSignInAndOwnsUpToALostOne) {
+    const TemporaryFolder user;
+    user.write("identity", GetParam().bytes);
+    user.write("identity.damaged", "signIn=earlier\n");
+    start({.launch = {.userFolder = user.path()}, .server = SampleServerOptions{.veteran = true}});
+    const std::string copy = user / "identity.damaged.2";
+    if (GetParam().kept) {
+        EXPECT_EQ(host().gamePlatform(), kSignIn);
+    } else {
+        EXPECT_NE(host().gamePlatform(), kSignIn);
+        EXPECT_NE(console().find("the saved sign-in in " + user / "identity" +
+                                 " could not be read, so this start signs in as a new player; the damaged file is "
+                                 "kept as " +
+                                 copy),
+                  std::string::npos)
+            << console();
+        expectSystemMessage(
+            "The saved sign-in could not be read, so the game starts as a new player. The damaged copy is kept as " +
+            copy + ".");
+    }
+    server().prepareRole();
+    logIn();
+    std::ifstream earlier(user / "identity.damaged");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(earlier), {}), "signIn=earlier\n");
+    EXPECT_TRUE(fs::exists(copy));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Short, IdentityDamage,
+    testing::Values(DamagedIdentity{"NoEndLine", "device=aa:bb:cc:dd:ee:ff\nsignIn=" + kSignIn + "\n", true},
+                    DamagedIdentity{"CutAfterTheSignIn", "signIn=" + kSignIn + "\ndevice=aa:bb:", true},
+                    DamagedIdentity{"CutInTheSignIn", "device=aa:bb:cc:dd:ee:ff\nsignIn=0123", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// On a full disk the game plays on, and says once that nothing it does here will be kept.
+TEST_F(Journey, AFullUserFolderIsNamedOnceInTheGame) {
+    const TemporaryFolder user;
+    const auto full = TightFolder::full(user.path());
+    if (!full) {
+        GTEST_SKIP() << "no rights to mount";
+    }
+    full->fill();
+    start({.launch = {.userFolder = user.path()}, .server = SampleServerOptions{.veteran = true}});
+    server().prepareRole();
+    // Nor can the notice board keep that its news were read.
+    game().until("OK");
+    game().tap("OK");
+    logIn();
+    EXPECT_NE(console().find("cannot write " + user / "identity" + " (" + std::strerror(ENOSPC) +
+                             "): progress on this machine cannot be saved until you free some space on the disk of " +
+                             user.path()),
+              std::string::npos)
+        << console();
+    const auto messages = takeSystemMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "Progress on this machine cannot be saved: " + user / "identity" +
+                                    " cannot be written. The console says why and what to do.");
+}
+
 // A named pipe would hold up the start for ever, and an endless device would fill the memory.
 TEST_F(Journey, StoresThatAreNoPlainFilesAreSetAsideAndTheGameStarts) {
     const TemporaryFolder user;
     ASSERT_EQ(mkfifo((user / "settings").c_str(), 0600), 0);
     fs::create_symlink("/dev/zero", user / "identity");
+    expectSystemMessage(
+        "The saved sign-in could not be read, so the game starts as a new player. The damaged copy is "
+        "kept as " +
+        user / "identity.damaged.");
     start({.launch = {.userFolder = user.path()}, .server = SampleServerOptions{.veteran = true}});
     server().prepareRole();
     logIn();

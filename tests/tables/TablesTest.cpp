@@ -1,14 +1,17 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "engine/Assets.h"
 #include "engine/Log.h"
 #include "engine/TemporaryFolder.h"
 #include "tables/AllotTeamWork.h"
+#include "tables/AnimationTable.h"
 #include "tables/AppConfig.h"
 #include "tables/AreaPath.h"
 #include "tables/CardMapXML.h"
+#include "tables/DebuffData.h"
 #include "tables/DialogConfig.h"
 #include "tables/EctypeEntryData.h"
 #include "tables/EctypeXML.h"
@@ -26,6 +29,7 @@
 #include "tables/SkillMapXML.h"
 #include "tables/TollgateString.h"
 #include "tables/VipDescribeXML.h"
+#include "tables/WorldConfig.h"
 #include "tables/XmlRow.h"
 
 namespace tavik {
@@ -175,47 +179,159 @@ TEST_F(Tables, StageIdsKeepTheirLowBits) {
                           ElementsAre(FieldsAre(1101, ItemKind::Equip, GoodsKind::None, 50, "Sword", "s.png", 4))));
 }
 
-// A number that does not fit its field reads as 0, and the console names the file, the attribute and the value once.
-TEST_F(Tables, ANumberThatDoesNotFitItsFieldIsRefusedAndNamed) {
+// A port takes no other reading: whatever is not a number from 0 to 65535 is refused and reads as 0, each with one
+// line in the same words.
+TEST_F(Tables, APortThatIsNoPortIsRefusedAndNamed) {
+    for (const auto& [text, port] : std::initializer_list<std::pair<const char*, int>>{
+             {"8080", 8080}, {"99999", 0}, {"abc", 0}, {"", 0}, {"0x1F90", 0}, {"80 ", 0}, {"-1", 0}}) {
+        std::string console;
+        setLogSink([&console](std::string_view line) { console.append(line) += '\n'; });
+        const auto& config =
+            load<CAppConfig>(std::string(R"(<all><Connect server="127.0.0.1" port=")") + text + R"("/></all>)");
+        load<CAppConfig>(std::string(R"(<all><Connect server="127.0.0.1" port=")") + text + R"("/></all>)");
+        setLogSink(nullptr);
+        EXPECT_EQ(config.port(), port) << text;
+        EXPECT_EQ(console, port != 0 ? ""
+                                     : m_folder / "table.xml" + ": port=\"" + text +
+                                           "\" is refused, since it is not a whole number from 0 to 65535\n")
+            << text;
+    }
     std::string console;
     setLogSink([&console](std::string_view line) { console.append(line) += '\n'; });
-    const auto& config = load<CAppConfig>(R"(<all><Connect port="99999" server="10.0.0.1"/></all>)");
-    load<CAppConfig>(R"(<all><Connect port="99999" server="10.0.0.1"/></all>)");
+    EXPECT_EQ(load<CAppConfig>(R"(<all><Connect server="127.0.0.1"/></all>)").port(), 0);
     setLogSink(nullptr);
-    EXPECT_EQ(config.port(), 0);
-    EXPECT_EQ(console, m_folder / "table.xml" +
-                           ": port=\"99999\" is refused, since it is not a whole number from 0 to "
-                           "65535\n");
+    EXPECT_EQ(console, "");
+}
 
+// A whole number is read as atoi reads it; into a narrower field it keeps its low bits, and the console names it once.
+// Only a number that fits no int is refused, and reads as 0. Reals follow strtod in the C locale.
+TEST_F(Tables, ANumberThatDoesNotFitItsFieldIsNamed) {
     struct Case {
         const char* text;
         std::function<double(const XmlValue&)> field;
         double read;
+        std::string line;
     };
     const auto whole = [](const XmlValue& value) { return value.whole(); };
     const auto u16 = [](const XmlValue& value) { return value.u16(); };
     const auto u8 = [](const XmlValue& value) { return value.u8(); };
     const auto real = [](const XmlValue& value) { return value.real(); };
-    for (const auto& [text, field, read] : std::initializer_list<Case>{{"65535", u16, 65535},
-                                                                       {"65536", u16, 0},
-                                                                       {"-1", u16, 0},
-                                                                       {"255x", u8, 255},
-                                                                       {"256", u8, 0},
-                                                                       {"-2147483648", whole, -2147483648.0},
-                                                                       {"2147483648", whole, 0},
-                                                                       {"-99999999999999999999", whole, 0},
-                                                                       {"3.4e38", real, 3.4e38f},
-                                                                       {"3.5e38", real, 0},
-                                                                       {"-1e999", real, 0},
-                                                                       {"inf", real, 0},
-                                                                       {"abc", u16, 0}}) {
-        setLogSink([&console](std::string_view line) { console = line; });
-        console.clear();
+    const std::string refusedWhole = "is refused, since it is not a whole number from -2147483648 to 2147483647";
+    const std::string refusedReal = "is refused, since it is not a real number of at most";
+    for (const auto& [text, field, read, line] : std::initializer_list<Case>{
+             {"65535", u16, 65535, ""},
+             {"70000", u16, 4464, "does not fit its field, and is kept as 4464, its low 16 bits"},
+             {"-1", u16, 65535, "does not fit its field, and is kept as 65535, its low 16 bits"},
+             {"255x", u8, 255, ""},
+             {"300", u8, 44, "does not fit its field, and is kept as 44, its low 8 bits"},
+             {"-2147483648", whole, -2147483648.0, ""},
+             {"2147483648", whole, 0, refusedWhole},
+             {"-99999999999999999999", whole, 0, refusedWhole},
+             {"4294967297", u16, 0, refusedWhole},
+             {"abc", u16, 0, ""},
+             {"3.4e38", real, 3.4e38f, ""},
+             {"0x1A", real, 26, ""},
+             {" +1.5e1x", real, 15, ""},
+             {"3.5e38", real, 0, refusedReal},
+             {"-1e999", real, 0, refusedReal},
+             {"inf", real, 0, refusedReal},
+             {"nan", real, 0, refusedReal}}) {
+        std::string console;
+        setLogSink([&console](std::string_view said) { console.append(said) += '\n'; });
         EXPECT_EQ(field(XmlValue(text, "a", "t.xml")), read) << text;
+        field(XmlValue(text, "a", "t.xml"));
         setLogSink(nullptr);
-        EXPECT_EQ(console.starts_with(std::string("t.xml: a=\"") + text + "\" is refused"), read == 0 && text[0] != 'a')
-            << text << ": " << console;
+        if (line.empty()) {
+            EXPECT_EQ(console, "") << text;
+        } else {
+            EXPECT_TRUE(console.starts_with(std::string("t.xml: a=\"") + text + "\" " + line))
+                << text << ": " << console;
+            EXPECT_EQ(std::ranges::count(console, '\n'), 1) << text << ": " << console;
+        }
     }
+}
+
+// The tables whose own rules keep low bits keep them, and a row whose id is refused is no row of id 0.
+TEST_F(Tables, KeysKeepTheirLowBitsAndARefusedKeyStoresNothing) {
+    constexpr const char* kTooWide = "99999999999";
+    EXPECT_THAT(load<CSkillConfig>("<all>" + row("s", {"70000", "7"}) + row("s", {kTooWide, "8"}) + "</all>").GetList(),
+                ElementsAre(Pair(4464, testing::Field(&SKILLEFFECT::animationCode, 7))));
+    EXPECT_THAT(
+        load<CMainTownData>("<all>" + row("f", {"70000", "-1"}) + row("f", {kTooWide, "1"}) + "</all>").GetList(),
+        ElementsAre(Pair(4464, testing::Field(&MAINTOWNCONFIG::level, 65535))));
+    EXPECT_THAT(load<CCardMapXML>("<all>" + row("c", {"1", "a"}) + row("c", {kTooWide, "b"}) + "</all>").GetList(),
+                ElementsAre(Key(1)));
+    EXPECT_THAT(
+        load<CDebuffData>(std::string("<all><Debuff id=\"") + kTooWide + "\"/><Debuff id=\"65537\"/></all>").GetList(),
+        ElementsAre(Key(1)));
+    EXPECT_THAT(load<CWorldConfig>(R"(<all><Tollgate id="3" level="-1"/></all>)").GetList(),
+                ElementsAre(Pair(3, testing::Field(&WORLDCONFIG::level, 65535))));
+    const std::string wide = kTooWide;
+    EXPECT_THAT(load<CSkillMapXML>(row("skill", {kTooWide})).GetList(), IsEmpty());
+    EXPECT_THAT(load<CPropsMapXML>(row("prop", {kTooWide})).GetList(), IsEmpty());
+    EXPECT_THAT(load<CTollgateString>("<all>" + row("gamemap", {kTooWide}) + row("goods", {"1"}) + "</all>").GetList(),
+                IsEmpty());
+    EXPECT_THAT(load<CMapTaskXML>("<all><maintask id='" + wide + "'/><title a='x'/></all>").GetList(), IsEmpty());
+    EXPECT_THAT(load<CDialogConfig>("<all><Tollgate id='" + wide + "'><Talk/></Tollgate></all>").GetList(), IsEmpty());
+    EXPECT_THAT(load<CNewPilotData>("<all><Pilot id='" + wide + "'><Guider/></Pilot></all>").GetList(), IsEmpty());
+    EXPECT_THAT(
+        load<CHolyDatbase>("<Secret><holyMonster n='Carp'/><insert i='" + wide + "'/></Secret>").getAllMonsterData(),
+        IsEmpty());
+    // What follows a refused row has no record to add to.
+    EXPECT_THAT(load<CEctypeXML>(std::string("<all><ECTYPEID a=\"5\"/><ECTYPEID a=\"") + kTooWide +
+                                 "\"/><GOODS a=\"9\"/></all>")
+                    .GetList(),
+                ElementsAre(Pair(5, testing::Field(&ECTYPECELL::drops, IsEmpty()))));
+}
+
+// A picture's opacity is a whole number of which the low 8 bits count, without a word.
+TEST_F(Tables, APicturesOpacityKeepsItsLowEightBits) {
+    std::string console;
+    setLogSink([&console](std::string_view line) { console.append(line) += '\n'; });
+    const auto& animations = load<CPicAnimation>(R"(<all><a name="7"/><f id="0"/>
+        <pic n="0"/><opacity v="300"/><pic n="1"/><opacity v="-1"/><pic n="2"/><opacity v="128"/></all>)");
+    setLogSink(nullptr);
+    ASSERT_NE(animations.Find(7), nullptr);
+    const auto& pictures = animations.Find(7)->frames.at(0).pictures;
+    EXPECT_THAT(pictures, ElementsAre(Pair(0, testing::Field(&PICTUREATTRIBUTE::opacity, 44)),
+                                      Pair(1, testing::Field(&PICTUREATTRIBUTE::opacity, 255)),
+                                      Pair(2, testing::Field(&PICTUREATTRIBUTE::opacity, 128))));
+    EXPECT_EQ(console, "");
+}
+
+// A loader whose root flag stays set reads the root of its second file as a row; one whose flag is reset does not.
+TEST_F(Tables, ARootFlagThatStaysSetReadsTheSecondFilesRoot) {
+    m_folder.write("a.xml", R"(<card id="1"><card id="2"/></card>)");
+    m_folder.write("b.xml", R"(<card id="3"><card id="4"/></card>)");
+    CCardMapXML cards;
+    ASSERT_TRUE(cards.Load("a.xml") && cards.Load("b.xml"));
+    EXPECT_THAT(cards.GetList(), ElementsAre(Key(2), Key(3), Key(4)));
+
+    m_folder.write("c.xml", R"(<Connect server="root" port="1"><Connect server="a" port="2"/></Connect>)");
+    m_folder.write("d.xml", R"(<Connect server="root" port="3"/>)");
+    CAppConfig config;
+    ASSERT_TRUE(config.Load("c.xml") && config.Load("d.xml"));
+    EXPECT_EQ(config.server(), "a");
+    EXPECT_EQ(config.port(), 2);
+}
+
+// The two readers that say so when they cannot start.
+TEST_F(Tables, TheHolyMonsterAndVipReadersSayWhenTheyCannotStart) {
+    std::string console;
+    setLogSink([&console](std::string_view line) { console.append(line) += '\n'; });
+    CHolyDatbase holy;
+    holy.Load("none.xml");
+    CCVipDescribeXML vip;
+    vip.Load("none.xml");
+    m_folder.write("some.xml", "<VIP><Other/><Vip1 t=\"a\"/></VIP>");
+    const std::string before = console;
+    vip.Load("some.xml");
+    holy.Load("some.xml");
+    setLogSink(nullptr);
+    EXPECT_NE(before.find("加载神兽配置失败！\n"), std::string::npos) << before;
+    EXPECT_NE(before.find("加载VIP介绍配置失败！\n"), std::string::npos) << before;
+    EXPECT_EQ(console, before);
+    (void)assets::misses();
 }
 
 TEST_F(Tables, CountsNeverReachPastTheAttributes) {
@@ -275,11 +391,12 @@ TEST_F(Tables, AHolyMonsterNeedsItsInsertAndTheFirstOfAnIdStays) {
 TEST_F(Tables, VipLevelsAreReadFromElementNames) {
     const auto& vip =
         load<CCVipDescribeXML>(R"(<VIP><UserLvGetVip UserLv="10" b="20"/><Getvip WayOne="one"/><Getvip x="two"/>
-        <Other/><Vip8 t="a" n="80"/><Vip8 t="b" n="1"/><ab t="too short"/><Other/><Vip10 t="read as level 1"/>
+        <Other/><Vip8 t="a" n="80"/><Vip8 t="b" n="1"/><ab t="too short"/><Vip t="no digits"/><Other/><Vip10 t="read as level 1"/>
         <Other/><Vip9 t="c" n="90"/><Vip10 t="d" n="100"/></VIP>)");
     const auto shared = FieldsAre(100, ElementsAre("c", "d"));
     EXPECT_THAT(vip.GetVipData(),
-                FieldsAre("one", "two", ElementsAre(FieldsAre(80, ElementsAre("a", "b")), shared, shared), 10, 20));
+                FieldsAre("one", "two", ElementsAre(FieldsAre(80, ElementsAre("a", "b", "no digits")), shared, shared),
+                          10, 20));
 }
 
 TEST_F(Tables, AnEffectOfTheSecondFileReplacesItsNamesake) {
@@ -298,6 +415,10 @@ TEST_F(Tables, AnAnimationCodeIsAGroupAndAnEntry) {
     EXPECT_THAT(*animations.Find(1503), FieldsAre("1", "2", "4", "5", false));
     EXPECT_EQ(animations.Find(1504), nullptr);
     EXPECT_EQ(animations.Find(1603), nullptr);
+    // Nor does a group or an entry whose id is refused fall into group 0.
+    const auto& refused = load<CSkillAnimationConfig>(R"(<all><SkillType id="99999999999"/><AllValues type="3" a="1"/>
+        <SkillType id="2"/><AllValues type="99999999999" a="1"/></all>)");
+    EXPECT_THAT(refused.GetList(), testing::Each(Pair(testing::_, IsEmpty())));
 }
 
 TEST_F(Tables, ALaterTutorialReplacesItsNamesakeWithItsSteps) {

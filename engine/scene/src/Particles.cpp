@@ -1,8 +1,11 @@
 #include "engine/Particles.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <string>
 
 #include "engine/Assets.h"
 #include "engine/Canvas.h"
@@ -20,6 +23,32 @@ Point direction(float degrees) {
 
 std::uint8_t toByte(float fraction) {
     return static_cast<std::uint8_t>(std::clamp(fraction, 0.0f, 1.0f) * 255);
+}
+
+// A number that the whole text gives, white space aside, and is finite.
+std::optional<float> finite(std::string_view text) {
+    constexpr std::string_view kSpace = " \t\r\n";
+    text.remove_prefix(std::min(text.find_first_not_of(kSpace), text.size()));
+    text.remove_suffix(text.size() - std::min(text.find_last_not_of(kSpace) + 1, text.size()));
+    float value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc() && stop == end && std::isfinite(value) ? std::optional(value) : std::nullopt;
+}
+
+// Why a description is refused, or nothing.
+std::string refusal(const Plist& description) {
+    const std::string& most = description["maxParticles"].text;
+    // A larger count than the emitter holds is drawn with what it holds; this many is no emitter's.
+    constexpr float kNoEmittersCount = 100000;
+    if (const auto count = finite(most); !count || *count < 0 || *count > kNoEmittersCount) {
+        return "maxParticles " + most + " is not a count from 0 to " +
+               std::to_string(static_cast<int>(kNoEmittersCount));
+    }
+    if (const std::string& duration = description["duration"].text; !duration.empty() && !finite(duration)) {
+        return "duration " + duration + " is not a number of seconds";
+    }
+    return {};
 }
 
 }  // namespace
@@ -132,7 +161,15 @@ void ParticleSystem::draw(Canvas& canvas) {
 }
 
 ParticleSystem* particles(std::string_view plist, ParticleOptions options) {
-    const auto description = Plist::load(plist);
+    std::optional<Plist> description;
+    // A copy that asks for what no emitter does gives way to the next folder's, as a damaged one does.
+    for (std::string source; (description = Plist::load(plist, &source));) {
+        const std::string why = refusal(*description);
+        if (why.empty()) {
+            break;
+        }
+        assets::reportDamaged(source, why);
+    }
     const TexturePtr texture =
         description ? textures::load(assets::beside(plist, (*description)["textureFileName"].text)) : nullptr;
     if (!texture) {

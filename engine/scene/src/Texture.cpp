@@ -5,6 +5,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <string>
 
 #include "engine/Assets.h"
 #include "engine/Lasting.h"
@@ -117,13 +118,28 @@ bool isWholePicture(const std::string& path) {
 }
 
 // Only the header is read: most pictures of an atlas or a list are loaded long before they are drawn, if ever.
-std::optional<Size> readPictureSize(const std::string& path) {
-    constexpr float kLargestSide = 16384;
+struct PictureSize {
+    std::optional<Size> size;
+    std::string refusal;  // for a picture that is whole but larger than one may be
+};
+
+PictureSize readPictureSize(const std::string& path) {
+    // Far more than any screen needs, and a quarter of a gigabyte of pixels once decoded.
+    constexpr float kLargestSide = 8192;
+    constexpr float kMostPixels = 8192.0f * 8192;
     std::ifstream file(path, std::ios::binary);
     const auto start = readNumber(file, 2);
     const Size size = start == kPngStart ? readPngSize(file) : start == kJpegStart ? readJpegSize(file) : Size();
-    const bool sane = !Rect({}, size).empty() && size.width <= kLargestSide && size.height <= kLargestSide;
-    return file && sane ? std::optional(size) : std::nullopt;
+    if (!file || Rect({}, size).empty()) {
+        return {};
+    }
+    if (size.width > kLargestSide || size.height > kLargestSide || size.width * size.height > kMostPixels) {
+        const auto whole = [](float side) { return std::to_string(static_cast<long>(side)); };
+        return {{},
+                "a picture of " + whole(size.width) + " x " + whole(size.height) + ", larger than the " +
+                    whole(kLargestSide) + " x " + whole(kLargestSide) + " that a picture may have"};
+    }
+    return {size, {}};
 }
 
 FramePtr readFrame(const Plist& entry, const TexturePtr& texture) {
@@ -153,12 +169,14 @@ TexturePtr textures::load(std::string_view path) {
     // A damaged copy gives way to the next folder's. A copy that hides another is read whole, since the size of a
     // damaged one would stay with the picture that is drawn in its place.
     while (const auto file = assets::find(path)) {
-        const auto size = readPictureSize(*file);
+        const auto [size, refusal] = readPictureSize(*file);
         if (size && (!assets::hidesAnother(path, *file) || isWholePicture(*file))) {
             return caches().textures[std::string(path)] =
                        std::make_shared<Texture>(Texture{std::string(path), *size, *file});
         }
-        assets::reportDamaged(*file, size ? "a PNG or JPEG picture cut short or spoilt" : "not a PNG or JPEG picture");
+        assets::reportDamaged(*file, !refusal.empty() ? refusal
+                                     : size           ? "a PNG or JPEG picture cut short or spoilt"
+                                                      : "not a PNG or JPEG picture");
     }
     assets::reportMiss("picture", path);
     return nullptr;

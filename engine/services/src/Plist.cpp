@@ -73,9 +73,9 @@ std::vector<float> Plist::numbers(std::size_t count) const {
     return values;
 }
 
-std::optional<Plist> Plist::load(std::string_view assetName) {
+std::optional<Plist> Plist::load(std::string_view assetName, std::string* source) {
     PlistReader reader;
-    if (!parseXmlAsset(assetName, reader)) {
+    if (!parseXmlAsset(assetName, reader, source)) {
         return {};
     }
     return reader.takeRoot();

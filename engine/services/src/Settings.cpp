@@ -1,5 +1,7 @@
 #include "engine/Settings.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,13 +10,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
-#include <optional>
 #include <set>
-#include <sstream>
+#include <utility>
 
 #include "PlainFile.h"
 #include "engine/Lasting.h"
 #include "engine/Log.h"
+#include "engine/SystemMessage.h"
 
 namespace tavik {
 namespace {
@@ -26,12 +28,6 @@ constexpr int kHex = 16;
 constexpr std::size_t kLargestFile = std::size_t{4} << 20;
 
 using Values = std::map<std::string, std::string>;
-
-// The files that were found spoilt and could not be set aside.
-struct Unsaved {
-    std::mutex mutex;
-    std::set<std::string> paths;
-};
 
 std::string escape(std::string_view text) {
     constexpr std::string_view kDigits = "0123456789ABCDEF";
@@ -59,33 +55,150 @@ std::string unescape(std::string_view text) {
     return result;
 }
 
-std::optional<Values> parse(std::istream& file) {
+struct Parsed {
     Values values;
-    for (std::string line; std::getline(file, line);) {
+    bool whole = false;  // every line sound, up to the closing one
+};
+
+// Every sound "key=value" line is read, even from a file that is damaged further on: a missing closing line, a line
+// cut short at the end or a spoilt one in the middle loses only itself.
+Parsed parse(std::string_view bytes) {
+    Parsed parsed;
+    bool sound = true;
+    while (!bytes.empty()) {
+        const auto end = bytes.find('\n');
+        if (end == bytes.npos) {
+            return parsed;  // cut short: the last line may have lost its end
+        }
+        const std::string_view line = bytes.substr(0, end);
+        bytes.remove_prefix(end + 1);
         if (line == kClosingLine) {
-            return values;
+            parsed.whole = sound;
+            return parsed;
         }
         const auto equals = line.find('=');
         if (equals == line.npos) {
-            break;
+            sound = false;
+            continue;
         }
-        values[unescape(line.substr(0, equals))] = unescape(line.substr(equals + 1));
+        parsed.values[unescape(line.substr(0, equals))] = unescape(line.substr(equals + 1));
     }
-    return {};
+    return parsed;
 }
 
-bool replaceFile(const std::string& path, std::string_view bytes) {
+// The first free name of "PATH.damaged", "PATH.damaged.2", ...: an earlier copy is never replaced.
+constexpr int kMostCopies = 1000;
+
+std::string copyName(const std::string& path, int number) {
+    return path + ".damaged" + (number == 1 ? "" : '.' + std::to_string(number));
+}
+
+// Moves the file (whatever it is) to a free copy name, or leaves a second name on it where `keepInPlace` asks and
+// the folder allows. The copy's name, or the reason it could not be made.
+struct SetAside {
+    std::string copy;
+    std::string reason;
+    int error = 0;
+};
+
+SetAside setAside(const std::string& path, bool keepInPlace) {
+    for (int number = 1; number <= kMostCopies; ++number) {
+        const std::string copy = copyName(path, number);
+        if (keepInPlace && link(path.c_str(), copy.c_str()) == 0) {
+            return {copy, {}};
+        }
+        if (!keepInPlace || errno != EEXIST) {
+            if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, copy.c_str(), RENAME_NOREPLACE) == 0) {
+                return {copy, {}};
+            }
+            // A file system that cannot refuse to replace: look first.
+            if (struct stat taken{}; errno == EINVAL) {
+                if (lstat(copy.c_str(), &taken) == 0) {
+                    errno = EEXIST;
+                } else if (std::rename(path.c_str(), copy.c_str()) == 0) {
+                    return {copy, {}};
+                }
+            }
+        }
+        if (errno != EEXIST) {
+            return {{}, std::strerror(errno), errno};
+        }
+    }
+    return {{}, "there are already " + std::to_string(kMostCopies) + " copies", EEXIST};
+}
+
+// What to do about a store that cannot be written, by the system's reason.
+std::string cure(int error, const std::string& folder) {
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT: return "free some space on the disk of " + folder;
+        case EACCES:
+        case EPERM:
+        case EROFS: return "make " + folder + " writable";
+        case EEXIST: return "move the old copies out of " + folder;
+        default: return "check " + folder;
+    }
+}
+
+std::string folderOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == path.npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The player hears once that nothing will be kept; the console names each store.
+struct Unsaved {
+    std::mutex mutex;
+    std::set<std::string> paths;
+    bool told = false;
+};
+
+void cannotSave(const std::string& path, const std::string& line) {
+    auto& unsaved = lasting<Unsaved>();
+    bool tell = false;
+    {
+        const std::lock_guard lock(unsaved.mutex);
+        if (!unsaved.paths.insert(path).second) {
+            return;
+        }
+        tell = !std::exchange(unsaved.told, true);
+    }
+    logLine(line);
+    if (tell) {
+        showSystemMessage("Progress on this machine cannot be saved: " + path +
+                              " cannot be written. The console says why and what to do.",
+                          "Cannot save");
+    }
+}
+
+// Writes a temporary file beside the old one and renames it over the old one only when whole. 0, or the system's
+// error.
+int replaceFile(const std::string& path, std::string_view bytes) {
     std::string temporary = path + ".XXXXXX";
     const int file = mkstemp(temporary.data());  // readable by its owner only
     if (file < 0) {
-        return false;
+        return errno;
     }
-    const bool written = write(file, bytes.data(), bytes.size()) == std::ssize(bytes) && fsync(file) == 0;
-    if (close(file) == 0 && written && std::rename(temporary.c_str(), path.c_str()) == 0) {
-        return true;
+    int error = 0;
+    for (std::string_view left = bytes; !left.empty() && error == 0;) {
+        const ssize_t wrote = write(file, left.data(), left.size());
+        if (wrote > 0) {
+            left.remove_prefix(static_cast<std::size_t>(wrote));
+        } else if (wrote == 0 || errno != EINTR) {
+            error = wrote == 0 ? EIO : errno;
+        }
     }
+    if (error == 0 && fsync(file) != 0) {
+        error = errno;
+    }
+    if (close(file) != 0 && error == 0) {
+        error = errno;
+    }
+    if (error == 0 && std::rename(temporary.c_str(), path.c_str()) == 0) {
+        return 0;
+    }
+    error = error == 0 ? errno : error;
     std::remove(temporary.c_str());
-    return false;
+    return error;
 }
 
 }  // namespace
@@ -94,33 +207,38 @@ void Settings::open(std::string path) {
     m_path = std::move(path);
     m_values.clear();
     m_saving = true;
+    m_damaged = false;
+    m_damagedCopy.clear();
     const PlainFile contents = readPlainFile(m_path, kLargestFile);
-    std::string why = contents.refusal;
+    if (!contents.bytes && contents.refusal.empty()) {
+        return;  // a first start
+    }
     if (contents.bytes) {
-        std::istringstream lines(*contents.bytes);
-        if (auto values = parse(lines)) {
-            m_values = std::move(*values);
+        Parsed parsed = parse(*contents.bytes);
+        m_values = std::move(parsed.values);
+        if (parsed.whole) {
             return;
         }
-        why = {};
-    } else if (why.empty()) {
+    }
+    m_damaged = true;
+    const std::string what = contents.bytes ? "damaged file " + m_path + " (" + std::to_string(m_values.size()) +
+                                                  (m_values.size() == 1 ? " value" : " values") + " read)"
+                                            : "settings file " + m_path + ' ' + contents.refusal;
+    // A plain file stays where it is until the values read from it are written whole in its place.
+    const SetAside aside = setAside(m_path, contents.bytes.has_value());
+    if (!aside.copy.empty()) {
+        m_damagedCopy = aside.copy;
+        logLine(what, ": set aside as ", aside.copy);
+        if (contents.bytes) {
+            flush();
+        }
         return;
     }
-    const std::string what = why.empty() ? "damaged file " + m_path : "settings file " + m_path + ' ' + why;
-    const std::string aside = m_path + ".damaged";
-    if (std::rename(m_path.c_str(), aside.c_str()) == 0) {
-        logLine(what, ": set aside as ", aside);
-        return;
-    }
-    const std::string reason = std::strerror(errno);
     m_saving = false;
-    // Several stores may open one file: the game is told once what it will not save.
-    auto& unsaved = lasting<Unsaved>();
-    const std::lock_guard lock(unsaved.mutex);
-    if (unsaved.paths.insert(m_path).second) {
-        logLine(what, ", and cannot be set aside as ", aside, " (", reason,
-                "): running on defaults, which will not be saved");
-    }
+    m_damagedCopy = m_path;
+    cannotSave(m_path, what + ", and cannot be set aside as " + copyName(m_path, 1) + " (" + aside.reason +
+                           "): running on what could be read, which will not be saved; to save again, " +
+                           cure(aside.error, folderOf(m_path)));
 }
 
 int Settings::getInteger(const std::string& key, int fallback) const {
@@ -154,11 +272,13 @@ bool Settings::flush() {
         bytes += escape(key) + '=' + escape(value) + '\n';
     }
     bytes.append(kClosingLine) += '\n';
-    const bool saved = replaceFile(m_path, bytes);
-    if (!saved) {
-        logLine("cannot write ", m_path);
+    const int error = replaceFile(m_path, bytes);
+    if (error != 0) {
+        cannotSave(m_path, "cannot write " + m_path + " (" + std::strerror(error) +
+                               "): progress on this machine cannot be saved until you " +
+                               cure(error, folderOf(m_path)) + ", or choose another folder for the game's files");
     }
-    return saved;
+    return error == 0;
 }
 
 Settings& settings() {

@@ -19,7 +19,8 @@ struct Plist {
     // The numbers of a text such as "{{2,4},{80,80}}", padded with zeros to `count`.
     std::vector<float> numbers(std::size_t count) const;
 
-    static std::optional<Plist> load(std::string_view assetName);
+    // `source`, when given, is told which copy was read.
+    static std::optional<Plist> load(std::string_view assetName, std::string* source = nullptr);
 };
 
 }  // namespace tavik

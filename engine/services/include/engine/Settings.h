@@ -8,10 +8,17 @@ namespace tavik {
 // A small key/value store, kept in a file that only its owner can read.
 class Settings {
 public:
-    // Until a file is opened the values live in memory only. Only a plain file of sane size is read: a damaged one,
-    // or anything else in its place, is set aside. When it cannot be, the store keeps to its defaults and never
-    // writes over it.
+    // Until a file is opened the values live in memory only. Only a plain file of sane size is read. Of a damaged
+    // one every sound line is kept, and written back whole; the damaged file, or anything else in its place, is set
+    // aside as a numbered copy that never replaces an earlier one. When it cannot be, the store keeps what it could
+    // read and never writes over it. A store that cannot be written says so on the console, and the player is told
+    // once.
     void open(std::string path);
+
+    // Whether the file that open() found was damaged, and where it is kept now: the copy it was set aside as, or
+    // its own place when it could not be moved.
+    bool wasDamaged() const { return m_damaged; }
+    const std::string& damagedCopy() const { return m_damagedCopy; }
 
     int getInteger(const std::string& key, int fallback = 0) const;
     std::string getString(const std::string& key, const std::string& fallback = {}) const;
@@ -26,6 +33,8 @@ private:
     std::string m_path;
     std::map<std::string, std::string> m_values;
     bool m_saving = true;
+    bool m_damaged = false;
+    std::string m_damagedCopy;
 };
 
 // The game's store.
