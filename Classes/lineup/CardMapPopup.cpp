@@ -90,8 +90,8 @@ HANDBOOK* CCardMapPopup::handbook() const {
 }
 
 void CCardMapPopup::loadStaticUI(const CARDMAPXML& card) {
-    Node* background = openModal(nineSlice("ui/uiback.png"), {.priority = m_touchPriority, .pop = false});
-    background->setTag(kBackgroundTag);
+    Node* background =
+        openModal(nineSlice("ui/uiback.png"), {.priority = m_touchPriority, .pop = false, .panelTag = kBackgroundTag});
     m_closeButton = place(background, getButton(kCloseButton, [this] { clearLayer(); }, {.priority = m_touchPriority}),
                           {797, 510}, {.z = 2, .tag = kCloseTag});
     CardFace face = faceOf(card);

@@ -128,7 +128,9 @@ void CSysSetLayer::turn(int senderTag) {
 
 void CSysSetLayer::loadDynamicUI(int tag) {
     const bool music = tag == kMusicTag;
-    frame()->removeChildByTag(tag);
+    if (Node* panel = frame()) {
+        panel->removeChildByTag(tag);
+    }
     CCButton* button = getButton(lookOf(music ? &_SysCfg::sound : &_SysCfg::effect), [this, tag] { turn(tag); },
                                  {.priority = kButtonPriority});
     place(frame(), button, {310, music ? 246 : 126}, {.tag = tag});

@@ -4,9 +4,11 @@
 #include "core/Text.h"
 #include "data/Backpacks.h"
 #include "engine/Label.h"
+#include "engine/Texture.h"
 #include "lineup/CardMapPopup.h"
 #include "lineup/NewCardMapData.h"
 #include "support/Journey.h"
+#include "support/PackWithout.h"
 #include "support/Tags.h"
 #include "support/Town.h"
 #include "support/Wire.h"
@@ -259,6 +261,22 @@ TEST_F(SoulsJourney, AFullPackRefusesToCombine) {
     ASSERT_NE(countBox, nullptr);
     EXPECT_EQ(countBox->getChildByTag<Label>(CCardMapPopup::kCountTag)->getString(), entry.countText());
     expectRefusal({685, 115}, "@CARD_PACKAGEFULL");
+}
+
+// Without its background picture the card popup is only its shade: nothing of it floats on the handbook.
+TEST_F(SoulsJourney, ACardPopupWithoutItsBackgroundShowsNothingOfIt) {
+    enterWith({}, {{1211, 10}});
+    openFunction(game(), TownId::Handbook);
+    const Node* picture = game().until("icon/card/1211.png");
+    const PackWithout pack{"ui/uiback.png"};
+    pack.use();
+    textures::drop("ui/uiback.png");
+    expectMissing("ui/uiback.png");
+    game().tap(stage::touchPoint(*picture));
+    const Node* popup = game().until("CCardMapPopup");
+    game().wait(0.5f);
+    EXPECT_EQ(popup->getChildByTag(CCardMapPopup::kBackgroundTag), nullptr);
+    EXPECT_EQ(stage::find("ui/closeTips1.png", const_cast<Node*>(popup)), nullptr);
 }
 
 TEST_F(SoulsJourney, ResolvingTheLastCardOfAPageTurnsBack) {
