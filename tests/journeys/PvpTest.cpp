@@ -36,6 +36,9 @@ protected:
 TEST_F(Pvp, AChallengeIsBoughtFoughtAndRewarded) {
     open(TownId::Arena, R"({"premium": 100, "arena": {"day": {"challengesLeft": 0}}})");
     scene().setFightSpeed(FightSpeed::Treble);
+    // The type tabs carry their type.
+    expectTags(stage::find("CArenaManage"),
+               {{{1, 1000003}, text("Q_JD")}, {{2, 1000003}, text("W_PUTONG")}, {{3, 1000003}, text("Q_KN")}});
     game().tap("@Q_JD");
     game().tap("ui/addpower.png");
     for (int more = 0; more < 4; ++more) {
