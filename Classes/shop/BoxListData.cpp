@@ -1,4 +1,5 @@
 #include "shop/BoxListData.h"
+#include "core/Saturating.h"
 
 #include <algorithm>
 #include <utility>
@@ -80,7 +81,8 @@ void giveReward(CPackage& in, ItemKind kind) {
         in.text(kIconWidth);  // icon
         const std::uint32_t amount = in.u32();
         if (!in.overrun()) {
-            (kind == ItemKind::Coins ? player().coins : player().premium) += amount;
+            std::uint32_t& purse = kind == ItemKind::Coins ? player().coins : player().premium;
+            purse = addSaturated(purse, amount);
             announceGain(name, amount);
         }
     } else if (kind == ItemKind::Goods) {

@@ -120,6 +120,19 @@ TEST_F(Gains, AFriendsRewardEndsTheFriendsGuideOnlyWhenItSucceeds) {
     EXPECT_EQ(player().friendship, 10);
 }
 
+TEST_F(Gains, CountsThatTheServerAddsToStopAtTheirBounds) {
+    inputDataToArticlePackage({.goodsId = 1, .count = 0xFFFFFFF0}, 1000);
+    player().friendship = std::numeric_limits<int>::max() - 1;
+    player().coins = 0xFFFFFFF0;
+
+    receive(hexBytes("0649 0000 01 01 FFFF"));                       // a friend's reward
+    receive(hexBytes("08FD 07D0 0001 FFFFFFFF"));                    // a sale of another stack
+    receive(hexBytes("076D 02 01 03E8 0001 00000000 000000FF 00"));  // gained goods
+    EXPECT_EQ(player().friendship, std::numeric_limits<int>::max());
+    EXPECT_EQ(player().coins, std::numeric_limits<std::uint32_t>::max());
+    EXPECT_EQ(getGoodsDataById(1)->count, std::numeric_limits<std::uint32_t>::max());
+}
+
 TEST_F(Gains, RewardPagesAddUpInOneStore) {
     EXPECT_EQ(answerTo("0839 0001 01 'Day 1'20 05 0000 0000000A 01 0FA1 00000001 02 0063 00000001 00  0000 01"),
               hexBytes("0838 01"));

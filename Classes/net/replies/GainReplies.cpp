@@ -1,4 +1,5 @@
 #include "core/MainScene.h"
+#include "core/Saturating.h"
 #include "core/Text.h"
 #include "core/Ui.h"
 #include "data/AddArticle.h"
@@ -207,7 +208,7 @@ void CConnecter::ApFriendReward(CPackage& message) {
     const auto reward = message.read<FriendReward>();
     const int amount = message.u16();
     if (reward == FriendReward::Friendship) {
-        player().friendship += amount;
+        player().friendship = addSaturated(player().friendship, amount);
         if (scene().getFriendManage()) {
             scene().getFriendManage()->renewFriendship();
         }
