@@ -10,6 +10,7 @@
 #include "data/AppDataRecive.h"
 #include "data/Backpacks.h"
 #include "data/ItemTables.h"
+#include "net/PageBound.h"
 #include "net/Request.h"
 #include "shop/BoxExchangeShop.h"
 #include "shop/BoxShopOrExchangeList.h"
@@ -186,7 +187,7 @@ void CBoxListData::receiveExchangeKey(CPackage& in) {
 
 void CBoxListData::receiveTodatShopData(CPackage& in) {
     appendOffers(in, m_todaysGoods);
-    if (!in.flag()) {
+    if (askForNextPage(Reply::TodaysBoxShop, !in.flag())) {
         return request(Request::TodaysBoxShop).sendAndWait();
     }
     openTodayList(TodayList::Shop);
@@ -194,7 +195,7 @@ void CBoxListData::receiveTodatShopData(CPackage& in) {
 
 void CBoxListData::receiveTodayExchangeData(CPackage& in) {
     appendExchanges(in, m_todaysExchanges);
-    if (!in.flag()) {
+    if (askForNextPage(Reply::TodaysBoxExchanges, !in.flag())) {
         return request(Request::TodaysBoxExchanges).sendAndWait();
     }
     openTodayList(TodayList::Exchanges);

@@ -16,6 +16,7 @@
 #include "holy/RecoverVigor.h"
 #include "holy/UseNotFightToken.h"
 #include "net/Connecter.h"
+#include "net/PageBound.h"
 #include "net/Request.h"
 #include "shop/BoxMerchant.h"
 #include "shop/BoxShopBuyFrame.h"
@@ -228,7 +229,7 @@ void CConnecter::newDailyReward(CPackage& message) {
         scene().setRewardData(std::make_shared<CRewardData>(kFirstTab));
     }
     scene().getRewardData()->getRewardData(message);
-    if (message.flag()) {
+    if (askForNextPage(Reply::RewardList, message.flag())) {
         return request(Request::RewardList).u8(kFirstTab).sendAndWait();
     }
     if (!scene().getRewardPanel()) {
