@@ -9,6 +9,7 @@
 #include "data/RewardData.h"
 #include "data/TollgateData.h"
 #include "data/WorldChatData.h"
+#include "engine/Log.h"
 #include "net/ReplyFlags.h"
 
 namespace tavik {
@@ -131,6 +132,19 @@ TEST_F(Gains, CountsThatTheServerAddsToStopAtTheirBounds) {
     EXPECT_EQ(player().friendship, std::numeric_limits<int>::max());
     EXPECT_EQ(player().coins, std::numeric_limits<std::uint32_t>::max());
     EXPECT_EQ(getGoodsDataById(1)->count, std::numeric_limits<std::uint32_t>::max());
+}
+
+TEST_F(Gains, APictureNameFromTheServerReachesTheConsoleEscaped) {
+    std::vector<std::string> console;
+    setLogSink([&console](std::string_view line) { console.emplace_back(line); });
+    // The icon "ESC [2J" (clear the screen), a byte that is no UTF-8, ".png".
+    receive(hexBytes("076D 02 04 0000 'Coins'20 02 1B5B324AFF2E706E67000000 000003E8 00"));
+    setLogSink(nullptr);
+
+    EXPECT_THAT(console, testing::Contains(testing::HasSubstr("/\\x1b[2J\xEF\xBF\xBD.png\"")));
+    for (const std::string& line : console) {
+        EXPECT_EQ(line.find_first_of("\x1b\xff"), std::string::npos) << line;
+    }
 }
 
 TEST_F(Gains, RewardPagesAddUpInOneStore) {
