@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "data/ActivityData.h"
 #include "data/AddArticle.h"
 #include "data/AppDataRecive.h"
 #include "data/Backpacks.h"
@@ -132,6 +133,13 @@ TEST_F(Gains, CountsThatTheServerAddsToStopAtTheirBounds) {
     EXPECT_EQ(player().friendship, std::numeric_limits<int>::max());
     EXPECT_EQ(player().coins, std::numeric_limits<std::uint32_t>::max());
     EXPECT_EQ(getGoodsDataById(1)->count, std::numeric_limits<std::uint32_t>::max());
+
+    // An activity that opens in 2^32 - 1 minutes, on a page that says more follow.
+    receive(
+        hexBytes("070F 00000065 00 00 FFFFFFFF 'Cave'30 'cave'12 00 0000 05 03 00000000 00000000 00 0000 ''128 "
+                 "00000000 01"));
+    ASSERT_EQ(CActivityData::Get()->GetTollPack().size(), 1U);
+    EXPECT_EQ(CActivityData::Get()->GetTollPack()[0].secondsLeft, std::numeric_limits<std::uint32_t>::max());
 }
 
 TEST_F(Gains, APictureNameFromTheServerReachesTheConsoleEscaped) {

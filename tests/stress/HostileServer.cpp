@@ -11,6 +11,7 @@
 #include "core/MainScene.h"
 #include "engine/Director.h"
 #include "net/Connecter.h"
+#include "net/MessageIds.h"
 
 namespace tavik {
 namespace {
@@ -61,6 +62,53 @@ std::vector<Bytes> readReplies(const std::string& path) {
     return replies;
 }
 
+// The replies whose handlers add a number of theirs to a count that the game keeps (coins, premium, friendship, goods).
+bool addsToACount(int id) {
+    constexpr Reply kAdders[] = {Reply::FriendReward,        Reply::SkillSold,       Reply::EquipSold,
+                                 Reply::GoodsSold,           Reply::FragmentsSold,   Reply::GoodsGained,
+                                 Reply::GoodsAndLevelGained, Reply::DailyGoods,      Reply::FightResult,
+                                 Reply::Cornucopia,          Reply::BoxExchangeMade, Reply::TeamGains};
+    return std::ranges::find(kAdders, static_cast<Reply>(id)) != std::end(kAdders);
+}
+
+// The field of that width at that place holding the pattern's bytes: the largest or smallest number it may hold.
+Bytes withField(Bytes reply, std::size_t at, std::size_t width, std::uint8_t first, std::uint8_t rest) {
+    reply[at] = first;
+    std::fill_n(reply.begin() + static_cast<std::ptrdiff_t>(at) + 1, width - 1, rest);
+    return reply;
+}
+
+// Well-formed replies whose numbers are the largest and the smallest a field holds, one field at a time: since the
+// layout is the handler's, every place of the head takes each width in turn. A 32-bit field near the start, where the
+// counts of a record are, is followed at its largest by the replies that add to a count, so that a count that was
+// left at its bound is added to.
+void deliverBounds(HostileServer& server, const Bytes& reply, const std::vector<Bytes>& adders) {
+    constexpr std::size_t kHead = 64;
+    constexpr std::size_t kCounts = 24;
+    constexpr std::size_t kCountWidth = 4;
+    struct Pattern {
+        std::uint8_t first;
+        std::uint8_t rest;
+        bool largest;
+        bool signedOnly;  // the same as another pattern in a single byte
+    };
+    constexpr Pattern kPatterns[] = {
+        {0xFF, 0xFF, true, false}, {0x7F, 0xFF, true, true}, {0x80, 0x00, false, true}, {0x00, 0x00, false, false}};
+    for (std::size_t at = kIdBytes; at < std::min(reply.size(), kIdBytes + kHead); ++at) {
+        for (const std::size_t width : {1U, 2U, 4U}) {
+            for (const Pattern& pattern : kPatterns) {
+                if (at + width > reply.size() || (width == 1 && pattern.signedOnly)) {
+                    continue;
+                }
+                server.deliver(withField(reply, at, width, pattern.first, pattern.rest));
+                if (pattern.largest && width == kCountWidth && at < kIdBytes + kCounts) {
+                    std::ranges::for_each(adders, [&](const Bytes& adder) { server.deliver(adder); });
+                }
+            }
+        }
+    }
+}
+
 void attack(Driver& game, const Bytes& reply, int count, const std::vector<Bytes>& others, int round) {
     constexpr std::uint32_t kIdsInASeed = 0x10000;
     const auto seed = static_cast<std::uint32_t>(idOf(reply)) + kIdsInASeed * static_cast<std::uint32_t>(round);
@@ -70,6 +118,10 @@ void attack(Driver& game, const Bytes& reply, int count, const std::vector<Bytes
         server.deliver(server.mutated(reply));
         server.deliver({reply.begin(), end});
     }
+    std::vector<Bytes> adders;
+    std::ranges::copy_if(others, std::back_inserter(adders),
+                         [](const Bytes& other) { return addsToACount(idOf(other)); });
+    deliverBounds(server, reply, adders);
     while (server.delivered() < count && !director().hasEnded()) {
         const bool own = others.empty() || server.delivered() < count / 2;
         server.deliver(server.mutated(own ? reply : others[random.below(static_cast<int>(others.size()))]));
