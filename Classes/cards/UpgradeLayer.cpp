@@ -245,7 +245,7 @@ void CUpgradeLayer::addSaverCall(int index) {
         m_atMax = true;
         return refuseFeed("J_KAPAIDADAOZGJ");
     }
-    if (player().coins < m_coinCost + feedingCost(index)) {
+    if (player().coins < addSaturated(m_coinCost, feedingCost(index))) {
         return refuseFeed("J_TONGQIANBZ");
     }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -79,33 +80,35 @@ Bytes withField(Bytes reply, std::size_t at, std::size_t width, std::uint8_t fir
 }
 
 // Well-formed replies whose numbers are the largest and the smallest a field holds, one field at a time: since the
-// layout is the handler's, every place of the head takes each width in turn. A 32-bit field near the start, where the
-// counts of a record are, is followed at its largest by the replies that add to a count, so that a count that was
-// left at its bound is added to.
+// layout is the handler's, every place of the head, where a record's counts are, takes each width in turn (single
+// bytes get their bounds from mutated()). Then the replies that add to a count come after the reply with every field
+// of 32 bits at its largest at once, unsigned and, for each place that such a field may start at, signed.
 void deliverBounds(HostileServer& server, const Bytes& reply, const std::vector<Bytes>& adders) {
-    constexpr std::size_t kHead = 64;
-    constexpr std::size_t kCounts = 24;
+    constexpr std::size_t kHead = 32;
     constexpr std::size_t kCountWidth = 4;
-    struct Pattern {
-        std::uint8_t first;
-        std::uint8_t rest;
-        bool largest;
-        bool signedOnly;  // the same as another pattern in a single byte
-    };
-    constexpr Pattern kPatterns[] = {
-        {0xFF, 0xFF, true, false}, {0x7F, 0xFF, true, true}, {0x80, 0x00, false, true}, {0x00, 0x00, false, false}};
+    constexpr std::array<std::array<std::uint8_t, 2>, 4> kPatterns{{{0xFF, 0xFF}, {0x7F, 0xFF}, {0x80, 0x00}, {0, 0}}};
+    if (reply.size() <= kIdBytes) {
+        return;
+    }
     for (std::size_t at = kIdBytes; at < std::min(reply.size(), kIdBytes + kHead); ++at) {
-        for (const std::size_t width : {1U, 2U, 4U}) {
-            for (const Pattern& pattern : kPatterns) {
-                if (at + width > reply.size() || (width == 1 && pattern.signedOnly)) {
-                    continue;
-                }
-                server.deliver(withField(reply, at, width, pattern.first, pattern.rest));
-                if (pattern.largest && width == kCountWidth && at < kIdBytes + kCounts) {
-                    std::ranges::for_each(adders, [&](const Bytes& adder) { server.deliver(adder); });
+        for (const std::size_t width : {std::size_t{2}, kCountWidth}) {
+            for (const auto& [first, rest] : kPatterns) {
+                if (at + width <= reply.size()) {
+                    server.deliver(withField(reply, at, width, first, rest));
                 }
             }
         }
+    }
+    std::vector<Bytes> largest{withField(reply, kIdBytes, reply.size() - kIdBytes, 0xFF, 0xFF)};
+    for (std::size_t start = 0; start < kCountWidth; ++start) {
+        Bytes& signedLargest = largest.emplace_back(reply);
+        for (std::size_t at = kIdBytes + start; at < reply.size(); ++at) {
+            signedLargest[at] = (at - kIdBytes - start) % kCountWidth == 0 ? 0x7F : 0xFF;
+        }
+    }
+    for (const Bytes& counts : largest) {
+        server.deliver(counts);
+        std::ranges::for_each(adders, [&](const Bytes& adder) { server.deliver(adder); });
     }
 }
 
