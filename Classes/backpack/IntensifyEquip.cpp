@@ -5,6 +5,7 @@
 
 #include "backpack/PageText.h"
 #include "core/MainScene.h"
+#include "core/Saturating.h"
 #include "core/SoundController.h"
 #include "data/Backpacks.h"
 #include "data/QualityColour.h"
@@ -193,7 +194,7 @@ void CIntensifyEquip::responseRenewUi(CPackage& reply) {
         request(strengthened->ownerKey < 1 ? Request::PlayerUpdate : Request::Formation).sendAndWait();
     } else {
         prompt(text("J_ZBQIANGHUASB"));
-        player().coins += m_paid;
+        player().coins = addSaturated(player().coins, m_paid);
     }
     m_paid = 0;
     sound().playEffct(kSound);

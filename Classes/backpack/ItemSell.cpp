@@ -5,6 +5,7 @@
 
 #include "backpack/PackItems.h"
 #include "core/MainScene.h"
+#include "core/Saturating.h"
 #include "core/Ui.h"
 #include "net/Request.h"
 #include "widgets/ItemIcon.h"
@@ -65,7 +66,7 @@ Label* CItemSell::addFigure(std::string_view captionKey, int y, int tag) {
 
 void CItemSell::valueChanged(int count) {
     m_count->setString(std::to_string(count));
-    m_total->setString(std::to_string(m_unitPrice * count));
+    m_total->setString(std::to_string(multiplySaturated(m_unitPrice, count)));
 }
 
 void CItemSell::SellbtnCall() {

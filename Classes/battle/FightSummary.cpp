@@ -2,6 +2,7 @@
 
 #include "battle/rules/FightCardTeamData.h"
 #include "core/MainScene.h"
+#include "core/Saturating.h"
 #include "core/SoundController.h"
 #include "core/Ui.h"
 #include "data/ActivityData.h"
@@ -166,8 +167,8 @@ void CFightSummary::pickUpMoney(std::uint32_t coins, std::uint32_t stones) {
     addEarningsRow(82, "BATTLE_GETITEM", coins, "ui/xianshi.png", stones);
     // Otherwise it comes with the player update that follows every result.
     if (!m_gains.getShowInfo().empty()) {
-        player().coins += coins;
-        player().premium += stones;
+        player().coins = addSaturated(player().coins, coins);
+        player().premium = addSaturated(player().premium, stones);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "battle/RunningFight.h"
 
 #include "battle/rules/FightSteps.h"
+#include "core/Saturating.h"
 #include "engine/Lasting.h"
 #include "engine/ThreadName.h"
 
@@ -63,9 +64,9 @@ void RunningFight::queueStep(int step) {
 
 void RunningFight::pickUp(Drop drop) {
     if (drop.kind == DropKind::Copper) {
-        CFightCardTeamData::getCoin += drop.amount;
+        CFightCardTeamData::getCoin = addSaturated(CFightCardTeamData::getCoin, drop.amount);
     } else if (drop.kind == DropKind::Stone) {
-        CFightCardTeamData::getStone += drop.amount;
+        CFightCardTeamData::getStone = addSaturated(CFightCardTeamData::getStone, drop.amount);
     }
     const auto held = lock();
     if (g_iCoinStoneNum > 0) {

@@ -5,6 +5,7 @@
 #include "cards/AddPotential.h"
 #include "cards/GrowthUi.h"
 #include "core/MainScene.h"
+#include "core/Saturating.h"
 #include "data/Backpacks.h"
 #include "data/GrowthData.h"
 #include "lineup/CardShow.h"
@@ -23,7 +24,7 @@ std::string descriptionOf(CARD_TRAIN_TYPE type) {
 
 void applyChange(const TrainChange& change, std::uint32_t& value) {
     if (change.sign == TrainChange::Sign::Add) {
-        value += change.amount;
+        value = addSaturated(value, change.amount);
     } else if (change.sign == TrainChange::Sign::Subtract) {
         value -= std::min(value, change.amount);
     }

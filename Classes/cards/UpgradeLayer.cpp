@@ -4,6 +4,7 @@
 
 #include "cards/GrowthUi.h"
 #include "core/MainScene.h"
+#include "core/Saturating.h"
 #include "core/SoundController.h"
 #include "data/Backpacks.h"
 #include "data/GrowthData.h"
@@ -246,13 +247,13 @@ void CUpgradeLayer::addSaverCall(int index) {
         m_atMax = true;
         return refuseFeed("J_KAPAIDADAOZGJ");
     }
-    if (player().coins < m_coinCost + feedingCost(index)) {
+    if (player().coins < addSaturated(m_coinCost, feedingCost(index))) {
         return refuseFeed("J_TONGQIANBZ");
     }
 
-    m_expAdded += getExpAddByTag(index);
-    m_coinCost += feedingCost(index);
-    showPreview(card->exp + m_expAdded);
+    m_expAdded = addSaturated(m_expAdded, getExpAddByTag(index));
+    m_coinCost = addSaturated(m_coinCost, feedingCost(index));
+    showPreview(addSaturated(card->exp, m_expAdded));
     addSaverInfo(getExpDanIdByTag(index));
     updateSaverInfo(index);
     if (s_iEatCount == 0) {
@@ -312,7 +313,7 @@ void CUpgradeLayer::applyResult() {
         return;
     }
     m_baseLevel = card->level;
-    card->level += upgrade.levelsGained;
+    card->level = addSaturated(card->level, upgrade.levelsGained);
     card->hp = upgrade.hp;
     card->attack = upgrade.attack;
     card->defence = upgrade.defence;

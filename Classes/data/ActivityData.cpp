@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/Saturating.h"
 #include "net/Package.h"
 
 namespace tavik {
@@ -13,7 +14,7 @@ ACTIVITY readActivity(CPackage& in, std::uint32_t id) {
     activity.id = id;
     activity.triesDone = in.u8();
     activity.closed = in.flag();
-    activity.secondsLeft = in.u32() * 60;
+    activity.secondsLeft = multiplySaturated(in.u32(), 60);
     activity.name = in.text(kTitleWidth);
     activity.iconName = in.text(kIconWidth);
     activity.plateStyle = in.u8();

@@ -4,6 +4,7 @@
 
 #include "core/CardRules.h"
 #include "core/MainScene.h"
+#include "core/Saturating.h"
 #include "data/CardManager.h"
 #include "data/ItemTables.h"
 #include "lineup/HelperData.h"
@@ -38,7 +39,7 @@ bool putSingle(Pack<Record>& pack, const Record& record, int key, const std::str
 /// Tells whether the stack is new.
 bool putStack(Pack<ARTICLEDATA>& pack, const ARTICLEDATA& goods, int key) {
     if (auto* stack = pack.find(key)) {
-        stack->count += goods.count;
+        stack->count = addSaturated(stack->count, goods.count);
         return false;
     }
     return pack.put(key, goods);

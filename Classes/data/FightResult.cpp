@@ -3,6 +3,7 @@
 
 #include "core/CardRules.h"
 #include "core/MainScene.h"
+#include "core/Saturating.h"
 #include "core/Text.h"
 #include "data/AddArticle.h"
 #include "data/AppDataRecive.h"
@@ -53,7 +54,7 @@ void readLootedCoins(CPackage& in, LootedCoins& coins) {
     coins.amount = in.u32();
     CAppDataRecive::inputDataToShowVector(coins.name, getWay(ItemKind::Goods) + coins.iconName, coins.quality,
                                           ItemKind::Coins, GoodsKind::None);
-    player().coins += coins.amount;
+    player().coins = addSaturated(player().coins, coins.amount);
     logLine("获得铜钱:  ", coins.amount);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/MainScene.h"
 #include "core/Ui.h"
+#include "net/PageBound.h"
 #include "net/Request.h"
 #include "pvp/PlunderMessageUI.h"
 
@@ -47,7 +48,7 @@ void CMessageData::receiveMessage(CPackage& in) {
 void CMessageData::receiveMail(CPackage& in) {
     const auto page = in.list<std::uint8_t>([&](int) { return readMail(in); });
     m_mails.insert(m_mails.end(), page.begin(), page.end());
-    if (const bool complete = in.flag(); !complete && !in.overrun()) {
+    if (const bool complete = in.flag(); askForNextPage(Reply::Mail, !complete && !in.overrun())) {
         return request(Request::Mail).sendAndWait();
     }
     if (CPlunderMessageUI* window = scene().getPlunderMessageUI()) {

@@ -4,6 +4,7 @@
 
 #include "core/CardRules.h"
 #include "core/Game.h"
+#include "core/Saturating.h"
 #include "data/AppDataRecive.h"
 #include "data/Backpacks.h"
 #include "data/CardManager.h"
@@ -208,7 +209,7 @@ void CUser::copyFormaPackage(CPackage& in) {
             const bool helped = std::ranges::any_of(place.helperKeys, [](int key) { return key != 0; });
             card->status = helped ? CardStatus::InLineupWithHelpers : CardStatus::InLineup;
         }
-        m_data.totalPower += place.power;
+        m_data.totalPower = addSaturated(m_data.totalPower, place.power);
         setWearer(place, place.cardKey);
         // A place named twice in one reply gathers the pairs of both; everything else is the later's.
         place.attributes.insert(place.attributes.begin(), std::make_move_iterator(stored->attributes.begin()),
@@ -335,14 +336,14 @@ void CUser::freeAllPackage() {
 
 bool CUser::InsertArticle(const ARTICLEDATA& goods, int key) {
     if (auto* stack = m_goods.find(key); stack && stack->goodsId == goods.goodsId) {
-        stack->count += goods.count;
+        stack->count = addSaturated(stack->count, goods.count);
     }
     return putIfEmpty(m_goods, goods, key);
 }
 
 bool CUser::InsertSoul(const ARTICLEDATA& soul, int key) {
     if (auto* stack = m_souls.find(key); stack && stack->goodsId == soul.goodsId && stack->count != 0) {
-        stack->count += soul.count;
+        stack->count = addSaturated(stack->count, soul.count);
     }
     return putIfEmpty(m_souls, soul, key);
 }

@@ -1,6 +1,7 @@
 #include "events/GatherCowry.h"
 
 #include "core/MainScene.h"
+#include "core/Saturating.h"
 #include "core/SoundController.h"
 #include "data/User.h"
 #include "engine/Particles.h"
@@ -30,7 +31,7 @@ CGatherCowry::~CGatherCowry() {
 
 void CGatherCowry::receivePack(CPackage& in) {
     if (std::exchange(m_useRequested, false)) {
-        player().coins += m_yield;
+        player().coins = addSaturated(player().coins, m_yield);
         player().premium -= std::min(m_cost, player().premium);
         waggleAction(m_yield);
     }

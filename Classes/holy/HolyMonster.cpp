@@ -4,6 +4,7 @@
 #include <array>
 #include <span>
 
+#include "core/Saturating.h"
 #include "core/Ui.h"
 #include "data/Backpacks.h"
 #include "holy/HolyDetails.h"
@@ -59,7 +60,7 @@ int chipsHeld() {
     int total = 0;
     for (const HOLYMONSTERDATA& monster : holyData().getAllMonsterData()) {
         for (const CHIPDATA& chip : monster.chips) {
-            total += chip.count;
+            total = addSaturated(total, chip.count);
         }
     }
     return total;

@@ -1,6 +1,7 @@
 #include "lineup/NewCardMapData.h"
 
 #include "core/MainScene.h"
+#include "net/PageBound.h"
 #include "net/Request.h"
 
 namespace tavik {
@@ -16,7 +17,8 @@ void CNewCardMapData::receiveUiData(CPackage& in) {
         entry.owned = in.u16();
         entry.needed = in.u16();
     }
-    m_complete = in.flag();
+    // A list that the server never ends is shown as far as it came.
+    m_complete = !askForNextPage(Reply::Handbook, !in.flag());
     if (m_complete) {
         scene().loadHandBookManage();
     } else {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <map>
 #include "core/ScreenArguments.h"
+
 #include "net/Connector.h"
 #include "net/MessageIds.h"
+#include "net/PageBound.h"
 
 namespace tavik {
 
@@ -23,6 +26,9 @@ public:
 
     /// Asks for the player's record, with the wait spinner.
     void ReqPlayerData();
+
+    /// The count of pages of a list that the server sends in pages (see askForNextPage).
+    CPageBound& pagesOf(Reply list) { return m_pages.try_emplace(list, list).first->second; }
 
 private:
     using Handler = void (CConnecter::*)(CPackage&);
@@ -215,6 +221,7 @@ private:
     bool m_loading = false;
     bool m_accepting = true;
     std::uint16_t m_fightPage = 1;  ///< the last page received of a replay's rounds
+    std::map<Reply, CPageBound> m_pages;
 };
 
 }  // namespace tavik

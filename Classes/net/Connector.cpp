@@ -17,7 +17,7 @@ bool IConnector::Connect(const std::string& address, std::uint16_t port, Connect
     std::string why;
     std::shared_ptr<Socket> socket = Socket::connect(address, port, mode, &why);
     if (!socket) {
-        logLine("cannot reach the server at \"", address, "\" port ", port, ": ", why);
+        logLine("cannot reach the server at \"", outside(address), "\" port ", port, ": ", why);
         return false;
     }
     const std::lock_guard lock(m_mutex);

@@ -1,4 +1,5 @@
 #include "shop/BoxListData.h"
+#include "core/Saturating.h"
 
 #include <algorithm>
 #include <utility>
@@ -9,6 +10,7 @@
 #include "data/AppDataRecive.h"
 #include "data/Backpacks.h"
 #include "data/ItemTables.h"
+#include "net/PageBound.h"
 #include "net/Request.h"
 #include "shop/BoxExchangeShop.h"
 #include "shop/BoxShopOrExchangeList.h"
@@ -80,7 +82,8 @@ void giveReward(CPackage& in, ItemKind kind) {
         in.text(kIconWidth);  // icon
         const std::uint32_t amount = in.u32();
         if (!in.overrun()) {
-            (kind == ItemKind::Coins ? player().coins : player().premium) += amount;
+            std::uint32_t& purse = kind == ItemKind::Coins ? player().coins : player().premium;
+            purse = addSaturated(purse, amount);
             announceGain(name, amount);
         }
     } else if (kind == ItemKind::Goods) {
@@ -184,7 +187,7 @@ void CBoxListData::receiveExchangeKey(CPackage& in) {
 
 void CBoxListData::receiveTodatShopData(CPackage& in) {
     appendOffers(in, m_todaysGoods);
-    if (!in.flag()) {
+    if (askForNextPage(Reply::TodaysBoxShop, !in.flag())) {
         return request(Request::TodaysBoxShop).sendAndWait();
     }
     openTodayList(TodayList::Shop);
@@ -192,7 +195,7 @@ void CBoxListData::receiveTodatShopData(CPackage& in) {
 
 void CBoxListData::receiveTodayExchangeData(CPackage& in) {
     appendExchanges(in, m_todaysExchanges);
-    if (!in.flag()) {
+    if (askForNextPage(Reply::TodaysBoxExchanges, !in.flag())) {
         return request(Request::TodaysBoxExchanges).sendAndWait();
     }
     openTodayList(TodayList::Exchanges);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/CardRules.h"
+#include "core/Saturating.h"
 #include "net/Request.h"
 #include "widgets/ItemIcon.h"
 #include "widgets/Modal.h"
@@ -97,7 +98,7 @@ void CMinuteExchange::loadPullUi(const EXCHANGEKEYDATA& entry, int maximum) {
     const auto valueChanged = [this, confirm, amountLine, costLine, price = entry.points](int amount) {
         m_amount = amount;
         setText(amountLine, format("BOX_DUIHUANSL", amount));
-        setText(costLine, format("BOX_XIAOHAOJF", price * amount));
+        setText(costLine, format("BOX_XIAOHAOJF", multiplySaturated(std::int64_t{price}, amount)));
         confirm->setDisable(amount == 0);
     };
     place(frame,

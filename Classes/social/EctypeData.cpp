@@ -4,6 +4,7 @@
 
 #include "core/MainScene.h"
 #include "data/AddArticle.h"
+#include "net/PageBound.h"
 #include "net/Request.h"
 #include "social/FormATeamManage.h"
 #include "social/TeamFriend.h"
@@ -77,7 +78,7 @@ void CEctypeData::receiveTeamData(CPackage& in) {
         room.state = in.read<RoomState>();
         listRoom(std::move(room));
     }
-    if (const bool lastPage = in.flag(); !lastPage) {
+    if (const bool lastPage = in.flag(); askForNextPage(Reply::RoomList, !lastPage)) {
         request(Request::MoreRooms).sendAndWait();
     }
     if (CFormATeamManage* frame = scene().getFormATeamManage()) {

@@ -3,6 +3,7 @@
 #include "core/MainScene.h"
 #include "core/Ui.h"
 #include "data/AppDataRecive.h"
+#include "net/PageBound.h"
 #include "net/Request.h"
 #include "social/ChatRules.h"
 #include "social/FriendLeaveMessage.h"
@@ -92,7 +93,7 @@ void CNewFriendData::receivePlayerList(CPackage& in) {
                entry.hasNewMessage = in.u8() == 1;
                entry.canBeGivenEnergy = in.flag();
            }));
-    if (!in.flag()) {
+    if (askForNextPage(Reply::FriendList, !in.flag())) {
         return request(Request::FriendList).sendAndWait();
     }
     if (CFriendManage* screen = scene().getFriendManage()) {
@@ -117,7 +118,7 @@ void CNewFriendData::receiveApplyList(CPackage& in) {
 
 void CNewFriendData::receiveFriendFormationData(CPackage& in) {
     append(m_formation, in.list<std::uint8_t>([&](int quality) { return readVisitedCard(in, quality); }));
-    if (in.u8() != kLastLineupPage) {
+    if (askForNextPage(Reply::PlayerLineup, in.u8() != kLastLineupPage)) {
         return askForLineup(m_visitedId);
     }
     supplementSkillAndEquip();

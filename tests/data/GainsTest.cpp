@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "data/ActivityData.h"
 #include "data/AddArticle.h"
 #include "data/AppDataRecive.h"
 #include "data/Backpacks.h"
@@ -9,6 +10,7 @@
 #include "data/RewardData.h"
 #include "data/TollgateData.h"
 #include "data/WorldChatData.h"
+#include "engine/Log.h"
 #include "net/ReplyFlags.h"
 
 namespace tavik {
@@ -118,6 +120,39 @@ TEST_F(Gains, AFriendsRewardEndsTheFriendsGuideOnlyWhenItSucceeds) {
     EXPECT_TRUE(shown("got friendship+5"));
     EXPECT_EQ(answerTo("0649 0000 01 01 0005"), hexBytes("076E"));
     EXPECT_EQ(player().friendship, 10);
+}
+
+TEST_F(Gains, CountsThatTheServerAddsToStopAtTheirBounds) {
+    inputDataToArticlePackage({.goodsId = 1, .count = 0xFFFFFFF0}, 1000);
+    player().friendship = std::numeric_limits<int>::max() - 1;
+    player().coins = 0xFFFFFFF0;
+
+    receive(hexBytes("0649 0000 01 01 FFFF"));                       // a friend's reward
+    receive(hexBytes("08FD 07D0 0001 FFFFFFFF"));                    // a sale of another stack
+    receive(hexBytes("076D 02 01 03E8 0001 00000000 000000FF 00"));  // gained goods
+    EXPECT_EQ(player().friendship, std::numeric_limits<int>::max());
+    EXPECT_EQ(player().coins, std::numeric_limits<std::uint32_t>::max());
+    EXPECT_EQ(getGoodsDataById(1)->count, std::numeric_limits<std::uint32_t>::max());
+
+    // An activity that opens in 2^32 - 1 minutes, on a page that says more follow.
+    receive(
+        hexBytes("070F 00000065 00 00 FFFFFFFF 'Cave'30 'cave'12 00 0000 05 03 00000000 00000000 00 0000 ''128 "
+                 "00000000 01"));
+    ASSERT_EQ(CActivityData::Get()->GetTollPack().size(), 1U);
+    EXPECT_EQ(CActivityData::Get()->GetTollPack()[0].secondsLeft, std::numeric_limits<std::uint32_t>::max());
+}
+
+TEST_F(Gains, APictureNameFromTheServerReachesTheConsoleEscaped) {
+    std::vector<std::string> console;
+    setLogSink([&console](std::string_view line) { console.emplace_back(line); });
+    // The icon "ESC [2J" (clear the screen), a byte that is no UTF-8, ".png".
+    receive(hexBytes("076D 02 04 0000 'Coins'20 02 1B5B324AFF2E706E67000000 000003E8 00"));
+    setLogSink(nullptr);
+
+    EXPECT_THAT(console, testing::Contains(testing::HasSubstr("/\\x1b[2J\xEF\xBF\xBD.png\"")));
+    for (const std::string& line : console) {
+        EXPECT_EQ(line.find_first_of("\x1b\xff"), std::string::npos) << line;
+    }
 }
 
 TEST_F(Gains, RewardPagesAddUpInOneStore) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -11,6 +12,7 @@
 #include "core/MainScene.h"
 #include "engine/Director.h"
 #include "net/Connecter.h"
+#include "net/MessageIds.h"
 
 namespace tavik {
 namespace {
@@ -61,6 +63,55 @@ std::vector<Bytes> readReplies(const std::string& path) {
     return replies;
 }
 
+// The replies whose handlers add a number of theirs to a count that the game keeps (coins, premium, friendship, goods).
+bool addsToACount(int id) {
+    constexpr Reply kAdders[] = {Reply::FriendReward,        Reply::SkillSold,       Reply::EquipSold,
+                                 Reply::GoodsSold,           Reply::FragmentsSold,   Reply::GoodsGained,
+                                 Reply::GoodsAndLevelGained, Reply::DailyGoods,      Reply::FightResult,
+                                 Reply::Cornucopia,          Reply::BoxExchangeMade, Reply::TeamGains};
+    return std::ranges::find(kAdders, static_cast<Reply>(id)) != std::end(kAdders);
+}
+
+// The field of that width at that place holding the pattern's bytes: the largest or smallest number it may hold.
+Bytes withField(Bytes reply, std::size_t at, std::size_t width, std::uint8_t first, std::uint8_t rest) {
+    reply[at] = first;
+    std::fill_n(reply.begin() + static_cast<std::ptrdiff_t>(at) + 1, width - 1, rest);
+    return reply;
+}
+
+// Well-formed replies whose numbers are the largest and the smallest a field holds, one field at a time: since the
+// layout is the handler's, every place of the head, where a record's counts are, takes each width in turn (single
+// bytes get their bounds from mutated()). Then the replies that add to a count come after the reply with every field
+// of 32 bits at its largest at once, unsigned and, for each place that such a field may start at, signed.
+void deliverBounds(HostileServer& server, const Bytes& reply, const std::vector<Bytes>& adders) {
+    constexpr std::size_t kHead = 32;
+    constexpr std::size_t kCountWidth = 4;
+    constexpr std::array<std::array<std::uint8_t, 2>, 4> kPatterns{{{0xFF, 0xFF}, {0x7F, 0xFF}, {0x80, 0x00}, {0, 0}}};
+    if (reply.size() <= kIdBytes) {
+        return;
+    }
+    for (std::size_t at = kIdBytes; at < std::min(reply.size(), kIdBytes + kHead); ++at) {
+        for (const std::size_t width : {std::size_t{2}, kCountWidth}) {
+            for (const auto& [first, rest] : kPatterns) {
+                if (at + width <= reply.size()) {
+                    server.deliver(withField(reply, at, width, first, rest));
+                }
+            }
+        }
+    }
+    std::vector<Bytes> largest{withField(reply, kIdBytes, reply.size() - kIdBytes, 0xFF, 0xFF)};
+    for (std::size_t start = 0; start < kCountWidth; ++start) {
+        Bytes& signedLargest = largest.emplace_back(reply);
+        for (std::size_t at = kIdBytes + start; at < reply.size(); ++at) {
+            signedLargest[at] = (at - kIdBytes - start) % kCountWidth == 0 ? 0x7F : 0xFF;
+        }
+    }
+    for (const Bytes& counts : largest) {
+        server.deliver(counts);
+        std::ranges::for_each(adders, [&](const Bytes& adder) { server.deliver(adder); });
+    }
+}
+
 void attack(Driver& game, const Bytes& reply, int count, const std::vector<Bytes>& others, int round) {
     constexpr std::uint32_t kIdsInASeed = 0x10000;
     const auto seed = static_cast<std::uint32_t>(idOf(reply)) + kIdsInASeed * static_cast<std::uint32_t>(round);
@@ -70,6 +121,10 @@ void attack(Driver& game, const Bytes& reply, int count, const std::vector<Bytes
         server.deliver(server.mutated(reply));
         server.deliver({reply.begin(), end});
     }
+    std::vector<Bytes> adders;
+    std::ranges::copy_if(others, std::back_inserter(adders),
+                         [](const Bytes& other) { return addsToACount(idOf(other)); });
+    deliverBounds(server, reply, adders);
     while (server.delivered() < count && !director().hasEnded()) {
         const bool own = others.empty() || server.delivered() < count / 2;
         server.deliver(server.mutated(own ? reply : others[random.below(static_cast<int>(others.size()))]));

@@ -8,6 +8,7 @@
 #include "events/RefineGoods.h"
 #include "events/VipGiftBagcheck.h"
 #include "net/Connecter.h"
+#include "net/PageBound.h"
 #include "net/Request.h"
 
 namespace tavik {
@@ -15,7 +16,7 @@ namespace tavik {
 void CConnecter::ApActivityMapPackage(CPackage& message) {
     auto& activities = *CActivityData::Get();
     activities.copyPackage(message);
-    if (message.flag()) {
+    if (askForNextPage(Reply::ActivityDungeons, message.flag())) {
         request(Request::ActivityDungeons).u32(activities.category).sendAndWait();
     } else {
         scene().replaceHuodongListNew();

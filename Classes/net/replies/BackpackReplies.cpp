@@ -3,6 +3,7 @@
 #include "backpack/IntensifyEquip.h"
 #include "backpack/PackItems.h"
 #include "core/MainScene.h"
+#include "core/Saturating.h"
 #include "core/Ui.h"
 #include "data/User.h"
 #include "net/Connecter.h"
@@ -12,7 +13,7 @@ namespace tavik {
 namespace {
 
 void receiveCoins(std::uint32_t coins, std::string_view promptKey) {
-    player().coins += coins;
+    player().coins = addSaturated(player().coins, coins);
     prompt(format(promptKey, coins));
     if (CBackpackManage* backpack = scene().getBackpackManage()) {
         backpack->renewData();

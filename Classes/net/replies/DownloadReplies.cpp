@@ -10,6 +10,7 @@
 #include "login/PilotData.h"
 #include "login/SelectName.h"
 #include "net/Connecter.h"
+#include "net/PageBound.h"
 #include "net/Request.h"
 #include "shop/GoodsList.h"
 #include "shop/StoreData.h"
@@ -26,23 +27,25 @@ void showProgress(int percent) {
 }
 
 /// After a page of a backpack. Outside the download the last page still leads on, and an earlier one does not.
-void continueBackpack(CPackage& page, bool downloading, Request samePack, Request nextPart) {
-    if (page.flag()) {
-        request(nextPart).send();
-    } else if (downloading) {
+void continueBackpack(CPackage& page, bool downloading, Reply pack, Request samePack, Request nextPart) {
+    const bool last = page.flag();
+    if (downloading && askForNextPage(pack, !last)) {
         request(samePack).send();
+    } else if (last || downloading) {
+        request(nextPart).send();
     }
 }
 
 /// After a page of a collection, which is always fetched to its end. Tells whether that was the last page.
-bool continueCollection(CPackage& page, bool downloading, Request sameCollection, Request nextPart) {
-    const bool last = page.flag();
-    if (!last) {
+bool continueCollection(CPackage& page, bool downloading, Reply collection, Request sameCollection, Request nextPart) {
+    if (askForNextPage(collection, !page.flag())) {
         request(sameCollection).send();
-    } else if (downloading) {
+        return false;
+    }
+    if (downloading) {
         request(nextPart).send();
     }
-    return last;
+    return true;
 }
 
 void showNewFormation() {
@@ -119,42 +122,44 @@ void CConnecter::ItemStorePackage(CPackage& message) {
 void CConnecter::ApSkillPackage(CPackage& message) {
     CUser::Get()->copySkillPackage(message);
     showProgress(10);
-    continueBackpack(message, m_loading, Request::SkillPack, Request::EquipPack);
+    continueBackpack(message, m_loading, Reply::SkillPack, Request::SkillPack, Request::EquipPack);
 }
 
 void CConnecter::ApEquipPackage(CPackage& message) {
     CUser::Get()->copyEquipPackage(message);
     showProgress(15);
-    continueBackpack(message, m_loading, Request::EquipPack, Request::GoodsPack);
+    continueBackpack(message, m_loading, Reply::EquipPack, Request::EquipPack, Request::GoodsPack);
 }
 
 void CConnecter::ApArticlePackage(CPackage& message) {
     CUser::Get()->copyArticlePackage(message);
     showProgress(25);
-    continueBackpack(message, m_loading, Request::GoodsPack, Request::SoulPack);
+    continueBackpack(message, m_loading, Reply::GoodsPack, Request::GoodsPack, Request::SoulPack);
 }
 
 void CConnecter::ApSoulPackage(CPackage& message) {
     CUser::Get()->copySoulPackage(message);
-    continueCollection(message, m_loading, Request::SoulPack, Request::HolyMonsterPack);
+    continueCollection(message, m_loading, Reply::SoulPack, Request::SoulPack, Request::HolyMonsterPack);
 }
 
 void CConnecter::ApHolyMonsterPackage(CPackage& message) {
     CUser::Get()->copyHolyMonsterPackage(message);
-    if (continueCollection(message, m_loading, Request::HolyMonsterPack, Request::BaseSkillPack) && !m_loading) {
+    if (continueCollection(message, m_loading, Reply::HolyMonsterPack, Request::HolyMonsterPack,
+                           Request::BaseSkillPack) &&
+        !m_loading) {
         scene().loadHolyUi(true);
     }
 }
 
 void CConnecter::ApBaseSkillPackage(CPackage& message) {
     CUser::Get()->copyBaseSkillPackage(message);
-    continueCollection(message, m_loading, Request::BaseSkillPack, Request::CardPack);
+    continueCollection(message, m_loading, Reply::BaseSkillPack, Request::BaseSkillPack, Request::CardPack);
 }
 
 void CConnecter::ApCardListPackage(CPackage& message) {
     CUser::Get()->copyCardPackage(message);
     showProgress(40);
-    continueBackpack(message, m_loading, Request::CardPack, Request::Formation);
+    continueBackpack(message, m_loading, Reply::CardPack, Request::CardPack, Request::Formation);
 }
 
 void CConnecter::ApTeamInfoPackage(CPackage& message) {
@@ -183,7 +188,7 @@ void CConnecter::ApUpdatePackage(CPackage& message) {
 
 void CConnecter::ApBrispaPackage(CPackage& message) {
     CUser::Get()->copyArticlePackage(message);
-    continueCollection(message, m_loading, Request::FragmentPack, Request::DownloadEnd);
+    continueCollection(message, m_loading, Reply::FragmentPack, Request::FragmentPack, Request::DownloadEnd);
 }
 
 void CConnecter::ApLoginEndPackage(CPackage&) {

@@ -1,4 +1,5 @@
 #include "core/MainScene.h"
+#include "core/Saturating.h"
 #include "core/Text.h"
 #include "core/Ui.h"
 #include "data/AddArticle.h"
@@ -15,6 +16,7 @@
 #include "holy/RecoverVigor.h"
 #include "holy/UseNotFightToken.h"
 #include "net/Connecter.h"
+#include "net/PageBound.h"
 #include "net/Request.h"
 #include "shop/BoxMerchant.h"
 #include "shop/BoxShopBuyFrame.h"
@@ -207,7 +209,7 @@ void CConnecter::ApFriendReward(CPackage& message) {
     const auto reward = message.read<FriendReward>();
     const int amount = message.u16();
     if (reward == FriendReward::Friendship) {
-        player().friendship += amount;
+        player().friendship = addSaturated(player().friendship, amount);
         if (scene().getFriendManage()) {
             scene().getFriendManage()->renewFriendship();
         }
@@ -227,7 +229,7 @@ void CConnecter::newDailyReward(CPackage& message) {
         scene().setRewardData(std::make_shared<CRewardData>(kFirstTab));
     }
     scene().getRewardData()->getRewardData(message);
-    if (message.flag()) {
+    if (askForNextPage(Reply::RewardList, message.flag())) {
         return request(Request::RewardList).u8(kFirstTab).sendAndWait();
     }
     if (!scene().getRewardPanel()) {

@@ -136,7 +136,7 @@ void reportMiss(std::string_view kind, std::string_view name) {
     for (const auto& folder : library.folders) {
         searched += (searched.empty() ? "" : ", ") + folder;
     }
-    logLine("missing ", kind, " \"", name, "\" (searched ", searched, ")");
+    logLine("missing ", kind, " \"", outside(name), "\" (searched ", outside(searched), ")");
 }
 
 std::vector<std::string> misses() {

@@ -1,0 +1,45 @@
+#include "engine/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace tavik {
+namespace {
+
+TEST(Console, ControlCharactersAreEscapedAndWhatIsNotUtf8IsReplaced) {
+    const std::string kReplacement = "\xEF\xBF\xBD";
+    const std::pair<std::string, std::string> cases[] = {
+        {"plain, 数据 and 🃏", "plain, 数据 and 🃏"},
+        {"\x1b[2Jgone", "\\x1b[2Jgone"},
+        {"back\rover\tand\x7f", "back\\x0dover\\x09and\\x7f"},
+        {std::string("nul\0in", 6), "nul\\x00in"},
+        {"\xC2\x9B"
+         "31m and \xC2\x85",
+         "\\u009b31m and \\u0085"},
+        {"\xC2\xA0 is a space", "\xC2\xA0 is a space"},
+        {"\xFF\xFE", kReplacement + kReplacement},
+        {"cut \xE6\x95", "cut " + kReplacement + kReplacement},
+        {"overlong \xC0\xAF", "overlong " + kReplacement + kReplacement},
+        {"surrogate \xED\xA0\x80", "surrogate " + kReplacement + kReplacement + kReplacement},
+        {"past U+10FFFF \xF4\x90\x80\x80",
+         "past U+10FFFF " + kReplacement + kReplacement + kReplacement + kReplacement},
+    };
+    std::vector<std::string> console;
+    setLogSink([&console](std::string_view line) { console.emplace_back(line); });
+    for (const auto& [text, shown] : cases) {
+        EXPECT_EQ(escapedForConsole(text), shown) << testing::PrintToString(text);
+        logLine("a name: ", text);
+        EXPECT_EQ(console.back(), "a name: " + shown) << testing::PrintToString(text);
+    }
+
+    // The game's own line breaks stay; those of a text from outside do not.
+    logLine("\n *** count = ", 3, "\n");
+    logLine("missing picture \"", outside("a\nforged line"), "\"");
+    setLogSink(nullptr);
+    EXPECT_EQ(console.at(console.size() - 2), "\n *** count = 3\n");
+    EXPECT_EQ(console.back(), "missing picture \"a\\x0aforged line\"");
+}
+
+}  // namespace
+}  // namespace tavik
