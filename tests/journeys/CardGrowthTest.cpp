@@ -100,11 +100,11 @@ TEST_F(CardGrowth, ACardIsFedToItsCapAndAdvancedWithATwin) {
     picture("growth-level-result");
     expectFoxAgrees();
 
-    fox().hp = 70'000;
+    fox().hp = 7'000;
     game().tap("ui/closeTips1.png");
     game().tap("@J_QIANHUA_");
     game().tap("@J_ADVANCE");
-    EXPECT_TRUE(game().sees("70000"));
+    EXPECT_TRUE(game().sees("7000"));
     picture("growth-advance");
     // Each need row's icon has the row as tag, and its label 2 more.
     expectTags(stage::find("CCardAdvance"),

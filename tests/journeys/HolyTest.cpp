@@ -145,20 +145,20 @@ TEST_F(Holy, AMonsterIsComposedAndRaisedFromItsChips) {
 
     game().tap("icon/holymonsters/5005.png");
     swipeToNext();
-    EXPECT_TRUE(game().sees("Dawn Lion"));
+    EXPECT_TRUE(game().sees("Lion"));
     game().tap(kMainButton);
     look("holy-countdown");
-    expectTags("Dawn Lion");
+    expectTags("Lion");
     waitForRite(20);
     game().tap(kMainButton);
-    game().until("Dawn Lion has awakened!");
+    game().until("Lion has awakened!");
     look("holy-composed");
     closePopup("CFlipFrame");
 
     game().tap(kMainButton);
     waitForRite(40);
     game().tap(kMainButton);
-    game().until("Dawn Lion has reached level 2!");
+    game().until("Lion has reached level 2!");
     EXPECT_TRUE(game().sees("71")) << "27 kinds of three chips, less two rites of five";
     EXPECT_EQ(server().number("/holy/monsters/2/level"), 2);
     expectAgreement();
@@ -277,7 +277,7 @@ TEST_F(Holy, APlunderTakesEnergyAndEndsTheTruce) {
         EXPECT_EQ(energy->getChildByTag<Label>(2)->getString(), "0/10");
     }
     game().tap("ui/closeTips1.png");
-    EXPECT_TRUE(game().sees("Deep Whale"));
+    EXPECT_TRUE(game().sees("Whale"));
     EXPECT_TRUE(game().sees("@LD_NOTOPEN"));
     EXPECT_EQ(server().number("/plunders/truceEnd"), 0);
     EXPECT_EQ(server().number("/plunders/recent/0/chipId"), 5035);

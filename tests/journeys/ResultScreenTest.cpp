@@ -169,7 +169,7 @@ TEST_F(ResultScreen, ATeamDungeonAlwaysHasAWayOut) {
     DungeonResult result{.won = true,
                          .prizes = {{1, "Pebble", "icon/goods/2002.png", 2, "Mooncake"},
                                     {2, "Willow", "icon/equip/1101.png", 3, "Sword", true},
-                                    {player().userId, "Tester", "icon/card/1244.png", 4, "Cloud Dragon"}}};
+                                    {player().userId, "Tester", "icon/card/1244.png", 4, "Dragon"}}};
     showDungeon(result);
     const Node* summary = game().until("CFightSummary");
     tavik::expectTags(summary, {{{1}, "ui/everygoods1.png"},

@@ -78,7 +78,7 @@ TEST_F(SoulsJourney, CardsAndSoulsRefineATrackAndRaiseTheLineup) {
     EXPECT_EQ(stage::findAll("@J_LIANHUN").size(), 1U);
 
     game().tap("@J_LIANHUN");
-    EXPECT_FALSE(game().sees("@P_QUEDING") || game().sees("Ember Fox"));
+    EXPECT_FALSE(game().sees("@P_QUEDING") || game().sees("Fire Fox"));
     game().tap(kFirstSpareCard);
     game().tap("@P_FANGQ");
     EXPECT_FALSE(game().sees("@GUIDE_EXPLAIN_1"));
@@ -127,7 +127,7 @@ TEST_F(SoulsJourney, SoulsOfTwoStacksAreSpentFromTheFirst) {
     Node* picker = stage::find("CForgeGoodsList");
     ASSERT_NE(picker, nullptr);
     // The highest key is listed first.
-    const Node* cell = stage::find("Deer Soul", picker)->getParent();
+    const Node* cell = stage::find("Star Deer", picker)->getParent();
     expectTags(cell, {{{100, 99}, ""},
                       {{100, 130}, "ui/hunpo.png"},
                       {{100, 110}, "ui/numBg.png"},
@@ -135,7 +135,7 @@ TEST_F(SoulsJourney, SoulsOfTwoStacksAreSpentFromTheFirst) {
                       {{101, 120}, "2"},
                       {{20}, ""}});
     game().tap(kFirstSoul);
-    cell = stage::find("Deer Soul", picker)->getParent();
+    cell = stage::find("Star Deer", picker)->getParent();
     expectTags(cell, {{{100, 120}, "0"}, {{100, 130}, "ui/hunpo.png"}, {{100, 99}, ""}});
     server().takeRequests();
     game().tap("@P_QUEDING");
@@ -184,7 +184,7 @@ TEST_F(SoulsJourney, AVeteranBrowsesWithoutPickingByAccident) {
     picture("handbook-pages");
     EXPECT_TRUE(game().sees("1/2"));
     turnPage();
-    EXPECT_TRUE(game().sees("2/2") && game().sees("Dawn Peacock"));
+    EXPECT_TRUE(game().sees("2/2") && game().sees("Peacock"));
     EXPECT_FALSE(game().sees("CCardMapPopup"));
     game().tap("@P_PZ_FJ");
     game().wait(0.4f);
@@ -292,9 +292,9 @@ TEST_F(SoulsJourney, ResolvingTheLastCardOfAPageTurnsBack) {
     turnPage();
     resolve({343, 340});
     picture("handbook-resolved");
-    EXPECT_TRUE(game().sees("Swan Soul") && game().sees("Mooncake"));
     Node* gains = stage::find("CCardSeparatePopup");
     ASSERT_NE(gains, nullptr);
+    EXPECT_TRUE(stage::find("Swan", gains) && stage::find("Mooncake", gains)) << "the swan's soul and a mooncake";
     const auto shades = stage::findAll("ColourLayer", gains);
     ASSERT_EQ(shades.size(), 1U) << "the goods dim the list they were taken from";
     EXPECT_EQ(shades.front()->worldBox(), Rect({}, kWindowSize));

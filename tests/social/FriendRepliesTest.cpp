@@ -97,7 +97,7 @@ TEST_F(FriendReplies, AVisitedLineupComesInPagesUntilTheFlagIsOne) {
     arrive("064C 00 01");
     EXPECT_NE(scene().getEntourage(), nullptr);
     const FRIENDCARDDATA& fox = data().getFriendFormation().at(0);
-    EXPECT_EQ(std::tie(fox.card.name, fox.card.level, fox.card.stage), std::tuple("Ember Fox", 12, 1));
+    EXPECT_EQ(std::tie(fox.card.name, fox.card.level, fox.card.stage), std::tuple("Fire Fox", 12, 1));
     EXPECT_EQ(std::tie(fox.card.attack, fox.card.defence, fox.card.hp), std::tuple(100u, 50u, 500u));
     EXPECT_EQ(std::tie(fox.power, fox.activeFates, fox.skills[0].level), std::tuple(1000u, "1001", 2));
     const EQUIPDATA& weapon = fox.equips[0];
@@ -126,7 +126,7 @@ TEST_F(ChatRoom, TheTickerNamesItemsAndRunsInACircle) {
     scene().replaceWorldChatRoom(ChatEntrance::Town);
     receive(hexBytes("0C1D 00 04 09 'Mei'20 '6;1222'128 00000000 04 07 ''20 'unknown kind'128 00000000 00"));
     pass(0.1f);
-    const Node* name = stage::find("Ember Fox#1");
+    const Node* name = stage::find("Fire Fox#1");
     ASSERT_NE(name, nullptr);
     EXPECT_FALSE(shown("unknown kind"));
     // The words follow each other as the texts give them, each in the ticker's face.
@@ -139,14 +139,14 @@ TEST_F(ChatRoom, TheTickerNamesItemsAndRunsInACircle) {
     const std::vector<std::string> gain{
         text("SYS_PLAYER") + "[", "Mei",
         "]" + text("STS_GET"),    getQualityWithNum(itemLook(ItemKind::Card, 1222).quality),
-        text("J_KAPAI"),          "Ember Fox"};
+        text("J_KAPAI"),          "Fire Fox"};
     EXPECT_EQ(words, gain);
     EXPECT_EQ(dynamic_cast<const Label&>(*stage::find("[" + text("SYS_MSG") + "]")).getStyle().font, kArial);
     const float start = name->worldBox().left();
     pass(1);
     EXPECT_LT(name->worldBox().left(), start - 30);
     pass(30);
-    EXPECT_TRUE(stage::find("Ember Fox"));
+    EXPECT_TRUE(stage::find("Fire Fox"));
 
     for (const std::string unknown : {"7;1222", "6", "6;99"}) {
         scene().setWorldChatData(nullptr);
