@@ -26,7 +26,7 @@ public:
     const IDALLOTDATA* find(std::int64_t id) const { return Find(id); }
 
 private:
-    void textHandler(std::string_view characters) override;
+    void textHandler(std::string_view characters, std::string_view file) override;
 };
 
 }  // namespace tavik

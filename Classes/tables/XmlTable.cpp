@@ -41,7 +41,7 @@ public:
 private:
     void deliverText() {
         if (!m_text.empty()) {
-            m_table.textHandler(m_text);
+            m_table.textHandler(m_text, file);
             m_text.clear();
         }
     }

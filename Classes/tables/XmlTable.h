@@ -38,8 +38,8 @@ protected:
 
     virtual void startElement(const XmlRow& /*row*/) {}
     virtual void endElement(std::string_view /*name*/) {}
-    // All the character data between two tags, in one piece.
-    virtual void textHandler(std::string_view /*characters*/) {}
+    // All the character data between two tags, in one piece; `file` names the copy being read.
+    virtual void textHandler(std::string_view /*characters*/, std::string_view /*file*/) {}
     // Called after every file, good or bad: the place to forget a half-read record.
     virtual void endFile() {}
     // Called when no copy of the file could be read at all, so that not one element came.

@@ -373,5 +373,29 @@ TEST_F(PlatformLogin, TheCutSceneEndsOnTheGuide) {
     picture("login-cut-scene");
 }
 
+// The announcements stay over the start panel after the login has opened it, and take its taps until they are
+// closed: a first start, or every start while the user folder cannot keep that they were read.
+TEST_F(PlatformLogin, TheNewsTakesTheStartPanelsTapsUntilItIsClosed) {
+    start({.server = SampleServerOptions{.veteran = true}});
+    Settings identity;
+    identity.open(game().userFolder() + "/identity");
+    identity.setInteger("noticeRead", 0);
+    identity.flush();
+    server().prepareRole();
+    game().until("ui/startgame.png");
+    game().wait(1);
+    server().takeRequests();
+
+    game().tap("ui/startgame.png");
+    game().wait(1);
+    EXPECT_THAT(server().takeRequests(), IsEmpty());
+    EXPECT_TRUE(game().sees("News"));
+    EXPECT_TRUE(game().sees("CStartGame"));
+
+    game().tap("OK");
+    logIn();
+    EXPECT_TRUE(game().sees("CBaseLayer"));
+}
+
 }  // namespace
 }  // namespace tavik

@@ -371,12 +371,20 @@ TEST_F(Tables, MapTasksTakeTheLastValueOfAFieldAndRewardsByName) {
     EXPECT_THAT(tasks.Find(12)->rewards, ElementsAre(FieldsAre(1, 2002, 0), FieldsAre(4, 0, 500)));
 }
 
+// An id that fits no int is refused and named, as in the other tables, and its fate is kept under no id.
 TEST_F(Tables, FatesAreSixQuotedFieldsAndTheFirstOfAnIdStays) {
+    std::string console;
+    setLogSink([&console](std::string_view line) { console.append(line) += '\n'; });
     const auto& fates = load<CCAllotTeamWork>(
         "<all><f>\"1\", \"Cat &amp; Dog\"\n\"a\" \"b\" \"c\" \"d\" \"spare\"</f>"
-        R"(<f>"1" "late" "a" "b" "c" "d"</f><f>"2" "open" "a" "b" "c" "d</f><f>"4294967298" "wide" "a" "b" "c" "d"</f></all>)");
-    EXPECT_THAT(fates.GetList(), ElementsAre(Pair(0, FieldsAre(0, "wide", "a", "b", "c", "d")),
-                                             Pair(1, FieldsAre(1, "Cat & Dog", "a", "b", "c", "d"))));
+        R"(<f>"1" "late" "a" "b" "c" "d"</f><f>"2" "open" "a" "b" "c" "d</f><f>"4294967298" "wide" "a" "b" "c" "d"</f>)"
+        R"(<f>"3x" "three" "a" "b" "c" "d"</f></all>)");
+    setLogSink(nullptr);
+    EXPECT_THAT(fates.GetList(), ElementsAre(Pair(1, FieldsAre(1, "Cat & Dog", "a", "b", "c", "d")),
+                                             Pair(3, FieldsAre(3, "three", "a", "b", "c", "d"))));
+    EXPECT_EQ(console, m_folder / "table.xml" +
+                           ": id=\"4294967298\" is refused, since it is not a whole number from -2147483648 to "
+                           "2147483647\n");
 }
 
 TEST_F(Tables, AHolyMonsterNeedsItsInsertAndTheFirstOfAnIdStays) {
