@@ -67,7 +67,10 @@ std::string CIntro::kindCaption() const {
         case Stat::Life: return text("J_FABAO") + ": ";
         case Stat::None: break;
     }
-    return text("J_ZHUANGBEI") + ": ";
+    // The kind word carries the spaces that set it apart in the news ticker; a caption has its own.
+    const std::string gear = text("J_ZHUANGBEI");
+    const std::size_t first = gear.find_first_not_of(' ');
+    return (first == std::string::npos ? "" : gear.substr(first, gear.find_last_not_of(' ') - first + 1)) + ": ";
 }
 
 }  // namespace tavik

@@ -23,7 +23,7 @@ bool CFinalPitPanel::init() {
         box->setContentSize({box->getPictureSize().width * 12, box->getPictureSize().height * 4});
     }
     place(panel, sprite("ui/tishikuang.png"), {269, 412});
-    place(panel, label(text("P_TISHI"), {.size = 32, .colour = kCream}), {264, 394}, {.z = 10});
+    place(panel, label(text("P_TISHI"), {.size = 32, .colour = kCream}), {269, 412}, {.z = 10});
     place(panel, label(text("KMCJ_EXTRA")), {269, 265}, {.z = 10});
     place(panel, label(text("KMCJ_NEEDRMB")), {250, 215}, {.z = 10, .anchor = anchor::kRight});
     place(panel, getButton(kCloseButton, [this] { _removeSelf(); }), {502, 382});

@@ -39,7 +39,7 @@ bool CGoodsList::init() {
     place(this, sprite("ui/tipBgForSure.jpg"), kWindowCentre, {.scale = 1.1f});
     Node* panel = place(this, sprite("ui/uiback.png"), kPanelAt);
     place(panel, sprite("ui/tishikuang.png"), {415, 538});
-    place(panel, getLabel(text("J_CHONGZHI"), 32, kCream, {}, Align::Centre, kArial), {413, 520});
+    place(panel, getLabel(text("J_CHONGZHI"), 32, kCream, {}, Align::Centre, kArial), {415, 538});
     place(this, getButton(kCloseButton, [] { scene().replaceMain(); }), {878, 556});
     addHeader();
     addRechargePage();

@@ -180,6 +180,9 @@ TEST_F(Pvp, AnOreIsMinedAndCollectedAndTheFifthPitBought) {
         const auto& title = dynamic_cast<const Label&>(*stage::find("@P_TISHI"));
         EXPECT_EQ(title.getStyle().font, kArial);
         EXPECT_EQ(title.getStyle().box, Size{}) << "the title is a free label";
+        const Point plate = stage::find("ui/tishikuang.png", stage::find("CFinalPitPanel"))->worldBox().centre();
+        EXPECT_NEAR(title.worldBox().centre().x, plate.x, 1) << "the title stands in the middle of its plate";
+        EXPECT_NEAR(title.worldBox().centre().y, plate.y, 1);
     }
     game().tap("@SS_KAIQI");
     game().untilGone("CFinalPitPanel");

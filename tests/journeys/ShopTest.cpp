@@ -128,6 +128,13 @@ TEST_F(Shop, OnlyAPaidOrderIsCreditedAndOnlyOnce) {
     const auto style = [](std::string_view key) { return dynamic_cast<const Label&>(*stage::find(key)).getStyle(); };
     EXPECT_EQ(style("@J_CHONGZHI").font, kArial);
     EXPECT_EQ(style("@J_CHONGZHI").box, Size{}) << "the title is a free label";
+    {
+        Node* screen = stage::find("CGoodsList");
+        const Point title = stage::find("@J_CHONGZHI", screen)->worldBox().centre();
+        const Point plate = stage::find("ui/tishikuang.png", screen)->worldBox().centre();
+        EXPECT_NEAR(title.x, plate.x, 1) << "the title stands in the middle of its plate";
+        EXPECT_NEAR(title.y, plate.y, 1);
+    }
     EXPECT_EQ(style("@PAY_VIPLV").font, kArial);
     game().tap("ui/rmbicon.png#3");
     picture("shop-payment");

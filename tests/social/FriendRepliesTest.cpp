@@ -141,6 +141,11 @@ TEST_F(ChatRoom, TheTickerNamesItemsAndRunsInACircle) {
         "]" + text("STS_GET"),    getQualityWithNum(itemLook(ItemKind::Card, 1222).quality),
         text("J_KAPAI"),          "Fire Fox"};
     EXPECT_EQ(words, gain);
+    std::string line;
+    for (const std::string& word : words) {
+        line += word;
+    }
+    EXPECT_EQ(line, "Player [Mei] Get Fine Cards Ember Fox") << "one space between the words";
     EXPECT_EQ(dynamic_cast<const Label&>(*stage::find("[" + text("SYS_MSG") + "]")).getStyle().font, kArial);
     const float start = name->worldBox().left();
     pass(1);
