@@ -145,7 +145,7 @@ TEST_F(ChatRoom, TheTickerNamesItemsAndRunsInACircle) {
     for (const std::string& word : words) {
         line += word;
     }
-    EXPECT_EQ(line, "Player [Mei] Get Fine Cards Ember Fox") << "one space between the words";
+    EXPECT_EQ(line, "Player [Mei] Get Fine Cards Fire Fox") << "one space between the words";
     EXPECT_EQ(dynamic_cast<const Label&>(*stage::find("[" + text("SYS_MSG") + "]")).getStyle().font, kArial);
     const float start = name->worldBox().left();
     pass(1);
