@@ -5,6 +5,7 @@
 #include "desktop/DesktopHost.h"
 #include "desktop/LaunchOptions.h"
 #include "engine/Desktop.h"
+#include "engine/Log.h"
 
 int main(int argc, char** argv) try {
     using namespace tavik;
@@ -23,6 +24,6 @@ int main(int argc, char** argv) try {
     setHost(nullptr);
     return EXIT_SUCCESS;
 } catch (const std::runtime_error& error) {
-    std::cerr << "tavik: " << error.what() << '\n';
+    std::cerr << "tavik: " << tavik::escapedForConsole(error.what()) << '\n';
     return EXIT_FAILURE;
 }

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <iomanip>
+#include <memory>
+#include <sstream>
 #include <vector>
+
+#include "engine/Assets.h"
 
 namespace tavik {
 namespace {
@@ -39,6 +45,21 @@ TEST(Console, ControlCharactersAreEscapedAndWhatIsNotUtf8IsReplaced) {
     setLogSink(nullptr);
     EXPECT_EQ(console.at(console.size() - 2), "\n *** count = 3\n");
     EXPECT_EQ(console.back(), "missing picture \"a\\x0aforged line\"");
+}
+
+// The game's refusal of its own command line names the folder it was given, escaped like any other text from outside.
+TEST(Console, TheGameNamesABadFolderOnItsCommandLineEscaped) {
+    std::ostringstream command;
+    command << std::quoted(assets::programFolder() + "/tavik") << " --assets " << std::quoted("/no\x1b[31mwhere")
+            << " 2>&1";
+    const std::unique_ptr<FILE, int (*)(FILE*)> run(popen(command.str().c_str(), "r"), pclose);
+    ASSERT_TRUE(run);
+    std::string said;
+    for (int c = 0; (c = std::fgetc(run.get())) != EOF;) {
+        said += static_cast<char>(c);
+    }
+    EXPECT_NE(said.find("/no\\x1b[31mwhere"), std::string::npos) << said;
+    EXPECT_EQ(said.find('\x1b'), std::string::npos) << said;
 }
 
 }  // namespace
