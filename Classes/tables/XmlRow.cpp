@@ -81,10 +81,19 @@ std::int64_t XmlValue::exactly(std::int64_t lowest, std::int64_t highest) const 
     if (m_attribute.empty()) {
         return 0;
     }
+    // Spaces around the number are passed over, as atoi passes them over; anything else refuses it.
+    std::string_view digits = m_value;
+    const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    while (!digits.empty() && space(digits.front())) {
+        digits.remove_prefix(1);
+    }
+    while (!digits.empty() && space(digits.back())) {
+        digits.remove_suffix(1);
+    }
     std::int64_t number = 0;
-    const char* end = m_value.data() + m_value.size();
-    const auto [stop, error] = std::from_chars(m_value.data(), end, number);
-    if (m_value.empty() || error != std::errc() || stop != end || number < lowest || number > highest) {
+    const char* end = digits.data() + digits.size();
+    const auto [stop, error] = std::from_chars(digits.data(), end, number);
+    if (digits.empty() || error != std::errc() || stop != end || number < lowest || number > highest) {
         refuse("a whole number from " + std::to_string(lowest) + " to " + std::to_string(highest));
         return 0;
     }

@@ -182,8 +182,15 @@ TEST_F(Tables, StageIdsKeepTheirLowBits) {
 // A port takes no other reading: whatever is not a number from 0 to 65535 is refused and reads as 0, each with one
 // line in the same words.
 TEST_F(Tables, APortThatIsNoPortIsRefusedAndNamed) {
-    for (const auto& [text, port] : std::initializer_list<std::pair<const char*, int>>{
-             {"8080", 8080}, {"99999", 0}, {"abc", 0}, {"", 0}, {"0x1F90", 0}, {"80 ", 0}, {"-1", 0}}) {
+    for (const auto& [text, port] : std::initializer_list<std::pair<const char*, int>>{{"8080", 8080},
+                                                                                       {" 80", 80},
+                                                                                       {"80 ", 80},
+                                                                                       {"99999", 0},
+                                                                                       {"abc", 0},
+                                                                                       {"", 0},
+                                                                                       {"0x1F90", 0},
+                                                                                       {"8 0", 0},
+                                                                                       {"-1", 0}}) {
         std::string console;
         setLogSink([&console](std::string_view line) { console.append(line) += '\n'; });
         const auto& config =
