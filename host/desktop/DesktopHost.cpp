@@ -1,6 +1,8 @@
 #include "desktop/DesktopHost.h"
 
+#include <algorithm>
 #include <random>
+#include <string_view>
 
 #include "engine/Log.h"
 #include "engine/Settings.h"
@@ -9,9 +11,18 @@
 namespace tavik {
 namespace {
 
+constexpr std::size_t kSignInDigits = 32;
+
+// Whether a stored sign-in is one this host makes: a sign-in cut short, or spoilt by an editor, would sign in as
+// somebody else.
+bool isSignIn(std::string_view text) {
+    return text.size() == kSignInDigits &&
+           std::ranges::all_of(text, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
 // The stored text, or a new one with a random hexadecimal digit for each x of the pattern.
-std::string identity(Settings& store, const std::string& key, std::string pattern) {
-    if (store.getString(key).empty()) {
+std::string identity(Settings& store, const std::string& key, std::string pattern, bool renew = false) {
+    if (renew || store.getString(key).empty()) {
         constexpr std::string_view kDigits = "0123456789abcdef";
         std::random_device entropy;
         for (char& c : pattern) {
@@ -27,12 +38,15 @@ std::string identity(Settings& store, const std::string& key, std::string patter
 
 DesktopHost::DesktopHost(const std::string& userFolder, int platformCode)
     : m_noticeBoard(userFolder + "/identity"), m_platformCode(platformCode) {
-    constexpr std::size_t kSignInDigits = 32;
     Settings store;
     const std::string path = userFolder + "/identity";
     store.open(path);
-    const bool signInLost = store.wasDamaged() && store.getString("signIn").empty();
-    m_signInId = identity(store, "signIn", std::string(kSignInDigits, 'x'));
+    const std::string stored = store.getString("signIn");
+    const bool signInLost = !isSignIn(stored) && (store.wasDamaged() || !stored.empty());
+    if (signInLost) {
+        store.keepCopy();  // the file is sound, but its sign-in is not one of ours: keep it before it is replaced
+    }
+    m_signInId = identity(store, "signIn", std::string(kSignInDigits, 'x'), signInLost);
     m_deviceText = identity(store, "device", "xx:xx:xx:xx:xx:xx");
     // The sign-in is the role's only credential: a new one is a new role, which the player must not find unawares.
     if (signInLost) {

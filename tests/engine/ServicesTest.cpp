@@ -82,8 +82,9 @@ TEST(Settings, ADamagedFileKeepsEverySoundLine) {
         std::map<std::string, std::string> kept;
     };
     const Damage damages[] = {
-        {"signIn=0123\ndevice=ab:cd\n", {{"signIn", "0123"}, {"device", "ab:cd"}}},  // lost its closing line
-        {"signIn=0123\ndevice=ab:", {{"signIn", "0123"}}},                           // cut in a line
+        {"signIn=0123\ndevice=ab:cd\n", {{"signIn", "0123"}, {"device", "ab:cd"}}},     // lost its closing line
+        {"signIn=0123\ndevice=ab:", {{"signIn", "0123"}, {"device", "ab:"}}},           // cut in a line
+        {"device=ab:cd\nsignIn=0123\nend", {{"signIn", "0123"}, {"device", "ab:cd"}}},  // lost its last line break
         {"signIn=0123\n\x01\x02\ndevice=ab:cd\nend\n", {{"signIn", "0123"}, {"device", "ab:cd"}}},  // spoilt line
         {"sign", {}},
     };
@@ -106,6 +107,17 @@ TEST(Settings, ADamagedFileKeepsEverySoundLine) {
         std::ifstream copy(path + ".damaged", std::ios::binary);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(copy), {}), bytes);
     }
+}
+
+// An editor may end the lines in "\r\n": the file is whole, and no value takes the "\r".
+TEST(Settings, LinesEndedByAnEditorReadTheSame) {
+    const TemporaryFolder folder;
+    folder.write("identity", "device=ab:cd\r\nsignIn=0123\r\nend\r\n");
+    Settings store;
+    store.open(folder / "identity");
+    EXPECT_FALSE(store.wasDamaged());
+    EXPECT_EQ(store.getString("signIn"), "0123");
+    EXPECT_EQ(store.getString("device"), "ab:cd");
 }
 
 // A second damaged file is set aside beside the first copy, never over it.
@@ -272,7 +284,7 @@ TEST(Settings, WhenNothingCanBeSetAsideItKeepsWhatItReadAndSaysItWillNotSave) {
     EXPECT_EQ(another.damagedCopy(), path);
     EXPECT_FALSE(store.flush());
     EXPECT_FALSE(another.flush());
-    EXPECT_NE(console.text().find("damaged file " + path + " (1 value read), and cannot be set aside as " + path +
+    EXPECT_NE(console.text().find("damaged file " + path + " (2 values read), and cannot be set aside as " + path +
                                   ".damaged (" + std::strerror(EROFS) + ")"),
               std::string::npos)
         << console.text();

@@ -15,6 +15,7 @@
 #include "desktop/DesktopHost.h"
 #include "engine/Assets.h"
 #include "engine/Director.h"
+#include "engine/Label.h"
 #include "engine/SystemDialog.h"
 #include "engine/TemporaryFolder.h"
 #include "painter/Image.h"
@@ -363,6 +364,47 @@ TEST_F(Town, TheBackKeyAnswersOnlyTheNewestOfTwoDialogs) {
     EXPECT_FALSE(game().sees("Data error"));
     EXPECT_TRUE(messageAnswered);
     EXPECT_FALSE(game().sees("CExitFrame"));
+}
+
+// However long its text, the system's dialog shows it whole on the window, with its button: a deep user folder
+// names the kept copy of an identity at the end of the text.
+TEST_F(Town, ASystemDialogShowsALongTextWhole) {
+    start();
+    game().until("ui/startgame.png");
+    std::string deepFolder = "/home/player";
+    while (deepFolder.size() < 200) {
+        deepFolder += "/very-long-folder-name";
+    }
+    std::string manyLines;
+    for (int line = 1; line <= 30; ++line) {
+        manyLines += "Line " + std::to_string(line) + " of a long report.\n";
+    }
+    const struct {
+        const char* name;
+        std::string text;
+        DialogLook look;
+    } dialogs[] = {
+        {"signin-long-path",
+         "The saved sign-in could not be read, so the game starts as a new player. The damaged copy is kept as " +
+             deepFolder + "/" + std::string(60, 'x') + "/identity.damaged.",
+         {}},
+        {"many-lines", manyLines, {}},
+        {"sheet-many-lines", manyLines, {.sheet = true}},
+    };
+    const Rect window{{}, kWindowSize};
+    for (const auto& [name, text, look] : dialogs) {
+        showSystemDialog("Sign-in", text, {{"OK", {}}}, look);
+        game().until("Sign-in");
+        picture(std::string("system-dialog-") + name);
+        const auto* words = dynamic_cast<const Label*>(stage::find(text));
+        ASSERT_NE(words, nullptr) << name;
+        EXPECT_LE(words->getTextSize().height, words->getContentSize().height) << name;
+        EXPECT_GE(words->getStyle().size, 12) << name;
+        const Rect box = words->worldBox();
+        EXPECT_TRUE(window.contains(box.origin) && window.contains({box.right(), box.top()})) << name;
+        game().tap("OK");
+        EXPECT_FALSE(game().sees("Sign-in")) << name;
+    }
 }
 
 TEST_F(Town, AGiftCodePaysOnceAndAnyOtherTextIsRefused) {

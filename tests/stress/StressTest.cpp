@@ -318,12 +318,14 @@ TEST_P(DamagedStore, IsSetAsideAndNamedOnTheConsole) {
 
 INSTANTIATE_TEST_SUITE_P(Short, DamagedStore, testing::Values("settings", "identity"));
 
-// A sign-in whose file lost only its end, or was cut after it, is the same role; one that cannot be read is a new
-// one, which the player is told about, with the place of the damaged copy. An earlier copy stays.
+// A sign-in whose file lost only its end, or whose lines an editor ended in "\r\n", is the same role; one that is
+// cut cannot be read and makes a new one, which the player is told about, with the place of the damaged copy. An
+// earlier copy stays. The files are laid out as the game writes them, with the sign-in last.
 struct DamagedIdentity {
     const char* name;
     std::string bytes;
     bool kept;
+    bool setAside = true;
 };
 
 void PrintTo(const DamagedIdentity& identity, std::ostream* out) {
@@ -331,6 +333,15 @@ void PrintTo(const DamagedIdentity& identity, std::ostream* out) {
 }
 
 const std::string kSignIn = "0123456789abcdef0123456789abcdef";
+const std::string kWritten = "device=aa:bb:cc:dd:ee:ff\nnoticeRead=1\nsignIn=" + kSignIn + "\nend\n";
+
+std::string withCarriageReturns(const std::string& text) {
+    std::string result;
+    for (const char c : text) {
+        result += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    }
+    return result;
+}
 
 using IdentityDamage = Stress<DamagedIdentity>;
 
@@ -338,8 +349,13 @@ TEST_P(IdentityDamage, KeepsAReadableSignInAndOwnsUpToALostOne) {
     const TemporaryFolder user;
     user.write("identity", GetParam().bytes);
     user.write("identity.damaged", "signIn=earlier\n");
-    start({.launch = {.userFolder = user.path()}, .server = SampleServerOptions{.veteran = true}});
     const std::string copy = user / "identity.damaged.2";
+    if (!GetParam().kept) {
+        expectSystemMessage(
+            "The saved sign-in could not be read, so the game starts as a new player. The damaged copy is kept as " +
+            copy + ".");
+    }
+    start({.launch = {.userFolder = user.path()}, .server = SampleServerOptions{.veteran = true}});
     if (GetParam().kept) {
         EXPECT_EQ(host().gamePlatform(), kSignIn);
     } else {
@@ -350,22 +366,24 @@ TEST_P(IdentityDamage, KeepsAReadableSignInAndOwnsUpToALostOne) {
                                  copy),
                   std::string::npos)
             << console();
-        expectSystemMessage(
-            "The saved sign-in could not be read, so the game starts as a new player. The damaged copy is kept as " +
-            copy + ".");
     }
     server().prepareRole();
     logIn();
     std::ifstream earlier(user / "identity.damaged");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(earlier), {}), "signIn=earlier\n");
-    EXPECT_TRUE(fs::exists(copy));
+    EXPECT_EQ(fs::exists(copy), GetParam().setAside);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Short, IdentityDamage,
-    testing::Values(DamagedIdentity{"NoEndLine", "device=aa:bb:cc:dd:ee:ff\nsignIn=" + kSignIn + "\n", true},
-                    DamagedIdentity{"CutAfterTheSignIn", "signIn=" + kSignIn + "\ndevice=aa:bb:", true},
-                    DamagedIdentity{"CutInTheSignIn", "device=aa:bb:cc:dd:ee:ff\nsignIn=0123", false}),
+    testing::Values(DamagedIdentity{"EndLineLost", kWritten.substr(0, kWritten.size() - 4), true},
+                    DamagedIdentity{"EndLineAndLastBreakLost", kWritten.substr(0, kWritten.size() - 5), true},
+                    DamagedIdentity{"CarriageReturns", withCarriageReturns(kWritten), true, false},
+                    DamagedIdentity{"CutInTheSignIn", kWritten.substr(0, kWritten.size() - 20), false},
+                    DamagedIdentity{"CutInHalf", kWritten.substr(0, kWritten.size() / 2), false},
+                    // A whole file whose sign-in is not one the game makes, as a start that read "\r" into it wrote.
+                    DamagedIdentity{"SignInNotOurs",
+                                    "device=aa:bb:cc:dd:ee:ff\nnoticeRead=1\nsignIn=" + kSignIn + "%0D\nend\n", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // On a full disk the game plays on, and says once that nothing it does here will be kept.

@@ -1,5 +1,6 @@
 #include "engine/SystemDialog.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/Director.h"
@@ -15,6 +16,11 @@ constexpr Size kPanel{560, 300};
 constexpr Size kSheet{600, 240};
 constexpr float kSheetFoot = 10;
 constexpr Size kButton{160, 52};
+// Above the text the title, below it the buttons.
+constexpr float kAroundText = 160;
+constexpr float kTextSize = 20;
+constexpr float kSmallestText = 12;
+constexpr float kWindowMargin = 20;
 
 // The shade over the game. While it shows, the device's keys are the dialog's: the back key presses its last
 // button, as a platform's dialog is cancelled, and the game's screens below hear nothing.
@@ -65,9 +71,20 @@ void showSystemDialog(const std::string& title, const std::string& text, const s
     dialog->setContentSize(kWindowSize);
     dialog->claimTouches(kBeforeAllElse);
     dialog->setKeysEnabled(true);
-    const Size size = look.sheet ? kSheet : kPanel;
+    // A long text (a deep folder's path, say) is never cut: the dialog grows up to the window's height, and only
+    // past that does the text shrink.
+    Size size = look.sheet ? kSheet : kPanel;
+    const float tallest = kWindowSize.height - kWindowMargin - (look.sheet ? kSheetFoot : kWindowMargin);
+    auto* words = label(
+        text, {.size = kTextSize, .box = {size.width - 60, 0}, .vertical = VerticalAlign::Centre, .colour = look.ink});
+    for (float fontSize = kTextSize; words->getTextSize().height > tallest - kAroundText && fontSize > kSmallestText;) {
+        words->setFontSize(--fontSize);
+    }
+    size.height = std::clamp(words->getTextSize().height + kAroundText, size.height, tallest);
+    const float textRoom = size.height - kAroundText;
+    words->setBox({size.width - 60, textRoom});
     const Point corner =
-        look.sheet ? Point{kWindowCentre.x - kSheet.centre().x, kSheetFoot} : kWindowCentre - kPanel.centre();
+        look.sheet ? Point{kWindowCentre.x - size.centre().x, kSheetFoot} : kWindowCentre - size.centre();
     Node* panel = place(dialog, plate(look.panel, size, look, look.panelPicture), corner);
     const float middle = size.width / 2;
     place(panel, label(title, {.size = 28, .box = {size.width - 40, 36}, .colour = look.title}),
@@ -75,12 +92,7 @@ void showSystemDialog(const std::string& title, const std::string& text, const s
     if (look.rimWidth > 0) {
         place(panel, colourLayer(look.rim, 160, {size.width - 120, 1}), {60, size.height - 68});
     }
-    const float textRoom = size.height - 160;
-    place(
-        panel,
-        label(text,
-              {.size = 20, .box = {size.width - 60, textRoom}, .vertical = VerticalAlign::Centre, .colour = look.ink}),
-        {middle, 90 + textRoom / 2});
+    place(panel, words, {middle, 90 + textRoom / 2});
 
     auto* menu = place(panel, make<Menu>());
     menu->setTouchPriority(kBeforeAllElse);

@@ -60,18 +60,25 @@ struct Parsed {
     bool whole = false;  // every line sound, up to the closing one
 };
 
-// Every sound "key=value" line is read, even from a file that is damaged further on: a missing closing line, a line
-// cut short at the end or a spoilt one in the middle loses only itself.
+// Every sound "key=value" line is read, even from a file that is damaged further on: a missing closing line or a
+// spoilt line in the middle loses only itself. A last line without its line break is read too (the file still
+// counts as damaged); whoever reads the value judges whether it is whole. A line may end in "\r\n", as an editor
+// may save it: the "\r" is no part of the value, since a stored one is always escaped.
 Parsed parse(std::string_view bytes) {
     Parsed parsed;
     bool sound = true;
     while (!bytes.empty()) {
         const auto end = bytes.find('\n');
+        std::string_view line = bytes.substr(0, end);
         if (end == bytes.npos) {
-            return parsed;  // cut short: the last line may have lost its end
+            sound = false;  // cut short: the closing line is gone
+            bytes = {};
+        } else {
+            bytes.remove_prefix(end + 1);
         }
-        const std::string_view line = bytes.substr(0, end);
-        bytes.remove_prefix(end + 1);
+        if (line.ends_with('\r')) {
+            line.remove_suffix(1);
+        }
         if (line == kClosingLine) {
             parsed.whole = sound;
             return parsed;
@@ -239,6 +246,22 @@ void Settings::open(std::string path) {
     cannotSave(m_path, what + ", and cannot be set aside as " + copyName(m_path, 1) + " (" + aside.reason +
                            "): running on what could be read, which will not be saved; to save again, " +
                            cure(aside.error, folderOf(m_path)));
+}
+
+const std::string& Settings::keepCopy() {
+    if (m_damaged || m_path.empty() || !m_saving) {
+        return m_damagedCopy;
+    }
+    m_damaged = true;
+    const SetAside aside = setAside(m_path, true);
+    m_damagedCopy = aside.copy;
+    if (aside.copy.empty()) {
+        logLine("cannot keep a copy of ", m_path, " as ", copyName(m_path, 1), " (", aside.reason, "); to keep one, ",
+                cure(aside.error, folderOf(m_path)));
+    } else {
+        logLine("kept ", m_path, " as ", aside.copy);
+    }
+    return m_damagedCopy;
 }
 
 int Settings::getInteger(const std::string& key, int fallback) const {

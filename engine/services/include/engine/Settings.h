@@ -20,6 +20,11 @@ public:
     bool wasDamaged() const { return m_damaged; }
     const std::string& damagedCopy() const { return m_damagedCopy; }
 
+    // For a file whose lines are sound but whose value the caller cannot use: keeps the file as it is under a
+    // numbered copy, as a damaged one is kept, before anything is written over it. The copy's name, or empty when
+    // it could not be made (the console says why). A file that open() already set aside is not copied again.
+    const std::string& keepCopy();
+
     int getInteger(const std::string& key, int fallback = 0) const;
     std::string getString(const std::string& key, const std::string& fallback = {}) const;
 
