@@ -1,5 +1,8 @@
 #include "data/TowerData.h"
 
+#include <utility>
+
+#include "core/Saturating.h"
 #include "net/Package.h"
 
 namespace tavik {
@@ -46,7 +49,10 @@ void CTowerData::copyTowerBuffPackage(CPackage& in) {
 
 void CTowerData::updateAddition(CPackage& in) {
     copyBonuses(in);
-    m_floor.stars = static_cast<std::uint16_t>(m_floor.stars - pendingCost);
+    // A repeated or unasked confirmation pays nothing, and the stars stop at none.
+    if (std::exchange(buyPending, false)) {
+        m_floor.stars = subtractSaturated(m_floor.stars, static_cast<std::uint16_t>(pendingCost));
+    }
 }
 
 void CTowerData::copyBonuses(CPackage& in) {

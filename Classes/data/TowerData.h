@@ -63,7 +63,7 @@ public:
     void copyPackage(CPackage& in);
     void copyTowerCellPackage(CPackage& in);
     void copyTowerBuffPackage(CPackage& in);
-    /// A buff was bought: takes the new bonuses and pays the pending cost.
+    /// A buff was bought: takes the new bonuses and pays the pending cost, once for each buy.
     void updateAddition(CPackage& in);
     void freeData(int /*block*/) {}
 
@@ -71,7 +71,9 @@ public:
     TOWERCELLDATA& GetTowerCellData() { return m_floor; }
     TOWERBUFFDATA& GetTowerBuffData() { return m_buffs; }
 
-    int pendingCost = 0;         ///< The stars that the buff being bought costs.
+    /// The stars that the last buff bought costs. A buy whose offer is neither free nor paid keeps the last one.
+    int pendingCost = 0;
+    bool buyPending = false;     ///< A buff was asked for, and its confirmation has yet to pay for it.
     int challengedOpponent = 0;  ///< Its code.
     bool climbed = false;        ///< A fight was won, and the climb has yet to be shown.
 

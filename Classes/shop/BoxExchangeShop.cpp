@@ -108,7 +108,8 @@ void CBoxExchangeShop::exchangeRequest(std::size_t index) {
 void CBoxExchangeShop::renewUi() {
     if (const auto index = std::exchange(m_selected, std::nullopt)) {
         Offer& offer = m_offers[*index];
-        offer.owned -= offer.cost.count;
+        // The amount was enough at the tap; what the answer takes stops at none all the same.
+        offer.owned = subtractSaturated(offer.owned, offer.cost.count);
         setText(offer.amounts, ownedAndRequired(offer.owned, offer.cost));
         offer.button->setDisable(true);
         offer.button->setCaption(text("BOX_YIHUAN"));

@@ -1,5 +1,4 @@
 #include "shop/BoxListData.h"
-#include "core/Saturating.h"
 
 #include <algorithm>
 #include <utility>

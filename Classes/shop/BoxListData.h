@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Saturating.h"
 #include "data/Kinds.h"
 
 namespace tavik {
@@ -90,8 +91,8 @@ public:
 
     BoxResult getType() const { return m_resultType; }
     std::int32_t getIntegral() const { return static_cast<std::int32_t>(m_points); }
-    /// A negative amount adds.
-    void takeIntegral(int amount) { m_points -= static_cast<std::uint32_t>(amount); }
+    /// A negative amount adds. The points stop at their bounds.
+    void takeIntegral(std::int64_t amount) { m_points = subtractSaturated(m_points, amount); }
     BoxContext& getGoodsType() { return m_goodsType; }
     /// Set while a paid refresh of the board awaits its answer.
     bool& getRenewBoxState() { return m_renewBoxState; }

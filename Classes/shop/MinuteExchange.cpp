@@ -112,12 +112,12 @@ void CMinuteExchange::loadPullUi(const EXCHANGEKEYDATA& entry, int maximum) {
 
 void CMinuteExchange::confirmBuy(const EXCHANGEKEYDATA& entry) {
     request(Request::SpendBoxPoints).u16(entry.itemId).u16(m_amount).sendAndWait();
-    m_owed = entry.points * m_amount;
+    m_owed = multiplySaturated(std::int64_t{entry.points}, m_amount);
     m_data->getGoodsType() = BoxContext::PointsExchange;
 }
 
 void CMinuteExchange::upDataForUi() {
-    m_data->takeIntegral(static_cast<int>(std::exchange(m_owed, 0)));
+    m_data->takeIntegral(std::exchange(m_owed, 0));
     ExitExchangeFrame();
     setText(m_points, strFormat("%d", m_data->getIntegral()));
     setButtonsDisabled(false);

@@ -39,7 +39,7 @@ private:
     Ref<Node> m_popupLayer;
     Ref<Node> m_popupFrame;
     int m_amount = 0;
-    std::uint32_t m_owed = 0;  ///< The price of the request that awaits its answer.
+    std::int64_t m_owed = 0;  ///< The price of the request that awaits its answer.
 };
 
 }  // namespace tavik

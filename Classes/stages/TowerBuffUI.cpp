@@ -66,6 +66,7 @@ void CTowerBuffUI::addBuff(const TowerBuff& buff) {
     if (m_offer.freeFlag == kFree || m_offer.freeFlag == kPaid) {
         CTowerData::Get()->pendingCost = m_offer.freeFlag == kFree ? 0 : towerBuffCost(buff.percent);
     }
+    CTowerData::Get()->buyPending = true;
     request(Request::BuyTowerBuff).u8(m_offer.freeFlag).u8(buff.kind).u16(buff.percent).sendAndWait();
 }
 

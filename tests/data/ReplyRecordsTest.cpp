@@ -59,6 +59,7 @@ TEST(Tower, ABoughtBuffReplacesTheBonusesAndCostsStars) {
               std::tuple(Stat::Attack, Stat::Life, 15));
 
     tower.pendingCost = 15;
+    tower.buyPending = true;
     tower.updateAddition(in);
     EXPECT_EQ(cell.stars, 25);
     EXPECT_EQ(main.defenceBonus, 11);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 
 #include "core/MainScene.h"
 #include "core/Text.h"
@@ -99,6 +100,15 @@ TEST_F(Boxes, ARewardCostsAKeyAndUnlocksTheBoard) {
     look("reward");
     closeGift(0.5f);
     expectBoardUsable();
+}
+
+TEST_F(Boxes, ThePointsThatAnOpeningAddsStopAtTheirLargest) {
+    enter(R"({"boxes": {"offers": null, "trades": null, "board": [{"kind": 3, "find": 6}]}})");
+    server().push(hexBytes("0961 FFFFFFFE 0000 0000  03 'box3.png'12 00  00"));
+    game().settle();
+    game().tap("ui/box3.png");
+    game().until("CBoxNoneStuff");
+    EXPECT_EQ(static_cast<std::uint32_t>(data().getIntegral()), std::numeric_limits<std::uint32_t>::max());
 }
 
 TEST_F(Boxes, AMonsterIsFoughtAndTheBoardReturns) {

@@ -410,6 +410,24 @@ TEST_F(TowerClimb, AWinBringsAnAwardABuffAndTheClimb) {
     expectAgreement();
 }
 
+TEST_F(TowerClimb, ABuffIsPaidForOnceWhateverConfirmationsFollow) {
+    open(TownId::Tower, [&] { server().patch(R"({"tower": {"climb": {"floor": 4, "stars": 16, "offer": 1}}})"); });
+    enter();
+    game().until("CTowerBuffUI");
+    game().wait(0.6f);
+    game().tap(Point{479, 210});
+    game().until("@Q_CHALLENGE");
+    EXPECT_EQ(CTowerData::Get()->GetTowerCellData().stars, 1);
+    // The confirmation again, and then once more with nothing bought.
+    for (int times = 0; times < 2; ++times) {
+        server().push(hexBytes("0AF7 0000 0008 0000"));
+    }
+    game().settle();
+    EXPECT_EQ(server().number("/tower/climb/stars"), 1);
+    EXPECT_EQ(CTowerData::Get()->GetTowerCellData().stars, 1);
+    EXPECT_TRUE(game().sees("1 (won 0)"));
+}
+
 TEST_F(TowerClimb, ALossEndsTheLastClimbOfTheDay) {
     open(TownId::Tower, [&] {
         server().patch(kLoneWeakHero);
