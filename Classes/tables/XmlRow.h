@@ -67,6 +67,18 @@ private:
     std::string_view m_file;
 };
 
+// Reads a value into a field as the field's type asks: text, a real number, or a whole number kept in the field.
+template <typename Field>
+void readInto(const XmlValue& value, Field& field) {
+    if constexpr (std::same_as<Field, std::string>) {
+        field = value.text();
+    } else if constexpr (std::floating_point<Field>) {
+        field = value.real();
+    } else {
+        field = value.as<Field>();
+    }
+}
+
 // An element as a table sees it. It borrows its texts, so it is good only during the call it is passed to.
 class XmlRow {
 public:

@@ -1,15 +1,17 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <map>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
 #include "engine/Lasting.h"
+#include "tables/XmlRow.h"
 
 namespace tavik {
-
-class XmlRow;
 
 // Static data read from an XML file of the assets. A table does not change once loaded, so any thread may read it.
 class XmlTable {
@@ -78,6 +80,21 @@ protected:
     Record* current() { return m_current; }
     // For a row that is no record: the elements that follow have none to add to.
     void forget() { m_current = nullptr; }
+
+    // For rows that hold a record's id and then one value for each of the given fields, in that order: stores the
+    // record under its id, or, when the id is refused, stores nothing and forgets the current record.
+    template <typename... Fields>
+    void storeColumns(const XmlRow& row, Fields Record::*... fields) {
+        const std::optional<Key> id = row.at(1).key<Key>();
+        if (!id) {
+            return forget();
+        }
+        Record record{};
+        record.id = *id;
+        int column = 2;
+        (readInto(row.at(column++), record.*fields), ...);
+        store(*id, std::move(record));
+    }
 
     void endFile() override { m_current = nullptr; }
 
