@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "drive/Driver.h"
+#include "drive/Layout.h"
 
 namespace tavik {
 namespace {
@@ -40,6 +41,11 @@ void playLine(Driver& driver, const std::string& command, const std::string& res
         driver.drag({(*path)[0], (*path)[1]}, {(*path)[2], (*path)[3]});
     } else if (command == "tree") {
         out << stage::tree() << std::flush;
+    } else if (command == "layout") {
+        for (const stage::LayoutFinding& finding : stage::layoutFindings()) {
+            out << describe(finding) << '\n';
+        }
+        out << std::flush;
     } else if (command == "until" && !rest.empty()) {
         driver.until(rest);
     } else if (command == "tap" && !rest.empty()) {
