@@ -38,13 +38,15 @@ namespace {
 //   picture that fills most of the window. The overlay's pictures (the toasts) are drawn over whatever is beneath
 //   them, and count.
 // - A text is outside its panel (the nearest ancestor picture, other than an item's icon, which holds its count at
-//   its corner) when it crosses the panel's edge. A text wholly beside it is a caption placed there, and a text on a
-//   plate of the panel (a title on its ribbon) lies on that plate.
+//   its corner) when it reaches or crosses the panel's edge. A text wholly beside it is a caption placed there, and a
+//   text on a plate of the panel (a title on its ribbon) lies on that plate.
 // - A text is cut when its box is too small for it (the label draws from the box's top and cuts the rest), and when
 //   a clip cuts its words: the window's edge, a fixed clip, or a list at rest. A list that has been scrolled cuts
 //   the rows at its edges, and that is how a list shows that it goes on.
 // - Edges within a pixel or two are anti-aliasing, not faults.
 constexpr float kSlack = 2;
+// A panel's edge is its frame: a text that reaches it stands on the frame.
+constexpr float kEdge = 0.5f;
 // The room in a line's box above the capitals and below the baseline, for the faces in use.
 constexpr float kRoomAbove = 0.18f;
 constexpr float kRoomBelow = 0.12f;
@@ -302,7 +304,8 @@ bool isIcon(const Node& node) {
 const Drawn* panelLeft(const std::vector<Drawn>& drawn, std::size_t text) {
     const Node* panel = nullptr;
     for (const Node* outer = drawn[text].node->getParent(); outer && !panel; outer = outer->getParent()) {
-        if (!isIcon(*outer) && std::ranges::any_of(drawn, [&](const Drawn& each) { return each.node == outer; })) {
+        if (!isIcon(*outer) &&
+            std::ranges::any_of(drawn, [&](const Drawn& each) { return !each.isText && each.node == outer; })) {
             panel = outer;
         }
     }
@@ -310,9 +313,10 @@ const Drawn* panelLeft(const std::vector<Drawn>& drawn, std::size_t text) {
         return nullptr;
     }
     const Rect& words = drawn[text].area;
-    const auto found = std::ranges::find_if(drawn, [&](const Drawn& each) { return each.node == panel; });
+    const auto found =
+        std::ranges::find_if(drawn, [&](const Drawn& each) { return !each.isText && each.node == panel; });
     const Rect box = found->area;
-    if (contains(grow(box, kSlack), words) || !meets(box, words)) {
+    if (contains(grow(box, -kEdge), words) || !meets(box, words)) {
         return nullptr;
     }
     for (std::size_t plate = 0; plate < text; ++plate) {
