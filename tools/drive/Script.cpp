@@ -5,6 +5,7 @@
 
 #include "drive/Driver.h"
 #include "drive/Layout.h"
+#include "engine/Director.h"
 
 namespace tavik {
 namespace {
@@ -74,6 +75,10 @@ void playScript(Driver& driver, std::istream& script, std::ostream& out) {
         std::getline(words >> command >> std::ws, rest);
         try {
             if (!command.empty() && !command.starts_with('#')) {
+                // Nothing after the end would reach the game, and a run that went on would hide that it ended.
+                if (director().hasEnded()) {
+                    throw DriveError("the game has ended");
+                }
                 playLine(driver, command, rest, out);
             }
         } catch (const DriveError& error) {

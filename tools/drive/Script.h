@@ -19,6 +19,7 @@ inline constexpr const char* kScriptHelp = R"(Script lines (# starts a comment):
   tree                          print each visible node
   layout                        print each text that is hidden, cut, drawn over another text or off its panel
   shot FILE.png                 draw the frame and save it
-In a NAME, * matches anything, @KEY is the text of a key, and a final #2 picks the second match.)";
+In a NAME, * matches anything, @KEY is the text of a key, and a final #2 picks the second match.
+Once the game has ended, each line fails the run.)";
 
 }  // namespace tavik
