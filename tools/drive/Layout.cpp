@@ -52,12 +52,13 @@ constexpr float kRoomAbove = 0.18f;
 constexpr float kRoomBelow = 0.12f;
 // A picture that covers this much of the window is a shade or a screen of its own.
 constexpr float kShadeShare = 0.85f;
-// A pixel this opaque hides what is beneath; a text this much hidden is covered.
-constexpr int kOpaque = 128;
+// A pixel this opaque hides what is beneath (a veil that dims a locked item does not); a text this much hidden is
+// covered.
+constexpr int kOpaque = 192;
 constexpr float kCoveredShare = 0.08f;
 // A text this much hidden by a picture laid over its plate, itself this much covered, is not seen at all.
 constexpr float kUnseenShare = 0.75f;
-constexpr float kPlacedShare = 0.75f;
+constexpr float kPlacedShare = 0.5f;
 
 struct Drawn {
     Node* node = nullptr;
