@@ -33,10 +33,9 @@ namespace {
 //   stands in for (an empty slot's name beneath the card put in it, a greyed button's caption beneath the live
 //   one), not a text the player misses; it is left out.
 // - A picture covers a text only when both belong to one popup or screen (the nearest layer that holds them and
-//   spans the window): a
-//   popup's panel over the screen beneath is meant, and that text is not shown. So is a text beneath a shade or a
-//   picture that fills most of the window. The overlay's pictures (the toasts) are drawn over whatever is beneath
-//   them, and count.
+//   spans the window): a popup's panel over the screen beneath is meant, and that text is not shown. Nor is a text
+//   beneath a shade or a picture that fills most of the window. The overlay's pictures are drawn over whatever is
+//   beneath them, and count.
 // - A text is outside its panel (the nearest ancestor picture, other than an item's icon, which holds its count at
 //   its corner) when it reaches or crosses the panel's edge. A text wholly beside it is a caption placed there, and a
 //   text on a plate of the panel (a title on its ribbon) lies on that plate.
