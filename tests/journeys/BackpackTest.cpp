@@ -389,6 +389,16 @@ TEST_F(Backpack, ASetsBonusesWrapInTheirBox) {
     EXPECT_GT(dynamic_cast<const Label*>(stage::find(bonuses.back(), const_cast<Node*>(page)))->getTextSize().height,
               30)
         << "three pieces give six bonuses, on two lines";
+    // The page's rules part its blocks: no text may lie across one.
+    const std::vector<Node*> rules = stage::findAll("ui/line.png", const_cast<Node*>(page));
+    ASSERT_GE(rules.size(), 3U);
+    for (const Node* words : stage::findAll("Label", const_cast<Node*>(page))) {
+        const Rect drawn = drawnText(dynamic_cast<const Label&>(*words));
+        for (const Node* rule : rules) {
+            EXPECT_TRUE(drawn.intersection(rule->worldBox()).empty())
+                << words->describe() << " crosses the rule at y " << rule->worldBox().centre().y;
+        }
+    }
     picture("backpack-set-bonuses");
 }
 
