@@ -402,18 +402,21 @@ TEST_F(Backpack, ASetsBonusesWrapInTheirBox) {
     picture("backpack-set-bonuses");
 }
 
-// A name too long for one line of its box goes on to a second, at its size.
-TEST_F(Backpack, ALongNameOnTheSalePopupWraps) {
+// A long name keeps its size on one line, on its panel and above the icon.
+TEST_F(Backpack, ALongNameOnTheSalePopupStaysAboveTheIcon) {
     open("@J_ZHUANGBEI");
     const int key = spareEquipKey();
-    CUser::Get()->GetEquipPackMap().findIf([key](const EQUIPDATA& piece) { return piece.key == key; })->name =
-        "Icepick of Frost";
+    EQUIPDATA& piece =
+        *CUser::Get()->GetEquipPackMap().findIf([key](const EQUIPDATA& held) { return held.key == key; });
+    piece.name = "Icepick of the Frozen North";
     scene().sellGoodsFromBackpack(BackpackTab::Equipment, key);
-    const auto& name = dynamic_cast<const Label&>(*game().until("Icepick of Frost"));
-    EXPECT_EQ(name.getStyle().size, 20);
-    EXPECT_EQ(name.getStyle().box, Size(120, 50));
-    EXPECT_GT(name.getTextSize().height, 30) << "two lines";
+    const auto& name = dynamic_cast<const Label&>(*game().until("Icepick of the Frozen North"));
     game().wait(0.5f);
+    EXPECT_EQ(name.getStyle().size, 20);
+    const Rect drawn = drawnText(name);
+    const Rect panel = stage::find("ui/promptBoxBg1.png")->worldBox();
+    EXPECT_EQ(drawn.intersection(panel), drawn) << "on its panel";
+    EXPECT_GT(drawn.bottom(), stage::find(piece.iconFile)->worldBox().top()) << "above the icon";
     picture("backpack-sale-long-name");
 }
 
