@@ -10,9 +10,11 @@
 #include "engine/Lasting.h"
 #include "engine/Settings.h"
 #include "engine/SystemMessage.h"
+#include "engine/Texture.h"
 #include "login/Login.h"
 #include "login/LoginLayer.h"
 #include "support/Journey.h"
+#include "support/PackWithout.h"
 #include "support/ScriptedHost.h"
 #include "support/Tags.h"
 #include "support/Wire.h"
@@ -69,6 +71,25 @@ TEST_F(PlatformLogin, AVeteranDownloadsAllThatTheServerHolds) {
         EXPECT_THAT(card->name, Not(IsEmpty()));
     }
     expectAgreement();
+}
+
+// An entry panel's own picture is never seen, and the comic's pictures are only looked at: without them the server
+// list still starts the game, and the story goes on to the choice of a role.
+TEST_F(PlatformLogin, WithoutTheirPicturesTheServerListStillStartsAndTheComicGoesOn) {
+    launch();
+    game().until("ui/startgame.png");
+    game().wait(1);
+    const PackWithout pack{"ui/choujiangbg.png", "cartoon/cartoon2.jpg"};
+    pack.use();
+    textures::drop("ui/choujiangbg.png");
+    expectMissing("ui/choujiangbg.png");
+    expectMissing("cartoon/cartoon2.jpg");
+    game().tap(Point{467, 177});
+    game().until("CServerListPanel");
+    game().wait(0.5f);
+    game().tap("@START");
+    game().until("CCartoon");
+    game().until("CSelectRole", 60);
 }
 
 TEST_F(PlatformLogin, RepliesNeedNoPadding) {
