@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <thread>
 
@@ -57,6 +60,61 @@ protected:
     Scene* scene = make<Scene>();
     Image frame;
 };
+
+// Labels in the faces the game names, Latin and CJK, drawn by a new text engine: for each a line that names it and
+// gives its size, then its pixels.
+std::vector<std::string> drawnLabels() {
+    const auto text = makePangoText();
+    std::vector<std::string> drawings;
+    for (const char* face : {"Helvetica", "Arial"}) {
+        for (const char* words : {"Gold 1,234 Wg", "\u91d1\u5e01 1,234"}) {
+            const LabelStyle style{.font = face, .size = 22};
+            const Image image = text->rasterise(words, style, text->measure(words, style), 1);
+            drawings.push_back(std::string(face) + " " + words + " " + std::to_string(image.width) + "x" +
+                               std::to_string(image.height) + "\n" +
+                               std::string(image.pixels.begin(), image.pixels.end()));
+        }
+    }
+    return drawings;
+}
+
+// A desktop whose font rules send "Helvetica" and "Arial" to a face of other metrics, with a CJK face of its own
+// behind it (as ghostscript's fonts do for the first), draws every label as a desktop without those rules.
+TEST(Faces, TheDesktopsAliasesChangeNoLabel) {
+    const TemporaryFolder folder;
+    folder.write("fonts.conf", R"(<?xml version="1.0"?>
+<fontconfig>
+  <include>fonts.conf</include>
+  <alias binding="strong"><family>Helvetica</family><prefer><family>DejaVu Serif</family><family>LXGW WenKai</family></prefer></alias>
+  <alias binding="strong"><family>Arial</family><prefer><family>DejaVu Serif</family><family>LXGW WenKai</family></prefer></alias>
+</fontconfig>
+)");
+    // Fontconfig reads its configuration once a process, so the desktop with those rules is a child process.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        setenv("FONTCONFIG_FILE", (folder / "fonts.conf").c_str(), 1);
+        std::ofstream out(folder / "drawn", std::ios::binary);
+        for (const std::string& drawing : drawnLabels()) {
+            out << drawing.size() << ' ' << drawing;
+        }
+        out.close();
+        _exit(out ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    std::ifstream in(folder / "drawn", std::ios::binary);
+    for (const std::string& expected : drawnLabels()) {
+        std::size_t size = 0;
+        in >> size;
+        std::string drawn(size, '\0');
+        in.ignore(1).read(drawn.data(), static_cast<std::streamsize>(size));
+        EXPECT_TRUE(drawn == expected) << expected.substr(0, expected.find('\n')) << " was drawn as "
+                                       << drawn.substr(0, drawn.find('\n'));
+    }
+}
 
 TEST_F(Drawing, FollowsZOrderAndNestedClips) {
     Node* parent = place(scene, colourLayer(kRed, 255, {100, 100}));
