@@ -195,6 +195,16 @@ TEST_F(Drawing, ADamagedCopyInAnEarlierFolderGivesWayToTheNextFoldersCopy) {
     folder.write("ui/5001.png", std::string(3000, '\x5A'));
     folder.write("ui/Explain1.png", whole.substr(0, 33) + std::string(3000, '\x5A'));  // 240 x 78, then noise
     folder.write("fonts/font-num.fnt", "noise");
+    // Every glyph far outside the font's picture.
+    std::ifstream fontFile(pack + "/fonts/font-num1.fnt", std::ios::binary);
+    std::string font{std::istreambuf_iterator<char>(fontFile), {}};
+    for (std::size_t at = 0; (at = font.find("\nchar ", at)) != std::string::npos; ++at) {
+        const std::size_t x = font.find(" x=", at) + 3;
+        font.replace(x, font.find(' ', x) - x, "-2147483648");
+        const std::size_t width = font.find(" width=", at) + 7;
+        font.replace(width, font.find(' ', width) - width, "2147483647");
+    }
+    folder.write("fonts/font-num1.fnt", font);
     folder.write("ui/mainlayericon.plist", "<plist><dict><key>frames");
     assets::setFolders({folder.path(), pack});
     std::string console;
@@ -205,6 +215,7 @@ TEST_F(Drawing, ADamagedCopyInAnEarlierFolderGivesWayToTheNextFoldersCopy) {
     Sprite* explain = place(scene, sprite("ui/Explain1.png"), {600, 100});
     atlases::add("ui/mainlayericon.plist");
     const bool fontRead = bitmapLabel("12", "fonts/font-num.fnt") != nullptr;
+    BitmapLabel* digits = place(scene, bitmapLabel("12", "fonts/font-num1.fnt"), {600, 500});
     frame = window.capture();
     window.capture();
     setLogSink(nullptr);
@@ -216,8 +227,10 @@ TEST_F(Drawing, ADamagedCopyInAnEarlierFolderGivesWayToTheNextFoldersCopy) {
     EXPECT_EQ(explain->getContentSize(), Size(110, 56));
     EXPECT_TRUE(atlases::findFrame("ranking.png"));
     EXPECT_TRUE(fontRead);
-    for (const char* name :
-         {"ui/startgame.png", "ui/5001.png", "ui/Explain1.png", "fonts/font-num.fnt", "ui/mainlayericon.plist"}) {
+    ASSERT_TRUE(digits);
+    EXPECT_TRUE(inked(580, 480, 40, 40));
+    for (const char* name : {"ui/startgame.png", "ui/5001.png", "ui/Explain1.png", "fonts/font-num.fnt",
+                             "fonts/font-num1.fnt", "ui/mainlayericon.plist"}) {
         const std::string named = "damaged file " + folder / name + ": ";
         EXPECT_NE(console.find(named), std::string::npos) << name << '\n' << console;
         EXPECT_EQ(console.find(named, console.find(named) + 1), std::string::npos) << name << '\n' << console;
