@@ -355,6 +355,25 @@ TEST_F(PlatformLogin, APortOutOfRangeIsRefusedAndTheConnectionCountsAsFailed) {
     EXPECT_EQ(stage::findAll("CNetMsgPanel").size(), 1U);
 }
 
+// A host name or an IPv6 address is not looked up: the console says what to write in its place.
+class AccountServerNamed : public PlatformLogin, public testing::WithParamInterface<const char*> {};
+
+TEST_P(AccountServerNamed, AsNoDottedIPv4AddressSaysWhatToWrite) {
+    const TemporaryFolder pack;
+    pack.write("AppConfig.xml",
+               std::string(R"(<AppConfig><Connect server=")") + GetParam() + R"(" port="47100"/></AppConfig>)");
+    start({.launch = {.assetFolders = {pack.path()}}, .server = SampleServerOptions{.veteran = true}});
+    game().until("CNetMsgPanel");
+
+    EXPECT_THAT(console(),
+                HasSubstr("cannot reach the server at \"" + std::string(GetParam()) +
+                          "\" port 47100: not an IPv4 address in dotted form: write one such as 127.0.0.1\n"));
+    EXPECT_THAT(server().takeRequests(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Login, AccountServerNamed, testing::Values("localhost", "::1"),
+                         [](const auto& info) { return info.index == 0 ? "HostName" : "IPv6"; });
+
 // The folders are searched file by file, so the pack's good copy is read in its place.
 TEST_F(PlatformLogin, ADamagedTableIsReportedAndTheNextFoldersCopyIsRead) {
     const TemporaryFolder pack;
