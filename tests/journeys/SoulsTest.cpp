@@ -303,6 +303,10 @@ TEST_F(SoulsJourney, ResolvingTheLastCardOfAPageTurnsBack) {
     EXPECT_EQ(stage::findAll("CCardShow").size(), 4U);
 
     resolve({343, 65});
+    picture("handbook-resolved-second");
+    gains = stage::find("CCardSeparatePopup");
+    ASSERT_NE(gains, nullptr);
+    EXPECT_NE(stage::find("ui/hunpo.png", gains), nullptr) << "a soul reads as a soul, not as its card";
     game().tap("@P_QUEDING");
     EXPECT_EQ(getCardDataFromPackage(6003)->status, CardStatus::Idle) << "the helper of a resolved card";
     expectAgreement();
@@ -328,6 +332,22 @@ TEST_F(SoulsJourney, TheStarTreeTakesItsCoinsOnceForEachTraining) {
     game().tap("ui/home.png");
     EXPECT_EQ(getCardDataFromPackage(6000)->attack, attackBefore + 12);
     expectAgreement();
+}
+
+// Without its background the star tree shows only the way home, which still leads there.
+TEST_F(SoulsJourney, TheStarTreeWithoutItsBackgroundShowsOnlyTheWayHome) {
+    enterWith({}, {});
+    const PackWithout pack{"scene/204.jpg"};
+    pack.use();
+    textures::drop("scene/204.jpg");
+    expectMissing("scene/204.jpg");
+    openFunction(game(), TownId::Pavilion, "practice.png");
+    const Node* tree = game().until("CRoleImprove");
+    game().wait(1);
+    EXPECT_FALSE(game().sees("@TREE_STARS_NUM"));
+    EXPECT_EQ(stage::findAll("CCButton", const_cast<Node*>(tree)).size(), 1U) << "the home button alone";
+    game().tap("ui/home.png");
+    game().untilGone("CRoleImprove");
 }
 
 }  // namespace
