@@ -51,7 +51,7 @@ protected:
         game().wait(0.5f);
     }
     // A card's rows are drawn at their own size in boxes of 100 x 30, 60 apart: a caption ends before its value
-    // begins, and the value on the card, 175 wide.
+    // begins, and the value inside the card's border, 175 wide.
     static void expectRowsInTheirBoxes(Node* card) {
         const Node* power = stage::find("@J_COMBATNUMBER", card);
         ASSERT_NE(power, nullptr);
@@ -60,7 +60,7 @@ protected:
             const bool caption = line->getPosition().x < 100;
             EXPECT_EQ(label.getStyle().box, Size(100, 30)) << label.getString();
             EXPECT_EQ(label.getScale(), 1) << label.getString();
-            EXPECT_LE(label.getTextSize().width, caption ? 60 : 85) << label.getString();
+            EXPECT_LE(label.getTextSize().width, caption ? 60 : 80) << label.getString();
             EXPECT_LE(label.getTextSize().height, 30) << label.getString();
         }
     }
@@ -124,7 +124,9 @@ TEST_F(Friends, TheListTurnsOnePageADragAndKeepsItsPlaceOverAVisit) {
     EXPECT_EQ(card->getTag(), 0);
     expectTags(card,
                {{{CPlayerCard::kNameTag}, "Label"}, {{CPlayerCard::kRowsTag}, ""}, {{CPlayerCard::kIconTag}, ""}});
-    expectRowsInTheirBoxes(stage::find("CPlayerCard"));
+    for (Node* shown : stage::findAll("CPlayerCard")) {
+        expectRowsInTheirBoxes(shown);
+    }
     {
         // A friend's four buttons (under 1) carry their action as tag and id and the row as their index; the button
         // over the whole card has the row as its id.
@@ -214,8 +216,10 @@ TEST_F(Friends, RecommendedPlayersAreAskedAndRequestsAnswered) {
         const auto& askers = scene().shareNewFriendData()->getApplyListData();
         const auto agree = stage::findAll("@J_TONGYI");
         ASSERT_GE(agree.size(), 2u);
-        Node* second = agree.at(1)->getParent()->getParent();
-        expectRowsInTheirBoxes(second);
+        for (Node* caption : agree) {
+            expectRowsInTheirBoxes(caption->getParent()->getParent());
+        }
+        const Node* second = agree.at(1)->getParent()->getParent();
         expectTags(second, {{{1}, "CCButton", {.id = 1, .idx = askers.at(1).playerId, .idxBack = 1}},
                             {{0}, "CCButton", {.id = 0, .idx = askers.at(1).playerId, .idxBack = 1}}});
     }
