@@ -1,5 +1,7 @@
 #include "backpack/Attribute.h"
 
+#include <cmath>
+
 #include "backpack/BackpackRules.h"
 #include "backpack/PageText.h"
 #include "backpack/TipsInfoManage.h"
@@ -14,6 +16,10 @@ namespace {
 constexpr Size kLine{330, 33};
 constexpr float kRuleStretch = 1.7f;
 constexpr int kScrollingOffset = -300;
+
+float oneLineHeight(const Label& text) {
+    return getLabel("X", text.getStyle().size)->getTextSize().height;
+}
 
 void addRow(Node* cell, int y, std::string_view caption, Colour colour, std::string_view value) {
     addText(cell, caption, {205, y}, {24, colour, kLine, value.empty() ? kLine.width : 64});
@@ -85,12 +91,13 @@ void CAttribute::emboitementUi(Node* cell, int setId) {
         const int pieces = row + 2;
         addRule(cell, {205, m_offset + 895}, kRuleStretch);
         addText(cell, format("TZ_TZXG", pieces, pieces), {205, m_offset + 845}, {24, kCream});
-        addText(cell, bonuses, {215, m_offset + 810}, {22, active ? kGreen : kGrey, {350, 80}});
+        const Label* line = addText(cell, bonuses, {215, m_offset + 810}, {22, active ? kGreen : kGrey, {350, 80}});
         if (active) {
             addText(cell, text("TZ_YJH"), {360, m_offset + 845}, {24, kGreen});
         }
         addBonusMarker(cell, {20, m_offset + 873}, active);
-        m_offset -= 80;
+        // A text that wraps moves what follows down by its further lines, so that the next rule stays below it.
+        m_offset -= 80 + static_cast<int>(std::ceil(line->getTextSize().height - oneLineHeight(*line)));
         ++row;
     }
 }

@@ -43,7 +43,9 @@ void CBackpackSell::loadBaseUi(const Ware& ware) {
     constexpr Size kBox{120, 50};
     setText(getHimtFont(), text("J_CHUSHOU"));
     place(frame(), nineSlice("ui/promptBoxBg1.png", {340, 230}), {0, 32});
-    place(frame(), fitText(getLabel(ware.name, 20, kCream, kBox)), {0, 110});
+    // The name has the width of the panel it stands on, so that it stays on one line above the icon.
+    constexpr Size kNameBox{320, 50};
+    place(frame(), fitLine(getLabel(ware.name, 20, kCream, kNameBox), kNameBox.width), {0, 110});
     place(frame(), getShop(ware.quality, ware.iconFile), {0, 52});
     place(frame(), getLabel("X1", 20, kCream, kBox), {0, -25});
     place(frame(), getLabel(text("J_CHUSHOUKEHUODE"), 20, kWhite, kBox, Align::Left), {-75, -75});

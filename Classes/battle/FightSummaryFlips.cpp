@@ -203,11 +203,15 @@ void CFightSummary::ectypeVoerTrun(std::size_t tapped, std::size_t own) {
 void CFightSummary::againLoot() {
     const auto line = [](std::string_view words) { return getLabel(words, 26, kCream, {300, 50}, Align::Left); };
     const bool looted = m_gains.won && m_gains.plundered != 0;
-    add(nineSlice("ui/promptBoxBg.png", {452, 90}), {209, 25});
-    add(line(text(looted ? "LD_LOOTGET" : "LD_NOTLOOT")), {152, 10});
+    // The panel and what it holds stand higher than given, in the row that the experience bar has on other results,
+    // and a little to the left, so that the panel lies whole on the plate of gains and clear of the boxes' names.
+    constexpr float kRaise = 35;
+    constexpr float kLeftward = 14;
+    add(nineSlice("ui/promptBoxBg.png", {452, 90}), {209 - kLeftward, 25 + kRaise});
+    add(line(text(looted ? "LD_LOOTGET" : "LD_NOTLOOT")), {152 - kLeftward, 10 + kRaise});
     if (looted) {
         if (m_gains.plundered == CBattleGainData::kSeized) {
-            add(line(spacedChipName(m_gains.plunderedName)), {355, 10});
+            add(line(spacedChipName(m_gains.plunderedName)), {355 - kLeftward, 10 + kRaise});
         }
         return;
     }
@@ -215,7 +219,7 @@ void CFightSummary::againLoot() {
                                 {.caption = text("LD_LOOTAGAIN"), .priority = kButtonPriority, .pictureScale = 0.8f});
     const Size whole = again->getContentSize();
     again->setContentSize({whole.width * 0.7f, whole.height * 0.7f});
-    add(again, {210, 20});
+    add(again, {210 - kLeftward, 20 + kRaise});
 }
 
 void CFightSummary::lootAgainRequest() {

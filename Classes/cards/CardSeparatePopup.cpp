@@ -13,17 +13,17 @@ constexpr int kPriority = -10000;
 constexpr int kMostInOneRow = 3;
 constexpr int kMostOnSmallPanel = 6;
 constexpr int kMostShown = 11;
-// Goods ids from the first show their count, and from the second the mark of a soul.
+// A soul shows its mark, whatever its id; other goods from the first id to the last show their count.
 constexpr int kFirstCountedId = 2000;
-constexpr int kFirstMarkedId = 3000;
+constexpr int kLastCountedId = 2999;
 
 void createCell(Node* background, const ARTICLEDATA& goods, Point at) {
     place(background, sprite(getBoxNameBytag(goods.quality)), at);
     Sprite* icon = place(background, sprite(goods.iconFile), at);
     place(background, fitLine(getLabel(goods.name, 22, kWhite, {160, 45}), 160), at - Point{5, 72});
-    if (goods.goodsId >= kFirstMarkedId) {
+    if (goods.kind == GoodsKind::Soul) {
         place(icon, sprite("ui/hunpo.png"), {18, 17});
-    } else if (goods.goodsId >= kFirstCountedId) {
+    } else if (goods.goodsId >= kFirstCountedId && goods.goodsId <= kLastCountedId) {
         place(icon, getLabel(std::to_string(goods.count), 22, kWhite, {160, 45}), {6, -1});
     }
 }

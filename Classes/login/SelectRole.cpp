@@ -110,16 +110,19 @@ std::string CSelectRole::getStrData(int row) {
 }
 
 void CSelectRole::loadRoleInfo() {
-    Node* box = place(this, nineSlice("ui/promptBoxBg.png", {340, 410}), {880, 347});
+    // The box and all that it holds stand this far left of their given places, so that the box's rim is on screen.
+    constexpr float kLeftward = 100;
+    Node* box = place(this, nineSlice("ui/promptBoxBg.png", {340, 410}), {880 - kLeftward, 347});
     place(box, flipped(sprite("ui/corner.png")), {19, 17});
     place(box, flipped(sprite("ui/corner.png"), true, true), {19, 394});
     for (int row = 0; row < std::ssize(kRows); ++row) {
         const InfoRow& layout = kRows[row];
-        place(this, getLabel(getStrData(row), 22, kHeadingColour, {230, 130}, Align::Left), {850, layout.headingY});
-        place(this, getLabel("", 22, layout.valueColour, {230, 250}, Align::Left), {915, layout.valueY},
+        place(this, getLabel(getStrData(row), 22, kHeadingColour, {230, 130}, Align::Left),
+              {850 - kLeftward, layout.headingY});
+        place(this, getLabel("", 22, layout.valueColour, {230, 250}, Align::Left), {915 - kLeftward, layout.valueY},
               {.z = 1, .tag = row});
     }
-    place(this, getShop(kQualityBlue, "icon/skill/9402.png"), {835, 465},
+    place(this, getShop(kQualityBlue, "icon/skill/9402.png"), {835 - kLeftward, 465},
           {.z = 1, .tag = Tag::SkillIcon, .scale = 0.7f});
 }
 

@@ -389,21 +389,34 @@ TEST_F(Backpack, ASetsBonusesWrapInTheirBox) {
     EXPECT_GT(dynamic_cast<const Label*>(stage::find(bonuses.back(), const_cast<Node*>(page)))->getTextSize().height,
               30)
         << "three pieces give six bonuses, on two lines";
+    // The page's rules part its blocks: no text may lie across one.
+    const std::vector<Node*> rules = stage::findAll("ui/line.png", const_cast<Node*>(page));
+    ASSERT_GE(rules.size(), 3U);
+    for (const Node* words : stage::findAll("Label", const_cast<Node*>(page))) {
+        const Rect drawn = drawnText(dynamic_cast<const Label&>(*words));
+        for (const Node* rule : rules) {
+            EXPECT_TRUE(drawn.intersection(rule->worldBox()).empty())
+                << words->describe() << " crosses the rule at y " << rule->worldBox().centre().y;
+        }
+    }
     picture("backpack-set-bonuses");
 }
 
-// A name too long for one line of its box goes on to a second, at its size.
-TEST_F(Backpack, ALongNameOnTheSalePopupWraps) {
+// A long name keeps its size on one line, on its panel and above the icon.
+TEST_F(Backpack, ALongNameOnTheSalePopupStaysAboveTheIcon) {
     open("@J_ZHUANGBEI");
     const int key = spareEquipKey();
-    CUser::Get()->GetEquipPackMap().findIf([key](const EQUIPDATA& piece) { return piece.key == key; })->name =
-        "Icepick of Frost";
+    EQUIPDATA& piece =
+        *CUser::Get()->GetEquipPackMap().findIf([key](const EQUIPDATA& held) { return held.key == key; });
+    piece.name = "Icepick of the Frozen North";
     scene().sellGoodsFromBackpack(BackpackTab::Equipment, key);
-    const auto& name = dynamic_cast<const Label&>(*game().until("Icepick of Frost"));
-    EXPECT_EQ(name.getStyle().size, 20);
-    EXPECT_EQ(name.getStyle().box, Size(120, 50));
-    EXPECT_GT(name.getTextSize().height, 30) << "two lines";
+    const auto& name = dynamic_cast<const Label&>(*game().until("Icepick of the Frozen North"));
     game().wait(0.5f);
+    EXPECT_EQ(name.getStyle().size, 20);
+    const Rect drawn = drawnText(name);
+    const Rect panel = stage::find("ui/promptBoxBg1.png")->worldBox();
+    EXPECT_EQ(drawn.intersection(panel), drawn) << "on its panel";
+    EXPECT_GT(drawn.bottom(), stage::find(piece.iconFile)->worldBox().top()) << "above the icon";
     picture("backpack-sale-long-name");
 }
 

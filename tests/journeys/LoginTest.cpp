@@ -109,6 +109,22 @@ TEST_F(PlatformLogin, ANewPlayerSeesTheComicAndMakesARole) {
         EXPECT_TRUE(game().sees("role/role" + role + ".png"));
         EXPECT_TRUE(game().sees("@USERINFO_RACE" + role.substr(0, 1)));
         picture("login-role" + role);
+        // The information box lies on the screen and holds its headings and values.
+        Node* screen = stage::find("CSelectRole");
+        const Rect box = stage::find("ui/promptBoxBg.png", screen)->worldBox();
+        EXPECT_EQ(box.intersection(Rect({}, kWindowSize)), box) << role;
+        std::vector<const Label*> texts;
+        for (const std::string_view heading :
+             {"@USERINFO_RACE", "@USERINFO_SKILL", "@USERINFO_TALENT", "@USERINFO_INTRO"}) {
+            texts.push_back(dynamic_cast<const Label*>(stage::find(heading, screen)));
+        }
+        for (const int value : {0, 1, 2, 3}) {
+            texts.push_back(screen->getChildByTag<Label>(value));
+        }
+        for (const Label* words : texts) {
+            ASSERT_NE(words, nullptr) << role;
+            EXPECT_EQ(drawnText(*words).intersection(box), drawnText(*words)) << role << ": " << words->getString();
+        }
     }
     expectTags(stage::find("CSelectRole"), {{{999}, "role/role20.png"},
                                             {{5}, "ui/xuanzhongrenwu.png"},

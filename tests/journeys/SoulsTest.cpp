@@ -303,6 +303,10 @@ TEST_F(SoulsJourney, ResolvingTheLastCardOfAPageTurnsBack) {
     EXPECT_EQ(stage::findAll("CCardShow").size(), 4U);
 
     resolve({343, 65});
+    picture("handbook-resolved-second");
+    gains = stage::find("CCardSeparatePopup");
+    ASSERT_NE(gains, nullptr);
+    EXPECT_NE(stage::find("ui/hunpo.png", gains), nullptr) << "a soul reads as a soul, not as its card";
     game().tap("@P_QUEDING");
     EXPECT_EQ(getCardDataFromPackage(6003)->status, CardStatus::Idle) << "the helper of a resolved card";
     expectAgreement();

@@ -17,6 +17,28 @@
 #include "support/Agreement.h"
 
 namespace tavik {
+
+Rect drawnText(const Label& text) {
+    const Rect box = text.worldBox();
+    const float scale = text.getStyle().box.width > 0 ? box.size.width / text.getStyle().box.width : 1;
+    const Size drawn = text.getTextSize() * scale;
+    if (text.getStyle().box == Size{}) {
+        return {box.centre() - drawn.centre(), drawn};
+    }
+    float left = box.left();
+    if (text.getStyle().align == Align::Centre) {
+        left = box.centre().x - drawn.width / 2;
+    } else if (text.getStyle().align == Align::Right) {
+        left = box.right() - drawn.width;
+    }
+    float bottom = box.top() - drawn.height;
+    if (text.getStyle().vertical == VerticalAlign::Centre) {
+        bottom = box.centre().y - drawn.height / 2;
+    } else if (text.getStyle().vertical == VerticalAlign::Bottom) {
+        bottom = box.bottom();
+    }
+    return {Point{left, bottom}, drawn};
+}
 namespace {
 
 // What a restarted test takes up.

@@ -9,8 +9,12 @@
 #include <vector>
 
 #include "drive/Driver.h"
+#include "engine/Label.h"
 
 namespace tavik {
+
+// Where a label's text stands on the screen: aligned in its box (from its top, by default), or centred without one.
+Rect drawnText(const Label& text);
 
 // Plays the real game against a private sample server. A test fails on a picture, sound or text key that cannot be
 // had, and on a system message box, unless it has declared that it expects it.
