@@ -1,24 +1,8 @@
 #include "support/Layout.h"
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
+#include "support/Journey.h"
 
 namespace tavik {
-
-Rect drawnText(const Label& label) {
-    const LabelStyle& style = label.getStyle();
-    const Size box = label.getContentSize();
-    const Size text = label.getTextSize();
-    const float height = std::min(box.height, text.height);
-    const float spareWidth = box.width - text.width;
-    const float spareHeight = box.height - height;
-    const float left = style.align == Align::Left ? 0 : style.align == Align::Centre ? spareWidth / 2 : spareWidth;
-    const float bottom = style.vertical == VerticalAlign::Top      ? spareHeight
-                         : style.vertical == VerticalAlign::Centre ? spareHeight / 2
-                                                                   : 0;
-    return label.toWorld().bounds({{left, bottom}, {text.width, height}});
-}
 
 void expectWithin(const std::vector<TextWithin>& rows) {
     for (const TextWithin& row : rows) {

@@ -3,13 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Label.h"
+#include "engine/Node.h"
 
 namespace tavik {
-
-// Where a label's text is drawn on the screen: aligned across its box and from the box's top (or its centre or
-// bottom, as its style asks), as tall as the text or the box, whichever is less.
-Rect drawnText(const Label& label);
 
 // One row of a screen's layout table: a label, named for the message, and the picture its drawn text must lie in.
 struct TextWithin {
