@@ -143,9 +143,13 @@ TEST_F(BattleScreen, AnAnimationWithoutTheImpactOrEffectItNamesHasNoLengthOfItsO
                       code / 100, code % 100, look.main.c_str(), look.impactEffect.c_str(), look.hitEffect.c_str(),
                       look.nameBanner.c_str()));
         ASSERT_TRUE(CSkillAnimationConfig::Get()->Load("partial.xml"));
-        EXPECT_NEAR(CFightSkillManager::playSkillAnimation(test.skill, FieldSide::Own, make<Node>(), {}, 8), -test.lead,
+        const Ref<Node> field = make<Node>();
+        EXPECT_NEAR(CFightSkillManager::playSkillAnimation(test.skill, FieldSide::Own, field.get(), {}, 8), -test.lead,
                     1e-5)
             << test.skill << (test.withoutEffect ? " without effect" : " without impact");
+        // Nor is anything left to stand on the field for the rest of the fight.
+        EXPECT_TRUE(field->getChildren().empty())
+            << test.skill << " in group " << code / 100 << (test.withoutEffect ? " without effect" : " without impact");
         CSkillAnimationConfig::Get()->Load(std::string(CSkillAnimationConfig::kFile));
     }
 }

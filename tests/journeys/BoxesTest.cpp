@@ -16,6 +16,7 @@
 #include "support/Tags.h"
 #include "support/Town.h"
 #include "support/Wire.h"
+#include "tables/PropsMapXML.h"
 #include "widgets/ItemIcon.h"
 #include "widgets/Modal.h"
 
@@ -189,6 +190,28 @@ TEST_F(Boxes, WhatTheMerchantHasLeftGoesToTodaysShop) {
     EXPECT_EQ(data().getTodayShopList().size(), 2U);
     close("CBoxShopOrExchangeList");
     expectBoardUsable();
+}
+
+// Coins and gems on offer are told by their own texts, goods by their description.
+TEST_F(Boxes, TheMerchantsTipsTellCoinsAndGemsByTheirOwnTexts) {
+    openBoxHolding(BoxResult::Merchant);
+    const Node* merchant = game().until("CBoxMerchant");
+    game().wait(0.5f);
+    const Node* icon = merchant->getChildByTag(CBoxSystem::kMerchantPanelTag)->getChildByTag(0);
+    ASSERT_NE(icon, nullptr);
+    for (const auto& [kind, itemId, description] :
+         {std::tuple{ItemKind::Coins, 1, text("JB0")},
+          {ItemKind::Premium, 1, text("XS0")},
+          {ItemKind::Goods, 2002, CPropsMapXML::Get()->Find(2002)->description}}) {
+        BOXSHOPDATA& offer = data().getBoxShopList().at(0);
+        offer.itemKind = kind;
+        offer.itemId = itemId;
+        game().tap(stage::touchPoint(*icon));
+        game().until("CTipsForProps");
+        EXPECT_TRUE(game().sees(description)) << description;
+        game().tap({900, 600});
+        game().untilGone("CTipsForProps");
+    }
 }
 
 class BoxTrades : public Boxes, public testing::WithParamInterface<BoxResult> {};

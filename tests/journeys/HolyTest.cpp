@@ -227,6 +227,24 @@ TEST_F(Holy, TheAltarIsRaisedAndBlessesTheLineup) {
     expectAgreement();
 }
 
+// A token is held while a record of it is in the backpack, even one that counts none: its button then carries its
+// key, though it cannot be used. A token of which there is no record carries its side.
+TEST_F(Holy, ATruceTokenThatCountsNoneIsStillTaggedWithItsKey) {
+    enterTown([&] {
+        server().patch(R"({"goods": null})");
+        server().patch(R"({"goods": {"1000": {"id": 3801, "count": 1}}})");
+    });
+    openMonsters();
+    getItemDataFromPackage(ItemPack::Goods, 1000)->count = 0;
+    game().tap("ui/mianzhan.png");
+    Node* popup = game().until("CUseNotFightToken");
+    game().wait(0.5f);
+    Node* frame = stage::find("ui/promptBoxBg1.png", popup)->getParent();
+    tavik::expectTags(frame, {{{1000}, "CCButton"}, {{1}, "CCButton"}, {{20}, "CCButton"}});
+    EXPECT_TRUE(frame->getChildByTag<CCButton>(20)->isDisabled()) << "neither can be used";
+    EXPECT_EQ(stage::findAll("ui/time.png", popup).size(), 2U);
+}
+
 TEST_F(Holy, APlunderTakesEnergyAndEndsTheTruce) {
     enterTown([&] { server().patch(R"({"energy": 0})"); });
     openMonsters();

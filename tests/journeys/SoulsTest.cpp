@@ -334,5 +334,21 @@ TEST_F(SoulsJourney, TheStarTreeTakesItsCoinsOnceForEachTraining) {
     expectAgreement();
 }
 
+// Without its background the star tree shows only the way home, which still leads there.
+TEST_F(SoulsJourney, TheStarTreeWithoutItsBackgroundShowsOnlyTheWayHome) {
+    enterWith({}, {});
+    const PackWithout pack{"scene/204.jpg"};
+    pack.use();
+    textures::drop("scene/204.jpg");
+    expectMissing("scene/204.jpg");
+    openFunction(game(), TownId::Pavilion, "practice.png");
+    const Node* tree = game().until("CRoleImprove");
+    game().wait(1);
+    EXPECT_FALSE(game().sees("@TREE_STARS_NUM"));
+    EXPECT_EQ(stage::findAll("CCButton", const_cast<Node*>(tree)).size(), 1U) << "the home button alone";
+    game().tap("ui/home.png");
+    game().untilGone("CRoleImprove");
+}
+
 }  // namespace
 }  // namespace tavik
