@@ -250,6 +250,38 @@ TEST_F(Drawing, ADamagedCopyInAnEarlierFolderGivesWayToTheNextFoldersCopy) {
     EXPECT_TRUE(assets::misses().empty());
 }
 
+// A frame must lie within its atlas's picture, a rotated one as it stands there, on its side; else the atlas is
+// refused, named, and none of its frames is had.
+TEST_F(Drawing, AnAtlasFrameMustLieWithinItsPicture) {
+    savePng(Image{40, 20, std::vector<std::uint8_t>(40 * 20 * 4, 255)}, folder / "strip.png");
+    struct Case {
+        const char* atlas;
+        const char* rect;
+        bool rotated;
+        bool kept;
+    };
+    for (const Case& c :
+         {Case{"turned.plist", "{{0,0},{20,40}}", true, true}, Case{"upright.plist", "{{0,0},{20,40}}", false, false},
+          Case{"across.plist", "{{0,0},{40,20}}", true, false}, Case{"edge.plist", "{{20,0},{20,20}}", false, true},
+          Case{"past.plist", "{{21,0},{20,20}}", false, false}}) {
+        const std::string frame = std::string(c.atlas) + ".png";
+        folder.write(c.atlas, "<plist><dict><key>frames</key><dict><key>" + frame + "</key><dict><key>frame</key>" +
+                                  "<string>" + c.rect + "</string><key>rotated</key><" +
+                                  (c.rotated ? "true" : "false") + "/></dict></dict><key>metadata</key><dict>" +
+                                  "<key>textureFileName</key><string>strip.png</string></dict></dict></plist>");
+        std::string console;
+        setLogSink([&console](std::string_view line) { console.append(line) += '\n'; });
+        atlases::add(c.atlas);
+        setLogSink(nullptr);
+        EXPECT_EQ(atlases::findFrame(frame) != nullptr, c.kept) << c.atlas;
+        EXPECT_EQ(console.find("damaged file " + folder / c.atlas + ": the frame " + frame + " lies outside") !=
+                      std::string::npos,
+                  !c.kept)
+            << c.atlas << '\n'
+            << console;
+    }
+}
+
 // A whole PNG of `side` x `side` one-bit grey pixels, all black, its deflate stream in stored blocks.
 std::string blackSquarePng(std::uint32_t side) {
     const auto crc = [](std::string_view bytes) {
