@@ -189,6 +189,8 @@ void CBoxSystem::cartoon() {
     BOXDATA& box = m_data->getBoxList()[index];
     setBoxLayerPriority(kLocked);
     if (Node* button = getChildByTag<Node>(index)) {
+        // The opening's end starts what the box held and lifts the lock on the board: without the box's picture
+        // it still runs, on an empty stand-in.
         Node* picture = sprite("ui/" + box.picture);
         place(this, picture ? picture : emptySprite(), button->getPosition(), {.z = 4})->run(openingSequence());
         removeNode(button);

@@ -5,6 +5,7 @@
 #include "core/Text.h"
 #include "data/User.h"
 #include "engine/TableView.h"
+#include "engine/Texture.h"
 #include "shop/BoxExchangeShop.h"
 #include "shop/BoxListData.h"
 #include "shop/BoxMerchant.h"
@@ -14,6 +15,7 @@
 #include "shop/MinuteExchange.h"
 #include "support/Journey.h"
 #include "support/Layout.h"
+#include "support/PackWithout.h"
 #include "support/Tags.h"
 #include "support/Town.h"
 #include "support/Wire.h"
@@ -108,6 +110,22 @@ TEST_F(Boxes, ARewardCostsAKeyAndUnlocksTheBoard) {
     look("reward");
     closeGift(0.5f);
     expectBoardUsable();
+}
+
+// The opening of a box whose picture is gone still runs to its end, which says what the box held.
+TEST_F(Boxes, WithoutTheBoxsPictureTheOpeningStillEndsInWhatItHeld) {
+    enter(R"({"boxes": {"offers": null, "trades": null, "board": [{"kind": 3, "find": 6}]}})");
+    const PackWithout pack{"ui/box3.png"};
+    pack.use();
+    textures::drop("ui/box3.png");
+    expectMissing("ui/box3.png");
+    game().tap("ui/box3.png");
+    game().until("CBoxNoneStuff");
+    game().tap("@P_QUEDING");
+    game().untilGone("CBoxNoneStuff");
+    EXPECT_FALSE(stage::find("ColourLayer", stage::find("CBoxSystem"))) << "the board is no longer dimmed";
+    game().tap("ui/home.png");
+    game().until("CActivityHall");
 }
 
 TEST_F(Boxes, ThePointsThatAnOpeningAddsStopAtTheirLargest) {
