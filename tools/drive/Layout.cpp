@@ -106,6 +106,8 @@ std::vector<Rect> inkedWords(const TextNode& text) {
         return {{{0, room}, {size.width, size.height - 2 * room}}};
     }
     const LabelStyle& style = label->getStyle();
+    const std::string& words = label->getString();
+    TextEngine* engine = platform().text.get();
     const Size measured = label->getTextSize();
     const Size box = label->getContentSize();
     const float height = std::min(measured.height, box.height);
@@ -113,17 +115,20 @@ std::vector<Rect> inkedWords(const TextNode& text) {
     const float bottom = style.vertical == VerticalAlign::Top      ? spare
                          : style.vertical == VerticalAlign::Centre ? spare / 2
                                                                    : 0;
+    // The lines that closing line breaks add hold no words: they are left out, from the bottom of what is drawn.
+    const std::size_t last = words.find_last_not_of('\n');
+    const float worded = engine && last != words.npos && last + 1 < words.size()
+                             ? std::min(height, engine->measure(words.substr(0, last + 1), style).height)
+                             : height;
     const float above = height >= measured.height ? kRoomAbove * style.size : 0;
-    const float inkBottom = bottom + kRoomBelow * style.size;
-    const float inkHeight = height - above - kRoomBelow * style.size;
+    const float inkBottom = bottom + height - worded + kRoomBelow * style.size;
+    const float inkHeight = worded - above - kRoomBelow * style.size;
     const auto placed = [&](float width) {
         return style.align == Align::Left     ? 0
                : style.align == Align::Centre ? (box.width - width) / 2
                                               : box.width - width;
     };
 
-    const std::string& words = label->getString();
-    TextEngine* engine = platform().text.get();
     LabelStyle oneLine = style;
     oneLine.box = {};
     const float lineWidth = engine ? engine->measure(words, oneLine).width : 0;
