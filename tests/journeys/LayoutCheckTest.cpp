@@ -82,9 +82,10 @@ TEST_F(LayoutCheck, FindsEachKindOfFaultAndNotItsCleanCounterpart) {
     notes->setContentSize({160, 60});
     text(notes, "Last line\n\n", {10, -25}, {140, 80});
 
-    // Cut: a box too small for its lines; not a box with room.
+    // Cut: a box too small for its lines; not a box with room for its words.
     text(scene, "Three lines do not fit a box of one", {500, 100}, {120, 24});
     text(scene, "Fits", {700, 100}, {120, 24});
+    text(scene, "Spaces after words fill no box:                    ", {500, 40}, {300, 24});
 
     EXPECT_THAT(found(), testing::UnorderedElementsAre(
                              R"(overlap "Alpha" Beta)", R"(covered "Hidden" plate.png)",
