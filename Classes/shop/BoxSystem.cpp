@@ -85,11 +85,12 @@ void CBoxSystem::loadUi() {
         const float y = 305.f - 40.f * kind;
         place(this, getLabel(keyName(kind), 20, kWhite, {120, 80}, Align::Left), offCentre(-420, y));
         place(this, nineSlice("ui/promptBoxBg1.png", {50, 30}), offCentre(-390, y + 28));
-        place(this, getLabel("", 20), offCentre(-390, y), {.tag = kKeyCounts + kind});
+        // A count has its name's box: its text, drawn from the box's top, sits on its plate.
+        place(this, getLabel("", 20, kWhite, {120, 80}), offCentre(-390, y), {.tag = kKeyCounts + kind});
     }
     place(this, nineSlice("ui/promptBoxBg1.png", {120, 40}), offCentre(392, -143));
     place(this, getLabel(text("BOX_JIFEN"), 22, kWhite, {200, 80}, Align::Left), offCentre(442, -170));
-    place(this, getLabel("", 22), offCentre(412, -170), {.tag = kPoints});
+    place(this, getLabel("", 22, kWhite, {200, 80}), offCentre(412, -170), {.tag = kPoints});
     buyKeyRenewData();
     loadAllBox(false);
     place(this,
@@ -116,7 +117,7 @@ void CBoxSystem::loadAllBox(bool drop) {
         const std::string picture = "ui/" + boxes[i].picture;
         const Size size = sizeOf(sprite(picture));
         Node* box = getButton({picture}, [this, i] { openBox(i); },
-                              {.priority = kButtons, .size = Size{size.width * 0.6f, size.height * 0.9f}});
+                              {.priority = kButtons, .id = i, .size = Size{size.width * 0.6f, size.height * 0.9f}});
         place(this, box, offCentre(-40.f - 100.f * row + 130.f * column, 120.f - 50.f * row - 55.f * column + height),
               {.tag = i});
         place(box, particles("particles/xingguang.plist"), {0, 0}, {.z = 3});

@@ -4,6 +4,7 @@
 #include "core/MainScene.h"
 #include "core/Text.h"
 #include "data/User.h"
+#include "engine/TableView.h"
 #include "shop/BoxExchangeShop.h"
 #include "shop/BoxListData.h"
 #include "shop/BoxMerchant.h"
@@ -12,6 +13,7 @@
 #include "shop/BoxSystem.h"
 #include "shop/MinuteExchange.h"
 #include "support/Journey.h"
+#include "support/Layout.h"
 #include "support/Tags.h"
 #include "support/Town.h"
 #include "support/Wire.h"
@@ -43,7 +45,8 @@ protected:
     void expectBoardUsable() {
         EXPECT_FALSE(game().sees("ui/box3.png"));
         game().tap("ui/box1.png");
-        game().until("CBoxNoneStuff");
+        expectTags(game().until("CBoxNoneStuff"),
+                   {{{kShadeTag}, "ColourLayer", {.z = 1}}, {{kPanelTag}, "ui/tipsBg.png", {.z = 2}}});
         look("empty");
         game().tap("@P_QUEDING");
         game().untilGone("CBoxNoneStuff");
@@ -80,17 +83,21 @@ TEST_F(Boxes, ARewardCostsAKeyAndUnlocksTheBoard) {
     EXPECT_TRUE(game().sees("49") && game().sees("123"));
     using Tag = CBoxSystem::Tag;
     const Node* board = stage::find("CBoxSystem");
-    // The first box is being opened.
-    expectTags(board, {{{1}, "CCButton"},
+    // The first box is being opened. A box's button carries its place as its tag and its id.
+    expectTags(board, {{{1}, "CCButton", {.id = 1}},
                        {{Tag::kKeyCounts + 1}, "Label"},
                        {{Tag::kKeyCounts + 2}, "Label"},
                        {{Tag::kKeyCounts + 3}, "Label"},
                        {{Tag::kKeyCounts + 4}, "Label"},
                        {{Tag::kPoints}, "123"}});
-    // The counts and the points are free labels.
-    for (const int tag : {Tag::kKeyCounts + 1, static_cast<int>(Tag::kPoints)}) {
-        EXPECT_EQ(board->getChildByTag<Label>(tag)->getStyle().box, Size{}) << tag;
-    }
+    // Each count stands on its plate, the points on theirs.
+    const std::vector<Node*> plates = stage::findAll("ui/promptBoxBg1.png", const_cast<Node*>(board));
+    ASSERT_EQ(plates.size(), 5u);
+    expectWithin({{"iron keys", board->getChildByTag(Tag::kKeyCounts + 1), plates[0]},
+                  {"jade keys", board->getChildByTag(Tag::kKeyCounts + 2), plates[1]},
+                  {"silver keys", board->getChildByTag(Tag::kKeyCounts + 3), plates[2]},
+                  {"gold keys", board->getChildByTag(Tag::kKeyCounts + 4), plates[3]},
+                  {"points", board->getChildByTag(Tag::kPoints), plates[4]}});
     game().tap("ui/box1.png");
     EXPECT_FALSE(wasSent("0962 01")) << "the board is locked during an opening";
     game().until("ui/light.png");
@@ -183,6 +190,17 @@ TEST_F(Boxes, WhatTheMerchantHasLeftGoesToTodaysShop) {
     close("CBoxMerchant");
     game().tap("ui/boxbuy.png");
     EXPECT_EQ(data().getTodayShopList().size(), 2U);
+    game().until("CBoxShopOrExchangeList");
+    game().wait(0.5f);
+    // A buy button's id is its row.
+    const auto buy = stage::findAll("@BOX_GOUMAI");
+    EXPECT_EQ(buy.size(), 2U);
+    for (const Node* caption : buy) {
+        const auto* row = dynamic_cast<const TableCell*>(caption->getParent()->getParent());
+        ASSERT_NE(row, nullptr);
+        expectMarks(
+            {{"the buy button of row " + std::to_string(row->getIdx()), caption->getParent(), {.id = row->getIdx()}}});
+    }
     close("CBoxShopOrExchangeList");
     expectBoardUsable();
 }
@@ -290,15 +308,16 @@ TEST_F(Boxes, PointsBuyKeys) {
     look("points");
     using Tag = CMinuteExchange::Tag;
     const Node* exchange = game().until("CMinuteExchange");
+    // An entry's button has the entry's place as its id.
     expectTags(exchange, {{{Tag::kCloseTag}, "CCButton"},
-                          {{Tag::kFirstEntryTag}, "CCButton"},
-                          {{Tag::kFirstEntryTag + 1}, "CCButton"},
-                          {{Tag::kFirstEntryTag + 2}, "CCButton"},
-                          {{Tag::kFirstEntryTag + 3}, "CCButton"},
+                          {{Tag::kFirstEntryTag}, "CCButton", {.id = 0}},
+                          {{Tag::kFirstEntryTag + 1}, "CCButton", {.id = 1}},
+                          {{Tag::kFirstEntryTag + 2}, "CCButton", {.id = 2}},
+                          {{Tag::kFirstEntryTag + 3}, "CCButton", {.id = 3}},
                           {{Tag::kPointsTag}, "35"}});
-    // The points are a free label, centred on their place.
-    EXPECT_EQ(exchange->getChildByTag<Label>(Tag::kPointsTag)->getStyle().box, Size{});
-    EXPECT_EQ(exchange->getChildByTag(Tag::kPointsTag)->worldBox().centre(), kWindowCentre + Point(-52, 162));
+    // The points stand on their plate.
+    expectWithin({{"points", exchange->getChildByTag(Tag::kPointsTag),
+                   stage::find("ui/promptBoxBg1.png", const_cast<Node*>(exchange))}});
     game().tap("@P_DUIHUAN#3");
     expectTags(stage::find("@P_QUEDING")->getParent()->getParent(), {{{Tag::kConfirmTag}, "CCButton"},
                                                                      {{Tag::kAmountTag}, format("BOX_DUIHUANSL", 1)},
@@ -342,7 +361,9 @@ TEST_F(Boxes, TodaysShopGivesTheGoodsTipsToEveryKindButSkillsEquipmentAndCards) 
     server().push(hexBytes("097A  07 00000063 03E8 03 04 00000064 0002 '1000.png'12 'Honour'20  00  01"));
     const Node* list = game().until("CBoxShopOrExchangeList");
     game().wait(0.5f);
-    expectTags(list, {{{kShadeTag}, "ColourLayer"}, {{kPanelTag, CBoxShopOrExchangeList::kTitleTag}, "Label"}});
+    expectTags(list, {{{kShadeTag}, "ColourLayer", {.z = 1}},
+                      {{kPanelTag}, "", {.z = 2}},
+                      {{kPanelTag, CBoxShopOrExchangeList::kTitleTag}, "Label"}});
     expectTags(stage::find("@BOX_GOUMAI")->getParent()->getParent(), {{{CBoxShopOrExchangeList::kBuyTag}, ""}});
     game().tap("icon/goods/1000.png");
     game().until("CTipsForProps");

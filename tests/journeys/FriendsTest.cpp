@@ -1,15 +1,20 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "core/MainScene.h"
 #include "core/Text.h"
 #include "core/Ui.h"
 #include "data/User.h"
 #include "drive/Guest.h"
+#include "engine/TableView.h"
 #include "social/FriendManage.h"
+#include "social/NewFriendData.h"
 #include "social/PlayerCard.h"
 #include "social/WorldChatRoom.h"
 #include "support/BotClient.h"
 #include "support/Journey.h"
+#include "support/Layout.h"
 #include "support/Tags.h"
 #include "support/Town.h"
 #include "support/Wire.h"
@@ -45,6 +50,20 @@ protected:
     void turnPage(float distance) {
         game().drag({480, 400}, {480 + distance, 400});
         game().wait(0.5f);
+    }
+    // A card's rows are drawn at their own size in boxes of 100 x 30, 60 apart: a caption ends before its value
+    // begins, and the value inside the card's border, 175 wide.
+    static void expectRowsInTheirBoxes(Node* card) {
+        const Node* power = stage::find("@J_COMBATNUMBER", card);
+        ASSERT_NE(power, nullptr);
+        for (const Ref<Node>& line : power->getParent()->getChildren()) {
+            const auto& label = dynamic_cast<const Label&>(*line);
+            const bool caption = line->getPosition().x < 100;
+            EXPECT_EQ(label.getStyle().box, Size(100, 30)) << label.getString();
+            EXPECT_EQ(label.getScale(), 1) << label.getString();
+            EXPECT_LE(label.getTextSize().width, caption ? 60 : 80) << label.getString();
+            EXPECT_LE(label.getTextSize().height, 30) << label.getString();
+        }
     }
     bool isDisabled(std::string_view caption) {
         return dynamic_cast<CCButton&>(*game().until(caption)->getParent()).isDisabled();
@@ -89,7 +108,7 @@ TEST_F(Friends, TwoPlayersBefriendGiveEnergyLeaveAMessageAndChat) {
 }
 
 TEST_F(Friends, TheListTurnsOnePageADragAndKeepsItsPlaceOverAVisit) {
-    enterTown();
+    enterTown([&] { server().patch(R"({"friendship": 50100})"); });
     openFriends();
     EXPECT_TRUE(game().sees("1/2"));
     picture("friends-list");
@@ -101,11 +120,38 @@ TEST_F(Friends, TheListTurnsOnePageADragAndKeepsItsPlaceOverAVisit) {
     EXPECT_EQ(strip->getTag(), CFriendManage::kStripTag);
     expectTags(strip, {{{0}, "Label"}, {{1}, "1/2"}, {{2}, "Label"}});
     EXPECT_EQ(dynamic_cast<const Label*>(strip->getChildByTag(2))->getStyle().box, Size(100, 30));
+    // Every caption and figure lies within the strip, also five figures of points at the end.
+    auto* shown = const_cast<Node*>(strip);
+    expectWithin({{"entries caption", stage::find("@J_SHULIANG", shown), strip},
+                  {"entries", strip->getChildByTag(0), strip},
+                  {"page caption", stage::find("@FRIEND_YS1", shown), strip},
+                  {"page", strip->getChildByTag(1), strip},
+                  {"points caption", stage::find("@FRIEND_YQD1", shown), strip},
+                  {"points", stage::find("50100", shown), strip}});
     const Node* card = stage::find("CPlayerCard");
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->getTag(), 0);
     expectTags(card,
                {{{CPlayerCard::kNameTag}, "Label"}, {{CPlayerCard::kRowsTag}, ""}, {{CPlayerCard::kIconTag}, ""}});
+    for (Node* shown : stage::findAll("CPlayerCard")) {
+        expectRowsInTheirBoxes(shown);
+    }
+    {
+        // A friend's four buttons (under 1) carry their action as tag and id and the row as their index; the button
+        // over the whole card has the row as its id.
+        const auto* cell = dynamic_cast<const TableCell*>(stage::findAll("CPlayerCard").at(1)->getParent());
+        ASSERT_NE(cell, nullptr);
+        const int row = cell->getIdx();
+        expectTags(cell, {{{1, 0}, "CCButton", {.id = 0, .idx = row}},
+                          {{1, 1}, "CCButton", {.id = 1, .idx = row}},
+                          {{1, 2}, "CCButton", {.id = 2, .idx = row}},
+                          {{1, 3}, "CCButton", {.id = 3, .idx = row}}});
+        const auto whole = std::ranges::find_if(cell->getChildren(), [](const Ref<Node>& child) {
+            return child->getTag() == kNoTag && dynamic_cast<const CCButton*>(child.get());
+        });
+        ASSERT_NE(whole, cell->getChildren().end());
+        expectMarks({{"the card's button", whole->get(), {.id = row}}});
+    }
     turnPage(-24);
     EXPECT_TRUE(game().sees("1/2"));
     turnPage(-300);
@@ -174,6 +220,18 @@ TEST_F(Friends, RecommendedPlayersAreAskedAndRequestsAnswered) {
     EXPECT_FALSE(game().sees("ui/newmsg.png"));
     game().wait(2);
     picture("friends-requests");
+    {
+        // Both answers carry the asker's player id and the card's place on the page; agreeing has the id 1.
+        const auto& askers = scene().shareNewFriendData()->getApplyListData();
+        const auto agree = stage::findAll("@J_TONGYI");
+        ASSERT_GE(agree.size(), 2u);
+        for (Node* caption : agree) {
+            expectRowsInTheirBoxes(caption->getParent()->getParent());
+        }
+        const Node* second = agree.at(1)->getParent()->getParent();
+        expectTags(second, {{{1}, "CCButton", {.id = 1, .idx = askers.at(1).playerId, .idxBack = 1}},
+                            {{0}, "CCButton", {.id = 0, .idx = askers.at(1).playerId, .idxBack = 1}}});
+    }
     turnPage(-39);
     EXPECT_TRUE(game().sees("1/2"));
     turnPage(-40);
@@ -239,8 +297,9 @@ TEST_F(Friends, TheChatShowsAnyLineAsItIsAndCoolsDown) {
     enterTown();
     openChat();
     game().until("12 min ago");
-    game().until("Welcome to Tavik*");
+    const Node* ticker = game().until("Welcome to Tavik*");
     picture("friends-chat");
+    expectMarks({{"a ticker label", ticker, {.z = 10}}, {"the ticker's strip", ticker->getParent(), {.z = 10}}});
     expectTags(stage::find("CWorldChatRoom"), {{{CWorldChatRoom::kBackgroundTag}, "ui/uiback.png"}});
     // The channel tag and the VIP level are in Arial.
     const auto& channel =

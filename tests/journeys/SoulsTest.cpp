@@ -126,9 +126,11 @@ TEST_F(SoulsJourney, SoulsOfTwoStacksAreSpentFromTheFirst) {
     game().tap("@J_LIANHUN");
     Node* picker = stage::find("CForgeGoodsList");
     ASSERT_NE(picker, nullptr);
-    // The highest key is listed first.
+    // The highest key is listed first. Each button's number is the goods id.
     const Node* cell = stage::find("Star Deer", picker)->getParent();
-    expectTags(cell, {{{100, 99}, ""},
+    expectTags(cell, {{{100}, "CCButton", {.idx = 4222}},
+                      {{101}, "CCButton", {.idx = 4222}},
+                      {{100, 99}, ""},
                       {{100, 130}, "ui/hunpo.png"},
                       {{100, 110}, "ui/numBg.png"},
                       {{100, 120}, "1"},
