@@ -244,6 +244,16 @@ TEST_F(Friends, RecommendedPlayersAreAskedAndRequestsAnswered) {
 
     game().tap("@FRIEND_TJ");
     game().tap("@J_SHUAXIN");
+    {
+        // An offer's button carries the offered player's id.
+        game().until("@FRIEND_JHY");
+        const auto& offered = scene().shareNewFriendData()->getRecommendListData();
+        const auto ask = stage::findAll("@FRIEND_JHY");
+        ASSERT_EQ(ask.size(), offered.size());
+        for (std::size_t i = 0; i < ask.size(); ++i) {
+            expectMarks({{"the offer to " + offered[i].name, ask[i]->getParent(), {.id = offered[i].playerId}}});
+        }
+    }
     game().tap("@FRIEND_JHY");
     EXPECT_EQ(stage::findAll("@FRIEND_JHY").size(), 4u);
     EXPECT_EQ(server().count("/friends/list"), 2);

@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "core/MainScene.h"
+#include "core/Text.h"
 #include "data/Backpacks.h"
 #include "data/User.h"
 #include "engine/Label.h"
@@ -13,6 +16,7 @@
 #include "support/Journey.h"
 #include "support/Tags.h"
 #include "support/Town.h"
+#include "support/Wire.h"
 #include "widgets/Button.h"
 
 namespace tavik {
@@ -115,12 +119,32 @@ protected:
 
     void plunderFirstTarget() {
         scene().setFightSpeed(FightSpeed::Treble);
+        // Each target's plunder button has the target's place as its id.
+        const auto plunder = stage::findAll("@SS_QIANGDUO");
+        ASSERT_FALSE(plunder.empty());
+        for (int place = 0; place < std::ssize(plunder); ++place) {
+            expectMarks({{"the plunder button of target " + std::to_string(place),
+                          plunder[place]->getParent(),
+                          {.id = place}}});
+        }
         game().tap("@SS_QIANGDUO#1");
         look("holy-plunder-confirm");
         tavik::expectTags(stage::find("CLoatChip"), {{{kShadeTag}, "ColourLayer", {.z = 1}},
                                                      {{kPanelTag}, "ui/tipsBg.png", {.z = 2}},
                                                      {{CLoatChip::kRefreshTag}, "CCButton", {.z = 1}}});
+        // The challenge button has the target's player id, the one that the plunder is asked for.
+        const Node* challenge = buttonAround(stage::find("@Q_CHALLENGE"));
+        ASSERT_NE(challenge, nullptr);
+        const int target = challenge->getId();
+        const auto asked = hexBytes(strFormat("0A9A %08X", target));
+        server().takeRequests();
         game().tap("@Q_CHALLENGE");
+        EXPECT_TRUE(std::ranges::any_of(server().takeRequests(),
+                                        [&](const auto& sent) {
+                                            return sent.size() >= asked.size() &&
+                                                   std::equal(asked.begin(), asked.end(), sent.begin());
+                                        }))
+            << "no plunder of player " << target;
         game().until("CFightSummary", 300);
         game().wait(1);
         game().tap({540, 200});
@@ -197,6 +221,17 @@ TEST_F(Holy, TheAltarIsRaisedAndBlessesTheLineup) {
 
     swipeToNext();
     game().tap(kAltar);
+    {
+        // The replace button has the id -1 until a monster is picked, and each monster's button the monster's id.
+        Node* panel = game().until("CChangeMonster")->getChildByTag(kPanelTag);
+        ASSERT_NE(panel, nullptr);
+        tavik::expectTags(panel, {{{CChangeMonster::kReplaceTag}, "CCButton", {.id = -1}}});
+        for (int id = 5001; id <= 5006; ++id) {
+            expectMarks({{"the button of monster " + std::to_string(id),
+                          buttonAround(stage::find(strFormat("icon/holymonsters/%d.png", id), panel)),
+                          {.id = id}}});
+        }
+    }
     game().tap("icon/holymonsters/5005.png");
     look("holy-change");
     {
@@ -204,6 +239,8 @@ TEST_F(Holy, TheAltarIsRaisedAndBlessesTheLineup) {
         expectTaggedPanel(replace);
         const Node* panel = stage::find("CChangeMonster")->getChildByTag(kPanelTag);
         ASSERT_NE(panel, nullptr);
+        // The picked monster's id is the replace button's.
+        tavik::expectTags(panel, {{{CChangeMonster::kReplaceTag}, "CCButton", {.id = 5005}}});
         EXPECT_NE(dynamic_cast<const CCButton*>(panel->getChildByTag(CChangeMonster::kReplaceTag)), nullptr);
         EXPECT_NE(dynamic_cast<const Label*>(panel->getChildByTag(CChangeMonster::kEffectTag)), nullptr);
         const Node* icon = stage::find("icon/holymonsters/5005.png");
@@ -274,6 +311,16 @@ TEST_F(Holy, AnEnergyGoodsThatCountsNoneIsStillOfferedForUse) {
     EXPECT_TRUE(game().sees("CRecoverVigor"));
 }
 
+// With no record of either goods, the energy popup's button buys, and has the id 2.
+TEST_F(Holy, WithNoEnergyGoodsTheEnergyPopupBuys) {
+    enterTown([&] { server().patch(R"({"goods": null, "energy": 0})"); });
+    offerEnergy(VigorOpener::Unknown);
+    Node* popup = game().until("CRecoverVigor");
+    game().wait(0.5f);
+    tavik::expectTags(stage::find("ui/promptBoxBg1.png", popup)->getParent(), {{{20}, "CCButton", {.id = 2}}});
+    EXPECT_TRUE(game().sees("@BOX_GOUMAI"));
+}
+
 TEST_F(Holy, APlunderTakesEnergyAndEndsTheTruce) {
     enterTown([&] { server().patch(R"({"energy": 0})"); });
     openMonsters();
@@ -303,11 +350,11 @@ TEST_F(Holy, APlunderTakesEnergyAndEndsTheTruce) {
     game().tap("@SS_QIANGDUO#1");
     look("holy-energy");
     {
-        // The use-or-buy button is tagged 20, the VIP counter 30, and each goods' button its goods id, which is also
-        // its id.
+        // The use-or-buy button is tagged 20, with the id 1 while it uses, the VIP counter 30, and each goods'
+        // button its goods id, which is also its id.
         Node* popup = stage::find("CRecoverVigor");
         tavik::expectTags(stage::find("ui/promptBoxBg1.png", popup)->getParent(),
-                          {{{20}, "CCButton"},
+                          {{{20}, "CCButton", {.id = 1}},
                            {{30}, std::to_string(player().energyUsesLeft)},
                            {{3712}, "CCButton", {.id = 3712}},
                            {{3711}, "CCButton", {.id = 3711}}});

@@ -50,6 +50,13 @@ void expectTags(const Node* root, std::initializer_list<TagRow> rows) {
     }
 }
 
+const Node* buttonAround(const Node* node) {
+    while (node && !dynamic_cast<const CCButton*>(node)) {
+        node = node->getParent();
+    }
+    return node;
+}
+
 void expectMarks(std::initializer_list<MarkRow> rows) {
     for (const MarkRow& row : rows) {
         if (!row.node) {

@@ -39,4 +39,8 @@ struct MarkRow {
 
 void expectMarks(std::initializer_list<MarkRow> rows);
 
+// The button that a picture or caption is drawn on: the node itself or its nearest parent that is a button; null when
+// there is none, or no node.
+const Node* buttonAround(const Node* node);
+
 }  // namespace tavik
