@@ -112,9 +112,11 @@ TEST_F(Friends, TheListTurnsOnePageADragAndKeepsItsPlaceOverAVisit) {
     openFriends();
     EXPECT_TRUE(game().sees("1/2"));
     picture("friends-list");
-    expectTags(
-        stage::find("CFriendManage"),
-        {{{0}, "CCButton"}, {{1}, "CCButton"}, {{2}, "CCButton"}, {{2, CFriendManage::kBadgeTag}, "ui/newmsg.png"}});
+    // A tab's button has the tab's number as its tag and its id.
+    expectTags(stage::find("CFriendManage"), {{{0}, "CCButton", {.id = 0}},
+                                              {{1}, "CCButton", {.id = 1}},
+                                              {{2}, "CCButton", {.id = 2}},
+                                              {{2, CFriendManage::kBadgeTag}, "ui/newmsg.png"}});
     // The strip comes after the tabs, so its tag finds the second tab first.
     const Node* strip = stage::find("@J_SHULIANG")->getParent();
     EXPECT_EQ(strip->getTag(), CFriendManage::kStripTag);
@@ -311,6 +313,9 @@ TEST_F(Friends, TheChatShowsAnyLineAsItIsAndCoolsDown) {
     picture("friends-chat");
     expectMarks({{"a ticker label", ticker, {.z = 10}}, {"the ticker's strip", ticker->getParent(), {.z = 10}}});
     expectTags(stage::find("CWorldChatRoom"), {{{CWorldChatRoom::kBackgroundTag}, "ui/uiback.png"}});
+    // A channel's button has the channel's number less one as its id.
+    expectMarks({{"the world channel", buttonAround(stage::find("@CHANNEL1")), {.id = 0}},
+                 {"the guild channel", buttonAround(stage::find("@CHANNEL3")), {.id = 2}}});
     // The channel tag and the VIP level are in Arial.
     const auto& channel =
         dynamic_cast<const Label&>(*stage::find("[" + text("CHANNEL1") + text("CHANNEL_LABEL") + "]"));

@@ -76,11 +76,20 @@ protected:
             pictured = pictured || dynamic_cast<const Sprite*>(up->getChildByTag(CHolyMonster::kPictureTag));
         }
         EXPECT_TRUE(pictured);
+        // A monster's button has its place in the list as its id, and a chip's button the chip's goods id.
+        int chipsShown = 0;
         for (int index = 0; holyData().monsterAt(index); ++index) {
-            EXPECT_NE(dynamic_cast<const CCButton*>(screen->getChildByTag(static_cast<int>(Tag::FirstMonster) + index)),
-                      nullptr)
-                << index;
+            tavik::expectTags(screen, {{{static_cast<int>(Tag::FirstMonster) + index}, "CCButton", {.id = index}}});
+            for (const CHIPDATA& chip : holyData().monsterAt(index)->chips) {
+                if (const Node* icon = stage::find("icon/goods/" + chip.iconFile, const_cast<Node*>(screen))) {
+                    ++chipsShown;
+                    expectMarks({{"the button of chip " + std::to_string(chip.goodsId),
+                                  buttonAround(icon),
+                                  {.id = chip.goodsId}}});
+                }
+            }
         }
+        EXPECT_GT(chipsShown, 0);
     }
 
     // A popup's panel, found up from a node in it, and its shade carry the tags they are looked up by, over the screen.

@@ -2,6 +2,7 @@
 #include "core/Text.h"
 #include "data/Backpacks.h"
 #include "data/ItemTables.h"
+#include "engine/TableView.h"
 #include "lineup/Entourage.h"
 #include "support/Journey.h"
 #include "support/Tags.h"
@@ -201,6 +202,22 @@ TEST_F(LineupJourney, AVeteranDressesACardAndReadsItsDetails) {
                                            {{50}, "CCButton"},
                                            {{51}, "CCButton"}});
     expectTags(stage::find("ui/selecticon.png")->getParent(), {{{0}, "ui/propsBg2.png"}});
+    {
+        // The button over a place of the strip has the place's number as its id.
+        int places = 0;
+        for (const char* background : {"ui/propsBg2.png", "ui/propsBg_zClose.png"}) {
+            for (const Node* shown : stage::findAll(background, stage::find("CEntourageIconList"))) {
+                const auto* cell = dynamic_cast<const TableCell*>(shown->getParent());
+                if (cell && shown->getTag() == 0) {
+                    ++places;
+                    expectMarks({{"the button of place " + std::to_string(cell->getIdx()),
+                                  buttonAt(cell, shown->getPosition()),
+                                  {.id = cell->getIdx()}}});
+                }
+            }
+        }
+        EXPECT_EQ(places, 6);
+    }
     expectTags(stage::find("ui/strength.png")->getParent(), {{{0}, ""}, {{8}, ""}});
     select(1);
     for (const Point slot : {kWeaponSlot, kSecondSkillSlot}) {

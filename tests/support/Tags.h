@@ -43,4 +43,8 @@ void expectMarks(std::initializer_list<MarkRow> rows);
 // there is none, or no node.
 const Node* buttonAround(const Node* node);
 
+// The first button among a node's children that stands at a place, as a button without pictures does over what it
+// covers; null when there is none.
+const Node* buttonAt(const Node* parent, Point at);
+
 }  // namespace tavik
