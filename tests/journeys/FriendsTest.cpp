@@ -181,7 +181,19 @@ TEST_F(Friends, AVisitFromTheTowerBoardReturnsToTheTower) {
     openFunction(game(), TownId::Tower);
     game().tap("ranking.png");
     game().tap("@PT_6POSITION");
-    game().tap("@FRIEND_ZR#1");
+    // A row's button has the row's player id as its index, the one whose line-up is asked for.
+    const auto* visit = dynamic_cast<const CCButton*>(buttonAround(game().until("@FRIEND_ZR")));
+    ASSERT_NE(visit, nullptr);
+    const int target = visit->getIdx();
+    const auto asked = hexBytes(strFormat("064B %08X", target));
+    server().takeRequests();
+    game().tap(stage::touchPoint(*visit));
+    EXPECT_TRUE(std::ranges::any_of(server().takeRequests(),
+                                    [&](const auto& sent) {
+                                        return sent.size() >= asked.size() &&
+                                               std::equal(asked.begin(), asked.end(), sent.begin());
+                                    }))
+        << "no line-up asked for player " << target;
     game().until("CEntourage");
     game().tap("ui/home.png");
     game().until("CTowerMainLayer");
