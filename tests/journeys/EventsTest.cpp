@@ -155,6 +155,9 @@ TEST_F(Events, TheDialCompoundsATicketAndStopsOnTheServersSlot) {
     EXPECT_TRUE(stage::find("ui/closeTips1.png", dial->getChildByTag(DialTicketPopup::kFrameTag)));
     game().tap("@LK_HECHENG");
     game().untilGone("DialTicketPopup");
+    // Its dim layer and frame go with it.
+    EXPECT_EQ(dial->getChildByTag(DialTicketPopup::kDimTag), nullptr);
+    EXPECT_EQ(dial->getChildByTag(DialTicketPopup::kFrameTag), nullptr);
     EXPECT_EQ(player().goodsCount, 2) << "the ticket and the spare seal";
 
     game().tap("dialbut.png");

@@ -110,6 +110,17 @@ protected:
                                                 {{kPanelTag}, "ui/promptBoxBg1.png", {.z = 20}}});
     }
 
+    // Closing the details takes their dimmer and panel off the screen with them.
+    void closeDetails(std::string_view screen, Point tap) {
+        game().tap(tap);
+        game().untilGone("CHolyDetails");
+        const Node* left = game().until(screen);
+        EXPECT_EQ(left->getChildByTag(CHolyDetails::kDimmerTag), nullptr);
+        const Node* panel = left->getChildByTag(kPanelTag);
+        EXPECT_FALSE(panel && stage::find("ui/promptBoxBg1.png", const_cast<Node*>(panel)) == panel)
+            << "the details' panel is still on " << screen;
+    }
+
     void expectAltarTags() {
         using Tag = CMonsterAltar::Tag;
         const Node* screen = game().until("CMonsterAltar");
@@ -169,8 +180,7 @@ TEST_F(Holy, AMonsterIsComposedAndRaisedFromItsChips) {
     game().tap("@SS_XIANGQING");
     look("holy-details");
     expectDetailsTags("CHolyMonster");
-    game().tap(kMainButton);
-    game().untilGone("CHolyDetails");
+    closeDetails("CHolyMonster", kMainButton);
     EXPECT_EQ(holyData().monsterAt(0)->countdown, 0);
 
     game().tap("icon/holymonsters/5001.png");
@@ -225,8 +235,7 @@ TEST_F(Holy, TheAltarIsRaisedAndBlessesTheLineup) {
     game().tap("@SS_XIANGQING");
     look("holy-altar-details");
     expectDetailsTags("CMonsterAltar");
-    game().tap(kAltar);
-    game().untilGone("CHolyDetails");
+    closeDetails("CMonsterAltar", kAltar);
 
     swipeToNext();
     game().tap(kAltar);
@@ -372,6 +381,18 @@ TEST_F(Holy, APlunderTakesEnergyAndEndsTheTruce) {
     closePopup("CRecoverVigor");
     EXPECT_TRUE(game().sees("1/10"));
 
+    {
+        // Closing the plunder popup takes its shade and panel off the screen with it.
+        game().tap("@SS_QIANGDUO#1");
+        Node* screen = game().until("CLoatChip");
+        const Node* panel = screen->getChildByTag(kPanelTag);
+        ASSERT_NE(panel, nullptr);
+        game().tap(stage::touchPoint(*stage::find("ui/closeTips1.png", const_cast<Node*>(panel))));
+        game().untilGone("CLootFrame");
+        tavik::expectTags(screen, {{{CLoatChip::kRefreshTag}, "CCButton"}});
+        EXPECT_EQ(stage::find("ui/tipsBg.png", screen), nullptr);
+        EXPECT_EQ(stage::findAll("ColourLayer", screen).size(), 0u);
+    }
     plunderFirstTarget();
     game().tap("@P_QUEDING");
     {
