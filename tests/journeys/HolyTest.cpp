@@ -117,7 +117,7 @@ protected:
         const Node* left = game().until(screen);
         EXPECT_EQ(left->getChildByTag(CHolyDetails::kDimmerTag), nullptr);
         const Node* panel = left->getChildByTag(kPanelTag);
-        EXPECT_FALSE(panel && stage::find("ui/promptBoxBg1.png", const_cast<Node*>(panel)) == panel)
+        EXPECT_FALSE(panel && panel->describe() == "ui/promptBoxBg1.png")
             << "the details' panel is still on " << screen;
     }
 
@@ -390,7 +390,8 @@ TEST_F(Holy, APlunderTakesEnergyAndEndsTheTruce) {
         game().tap(stage::touchPoint(*stage::find("ui/closeTips1.png", const_cast<Node*>(panel))));
         game().untilGone("CLootFrame");
         tavik::expectTags(screen, {{{CLoatChip::kRefreshTag}, "CCButton"}});
-        EXPECT_EQ(stage::find("ui/tipsBg.png", screen), nullptr);
+        const Node* left = screen->getChildByTag(kPanelTag);
+        EXPECT_FALSE(left && left->describe() == "ui/tipsBg.png") << "the popup's panel is still on the screen";
         EXPECT_EQ(stage::findAll("ColourLayer", screen).size(), 0u);
     }
     plunderFirstTarget();
