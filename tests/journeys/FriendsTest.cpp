@@ -101,6 +101,8 @@ TEST_F(Friends, TheListTurnsOnePageADragAndKeepsItsPlaceOverAVisit) {
     EXPECT_EQ(strip->getTag(), CFriendManage::kStripTag);
     expectTags(strip, {{{0}, "Label"}, {{1}, "1/2"}, {{2}, "Label"}});
     EXPECT_EQ(dynamic_cast<const Label*>(strip->getChildByTag(2))->getStyle().box, Size(100, 30));
+    expectApart(stage::find("@J_SHULIANG")->getParent(),
+                {{text("J_SHULIANG"), strip->getChildByTag<Label>(0)->getString()}, {text("FRIEND_YS1"), "1/2"}});
     const Node* card = stage::find("CPlayerCard");
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->getTag(), 0);

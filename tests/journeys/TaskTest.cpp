@@ -62,6 +62,23 @@ TEST_F(Tasks, AMainTaskIsPreviewedAndClaimedOnce) {
     expectAgreement();
 }
 
+// At rest the list shows whole rows only, each goal a space after its caption.
+TEST_F(Tasks, TheListAtRestShowsWholeRowsWithTheirGoalsApart) {
+    enterTown();
+    openFunction(game(), TownId::Tasks);
+    game().until("@PAY_ACCEPT");
+    Node* list = stage::find("CListView");
+    const Rect view = list->worldBox();
+    const std::vector<Node*> texts = stage::findAll("Label", list);
+    EXPECT_GE(texts.size(), 9U) << "three rows of three";
+    for (const Node* words : texts) {
+        const Rect drawn = drawnText(dynamic_cast<const Label&>(*words));
+        EXPECT_EQ(drawn.intersection(view), drawn) << words->describe() << " is cut by the list's edge";
+    }
+    const std::string goal = text("TASK_JD") + ":";
+    expectApart(list, {{goal, text("TASK_YI") + text("SS_WANCHENG")}, {goal, "0/3"}});
+}
+
 TEST_F(Tasks, AMainTaskThatRaisesTheLevelShowsTheNewLevel) {
     enterTown([&] {
         const auto level = server().number("/level");

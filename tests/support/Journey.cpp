@@ -1,5 +1,7 @@
 #include "support/Journey.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +11,7 @@
 #include <sstream>
 
 #include "core/Game.h"
+#include "drive/Stage.h"
 #include "engine/Assets.h"
 #include "engine/Lasting.h"
 #include "engine/Log.h"
@@ -39,6 +42,48 @@ Rect drawnText(const Label& text) {
     }
     return {Point{left, bottom}, drawn};
 }
+
+void expectApart(Node* root, const std::vector<Beside>& rows) {
+    // About the width of a space at the sizes that captions have.
+    constexpr float kSpace = 5;
+    const auto drawn = [](const Node* node) { return drawnText(dynamic_cast<const Label&>(*node)); };
+    for (const auto& [caption, value] : rows) {
+        const std::vector<Node*> values = stage::findAll(value, root);
+        const std::vector<Node*> captions = stage::findAll(caption, root);
+        ASSERT_FALSE(values.empty() || captions.empty()) << '"' << caption << "\" or \"" << value << "\" is not shown";
+        int compared = 0;
+        for (const Node* shown : captions) {
+            const Rect before = drawn(shown);
+            // The nearest text to the right of the caption on its line.
+            const Node* next = nullptr;
+            for (const Node* other : values) {
+                if (other == shown || !dynamic_cast<const Label*>(other)) {
+                    continue;
+                }
+                const Rect box = drawn(other);
+                if (box.left() > before.left() &&
+                    std::abs(box.centre().y - before.centre().y) < before.size.height / 2 &&
+                    (!next || box.left() < drawn(next).left())) {
+                    next = other;
+                }
+            }
+            if (!next) {
+                continue;
+            }
+            ++compared;
+            const Rect after = drawn(next);
+            const auto& label = dynamic_cast<const Label&>(*shown);
+            LabelStyle bare = label.getStyle();
+            bare.box = {};
+            const std::string& words = label.getString();
+            const Label probe(words.substr(0, words.find_last_not_of(' ') + 1), bare);
+            const float end = before.left() + probe.getTextSize().width * before.size.width / label.getTextSize().width;
+            EXPECT_GE(after.left() - end, kSpace) << '"' << caption << "\" before \"" << value << '"';
+        }
+        EXPECT_GT(compared, 0) << '"' << value << "\" stands on no line of \"" << caption << '"';
+    }
+}
+
 namespace {
 
 // What a restarted test takes up.
