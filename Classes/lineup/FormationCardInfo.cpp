@@ -58,7 +58,9 @@ void CFormationCardInfo::receiveCardInfo(const FORMATION_PLAYER& record) {
     m_card.hp = record.hp;
     place(this, nineSlice("ui/loadbg.png", {310, 560}), {802, 290});
     place(this,
-          listView({.view = {295, 533},
+          // 12 points lower than the column would need, so that the view as it opens ends between two rows and
+          // shows no sliver of the row below its edge.
+          listView({.view = {295, 521},
                     .cell = {295, 1150},
                     .order = FillOrder::TopDown,
                     .priority = kPriority,

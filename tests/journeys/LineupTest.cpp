@@ -349,9 +349,11 @@ TEST_F(LineupJourney, CaptionsStandASpaceBeforeWhatFollowsThem) {
 
     game().tap("ui/lyq1.png");
     game().tap(formationPlace(1));
+    Node* detail = game().until("CFormationCardInfo");
+    game().wait(1);
+    expectWhole(stage::find("CListView", detail));
     game().drag({800, 60}, {800, 520});
     game().wait(2);
-    Node* detail = game().until("CFormationCardInfo");
     const std::vector<Beside> placeFates = fateLines(detail);
     EXPECT_EQ(placeFates.size(), 4U) << "two fates on the formation's detail";
     expectApart(detail, placeFates);

@@ -68,13 +68,7 @@ TEST_F(Tasks, TheListAtRestShowsWholeRowsWithTheirGoalsApart) {
     openFunction(game(), TownId::Tasks);
     game().until("@PAY_ACCEPT");
     Node* list = stage::find("CListView");
-    const Rect view = list->worldBox();
-    const std::vector<Node*> texts = stage::findAll("Label", list);
-    EXPECT_GE(texts.size(), 9U) << "three rows of three";
-    for (const Node* words : texts) {
-        const Rect drawn = drawnText(dynamic_cast<const Label&>(*words));
-        EXPECT_EQ(drawn.intersection(view), drawn) << words->describe() << " is cut by the list's edge";
-    }
+    expectWhole(list);
     const std::string goal = text("TASK_JD") + ":";
     expectApart(list, {{goal, text("TASK_YI") + text("SS_WANCHENG")}, {goal, "0/3"}});
 }

@@ -84,6 +84,16 @@ void expectApart(Node* root, const std::vector<Beside>& rows) {
     }
 }
 
+void expectWhole(Node* list) {
+    const Rect view = list->worldBox();
+    const std::vector<Node*> texts = stage::findAll("Label", list);
+    EXPECT_FALSE(texts.empty());
+    for (const Node* words : texts) {
+        const Rect drawn = drawnText(dynamic_cast<const Label&>(*words));
+        EXPECT_EQ(drawn.intersection(view), drawn) << words->describe() << " is cut by the list's edge";
+    }
+}
+
 namespace {
 
 // What a restarted test takes up.

@@ -24,6 +24,8 @@ struct Beside {
 // Under `root`, each label that shows a row's caption ends at least a space before the label on its line that shows
 // the row's value begins. Blanks that end a caption are not counted as part of it.
 void expectApart(Node* root, const std::vector<Beside>& rows);
+// Every text that a list shows lies wholly within it, none cut by its edge.
+void expectWhole(Node* list);
 
 // Plays the real game against a private sample server. A test fails on a picture, sound or text key that cannot be
 // had, and on a system message box, unless it has declared that it expects it.
