@@ -12,6 +12,9 @@ namespace {
 
 constexpr std::string_view kButtonPicture = "ui/backbutton1.png";
 constexpr int kTrebleSpeedVipLevel = 3;
+// The control button's id; the speed button's is the speed.
+constexpr int kManualId = 10;
+constexpr int kAutomaticId = 11;
 
 struct SpeedSetting {
     float timeScale;
@@ -42,10 +45,12 @@ void showCaption(CCButton& button, std::string_view key, Colour colour) {
 
 void applySpeed(CCButton& button, FightSpeed speed, Colour captionColour) {
     director().setTimeScale(settingOf(speed).timeScale);
+    button.setId(speed);
     showCaption(button, settingOf(speedAfter(speed)).nameKey, captionColour);
 }
 
 void showMode(CCButton& button, FightMode mode) {
+    button.setId(mode == FightMode::Automatic ? kAutomaticId : kManualId);
     showCaption(button, mode == FightMode::Manual ? "AUTO_MODEL" : "CONTROLLABLE_MODEL",
                 mode == FightMode::Automatic ? kYellow : kWhite);
 }

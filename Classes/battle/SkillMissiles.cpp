@@ -91,6 +91,8 @@ float CFightSkillManager::_singleMagicAttack() const {
 }
 
 float CFightSkillManager::_meteroShower() const {
+    // Without its impact nothing is set up: a first picture made before the check would have no actions, and would
+    // stand on the field for the rest of the fight.
     if (!hasImpact()) {
         return 0;
     }
@@ -121,6 +123,8 @@ float CFightSkillManager::_multiBulletsAttack() const {
 }
 
 float CFightSkillManager::_dropMagic() const {
+    // Without its impact nothing is set up: a first picture made before the check would have no actions, and would
+    // stand on the field for the rest of the fight.
     if (!hasImpact()) {
         return 0;
     }

@@ -62,8 +62,9 @@ void CCardSeparatePopup::loadStaticUI() {
     const bool small = count <= kMostOnSmallPanel;
     // The goods come in over the list they were taken from, which would otherwise read through around the panel.
     place(this, dimLayer());
-    Sprite* picture = sprite(small ? "ui/tipsBg.png" : "ui/uiback.png");
-    Node* background = place(this, picture ? picture : emptySprite(), small ? Point{480, 292} : kWindowCentre);
+    // Without its background nothing of it shows on the shade, and nothing closes it.
+    Node* background =
+        place(this, sprite(small ? "ui/tipsBg.png" : "ui/uiback.png"), small ? Point{480, 292} : kWindowCentre);
     if (small) {
         addTitle(background, text("P_PZ_HD"));
     }

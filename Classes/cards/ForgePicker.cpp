@@ -61,8 +61,10 @@ void CForgePicker::addSlot(Node* cell, int index, float x) {
     const Item& item = m_items[index];
     const bool selected = isSelected(item);
     if (Sprite* icon = getCCSprite(item.iconFile, {}, selected)) {
-        CCButton* button =
-            getButton(icon, [this, index] { pick(index); }, {.priority = kSoulButtonPriority, .disabled = selected});
+        // The button's number is the card's backpack key or the soul item's goods id.
+        const int number = item.unit.kind == SoulSource::Card ? item.unit.key : item.unit.goodsId;
+        CCButton* button = getButton(icon, [this, index] { pick(index); },
+                                     {.priority = kSoulButtonPriority, .idx = number, .disabled = selected});
         place(cell, button, {x, 90}, {.tag = kButtonTag + index % kItemsPerRow});
         place(button, getCCSprite(getBoxNameBytag(item.quality), {}, selected), {}, {.z = -1, .tag = kFrameTag});
         decorate(button, item);

@@ -54,8 +54,8 @@ Point CRoleImprove::fromCentre(Point offset) const {
 }
 
 void CRoleImprove::_loadUI() {
-    Sprite* picture = sprite("scene/204.jpg");
-    m_background = place(this, picture ? picture : emptySprite(), kWindowCentre, {.scale = 1.2f});
+    // Without its background only the way home is shown.
+    m_background = place(this, sprite("scene/204.jpg"), kWindowCentre, {.scale = 1.2f});
     _loadTopBar();
     _loadBottomBar();
     _loadStarsAndPath();

@@ -17,8 +17,9 @@ constexpr int kButtonPriority = -2;
 
 bool DialTicketPopup::init() {
     Layer::init();
-    Node* panel =
-        openModal(sprite("ui/tipsBg.png"), {.priority = kPriority, .shadeTag = kDimTag, .panelTag = kFrameTag});
+    Node* panel = openModal(
+        sprite("ui/tipsBg.png"),
+        {.priority = kPriority, .z = 2, .shadeZ = 1, .host = m_dial, .shadeTag = kDimTag, .panelTag = kFrameTag});
     place(panel, getButton(kCloseButton, [this] { exit(); }, {.priority = kButtonPriority}), {502, 382});
     place(panel, sprite("ui/tishikuang.png"), {269, 412});
     place(panel, getLabel(text("P_TISHI"), 30, kCream, {150, 35}), {266, 417.5});

@@ -8,7 +8,7 @@ namespace tavik {
 Node* EventPanel::openPanel(std::string_view titleFrame, Point titleAt, std::function<void()> opened) {
     constexpr int kPriority = -140;
     Node* panel = openModal(sprite("ui/choujiangbg.png"),
-                            {.priority = kPriority, .z = 2, .tagged = true, .opened = std::move(opened)});
+                            {.priority = kPriority, .z = 2, .shadeZ = 1, .tagged = true, .opened = std::move(opened)});
     place(panel, getButton(kCloseButton, [this] { exitThis(); }, {.priority = kButtonPriority}), {558, 560});
     place(panel, activityPicture(titleFrame), titleAt);
     return panel;

@@ -82,8 +82,12 @@ void CGiftBag::onExit() {
 void CGiftBag::loadFrame() {
     const std::vector<GIFTBAG>& lines = queuedLines();
     const bool wide = lines.size() > kNarrowColumns.size();
-    Node* panel = openModal(sprite(wide ? "ui/uiback.png" : "ui/tipsBg.png"),
-                            {.priority = kPriority, .tagged = true, .opened = [] { sound().playEffct(kSound); }});
+    // Without its background the popup shows nothing at all, not even its shade.
+    Sprite* background = sprite(wide ? "ui/uiback.png" : "ui/tipsBg.png");
+    Node* panel =
+        openModal(background, {.priority = kPriority, .dim = background != nullptr, .tagged = true, .opened = [] {
+                                   sound().playEffct(kSound);
+                               }});
     for (std::size_t i = 0; i < std::min(lines.size(), kWideColumns.size()); ++i) {
         loadStaticUI(lines[i], wide ? Point{kWideColumns[i], 290} : Point{kNarrowColumns[i], 255}, wide ? 70 : 65);
     }
@@ -114,7 +118,7 @@ void CGiftBag::loadStaticUI(const GIFTBAG& line, Point iconAt, int nameRise) {
 
 bool CGiftBag::ccTouchBegan(const Touch& touch) {
     if (!frame()) {
-        return true;  // the icons were never shown
+        return false;  // nothing of it is shown, so it holds nothing up
     }
     const Point onPanel = touch.location - kWindowCentre + sizeOf(frame()).centre();
     for (const Entry& entry : m_entries) {

@@ -97,8 +97,11 @@ void CLuckyDial::addPrizes(Node* dial) {
     int slot = 0;
     for (const DIALDATA& prize : m_data->getLuckDial()) {
         Node* icon = getShop(prize.quality, getWay(prize.kind) + prize.icon);
-        place(dial, getButton(icon, [this, prize] { showInfo(prize, this); }, {.priority = kButtonPriority}),
-              dialSlotPosition(++slot));
+        // The button carries the gain type as its id, the item as its index and its place on the ring after that.
+        CCButton* button = getButton(icon, [this, prize] { showInfo(prize, this); },
+                                     {.priority = kButtonPriority, .id = prize.kind, .idx = prize.itemId});
+        button->setIdxBack(slot);
+        place(dial, button, dialSlotPosition(++slot));
     }
 }
 
@@ -202,7 +205,7 @@ void CLuckyDial::refrashUI() {
 
 void CLuckyDial::buyRolls() {
     const std::function<void()> compound = [this] { compoundRequest(); };
-    m_ticketPopup = place(this, createNode<DialTicketPopup>(m_hasAllPieces ? compound : nullptr), {}, {.z = 2});
+    m_ticketPopup = place(this, createNode<DialTicketPopup>(this, m_hasAllPieces ? compound : nullptr), {}, {.z = 2});
 }
 
 void CLuckyDial::compoundRequest() {

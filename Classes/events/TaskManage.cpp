@@ -58,11 +58,13 @@ void CTaskManage::changeTaskType(TaskTab tab) {
     CTaskAllData* data = scene().getTaskAllData();
     if (tab == TaskTab::Share || !data) {
         m_share.shareGame();
-    } else if (tab == TaskTab::Main) {
+        return;
+    }
+    setShown(buttonOf(tab)->getChildByTag(kFirstBadgeTag + static_cast<int>(tab)), false);
+    if (tab == TaskTab::Main) {
         data->delteEveryDataTaskData();
         request(Request::MainTasks).sendAndWait();
     } else {
-        setShown(buttonOf(tab)->getChildByTag(kFirstBadgeTag + static_cast<int>(tab)), false);
         data->delteMainTaskData();
         request(Request::DailyTasks).sendAndWait();
     }

@@ -46,7 +46,7 @@ bool CChangeMonster::init() {
 }
 
 void CChangeMonster::loadUi() {
-    Node* panel = openModal(sprite("ui/choujiangbg.png"), {.priority = kPriority, .tagged = true});
+    Node* panel = openModal(sprite("ui/choujiangbg.png"), {.priority = kPriority, .z = 2, .shadeZ = 1, .tagged = true});
     place(panel, nineSlice("ui/promptBoxBg1.png", {500, 305}), {293, 340});
     place(panel, getButton(kCloseButton, [this] { exitThis(); }, {.priority = kButtonPriority, .disabled = m_guided}),
           {558, 560});

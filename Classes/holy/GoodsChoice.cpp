@@ -29,7 +29,7 @@ void CGoodsChoice::addGoods(int side, int goodsId, float x, std::string_view cap
     Offer& offer = m_offers.at(side);
     offer.goodsId = goodsId;
     offer.count = icon ? icon->getChildByTag<Label>(IconTag::Count) : nullptr;
-    offer.button = getButton(icon, [this, side] { seleteGoods(side); }, {.priority = kButtonPriority});
+    offer.button = getButton(icon, [this, side] { seleteGoods(side); }, {.priority = kButtonPriority, .id = tag});
     place(frame(), offer.button.get(), {x, 10}, {.z = 1, .tag = tag});
     offer.cover = place(frame(), nineSlice("ui/time.png", {105, 105}), {x - 2, 12}, {.z = 6});
     place(frame(), getLabel(caption, fontSize, kCream, {200, 60}), {x, -75}, {.z = 1});

@@ -11,7 +11,8 @@ constexpr Size kTextBox{400, 135};
 }  // namespace
 
 void CGroundChip::loadUi() {
-    Node* panel = openModal(sprite("ui/tipsBg.png"), {.priority = kPriority, .at = {480, 325}, .tagged = true});
+    Node* panel = openModal(sprite("ui/tipsBg.png"),
+                            {.priority = kPriority, .at = {480, 325}, .z = 2, .shadeZ = 1, .tagged = true});
     setTouchEnabled(false);  // only its buttons take touches
     addTitle(panel, text("P_PZ_HD"), {268, 410}, {263, 395}, {});
     const auto close = [this] { exit(); };

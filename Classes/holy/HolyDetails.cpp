@@ -12,14 +12,19 @@ constexpr int kPriority = 1;
 }  // namespace
 
 Node* CHolyDetails::open(Node* screen) {
-    return place(screen, createNode<CHolyDetails>(), {}, {.z = 19})->frame();
+    return place(screen, createNode<CHolyDetails>(screen), {}, {.z = kDimmerZ})->frame();
 }
 
 bool CHolyDetails::init() {
     Layer::init();
     const auto opened = [this] { after(0.1f, [this] { m_open = true; }); };
-    openModal(nineSlice("ui/promptBoxBg1.png", {405, 520}),
-              {.priority = kPriority, .shadeTag = kDimmerTag, .panelTag = kPanelTag, .opened = opened});
+    openModal(nineSlice("ui/promptBoxBg1.png", {405, 520}), {.priority = kPriority,
+                                                             .z = kPanelZ,
+                                                             .shadeZ = kDimmerZ,
+                                                             .host = m_screen,
+                                                             .shadeTag = kDimmerTag,
+                                                             .panelTag = kPanelTag,
+                                                             .opened = opened});
     return true;
 }
 

@@ -51,9 +51,11 @@ void lootRequest(std::uint32_t playerId, int chipId) {
 
 class CLootFrame : public CModalLayer {
 public:
-    CLootFrame(std::uint32_t playerId, int chipId) {
-        Node* panel =
-            openModal(sprite("ui/tipsBg.png"), {.priority = kPopupPriority, .at = {480, 325}, .tagged = true});
+    // The dimmer and the panel lie on the screen, which finds them by their tags.
+    CLootFrame(Node* screen, std::uint32_t playerId, int chipId) {
+        Node* panel = openModal(
+            sprite("ui/tipsBg.png"),
+            {.priority = kPopupPriority, .at = {480, 325}, .z = 2, .shadeZ = 1, .host = screen, .tagged = true});
         addTitle(panel, text("SS_QIANGDUO"), {268, 410}, {263, 395}, {});
         place(panel,
               getButton(kPlainButton, [=] { lootRequest(playerId, chipId); },
@@ -159,7 +161,7 @@ void CLoatChip::lootFrame(const LOOTCHIPDATA& target) {
     if (holyData().getOnlyData().truceSeconds > 0) {
         prompt(text("LD_LVTISHI"));
     }
-    place(this, make<CLootFrame>(target.playerId, m_chipId), {}, {.z = 2});
+    place(this, make<CLootFrame>(this, target.playerId, m_chipId), {}, {.z = 2});
     if (isGuided()) {
         showHolyStep(HolyStep::Challenge);
     }

@@ -24,7 +24,8 @@ void CUpAltarLv::getData(CPackage& in) {
 void CUpAltarLv::loadNoneStuffUi() {
     const bool tooLow = player().level < m_neededLevel;
     const bool tooPoor = player().coins < m_cost;
-    Node* panel = openModal(sprite("ui/tipsBg.png"), {.priority = kPriority, .at = {480, 325}, .tagged = true});
+    Node* panel = openModal(sprite("ui/tipsBg.png"),
+                            {.priority = kPriority, .at = {480, 325}, .z = 2, .shadeZ = 1, .tagged = true});
     addTitle(panel, text("SS_JITAN"), {268, 410}, {263, 395}, {180, 80});
 
     CCButton* raise = getButton(kPlainButton, [this] { requestUplv(); },

@@ -46,10 +46,11 @@ bool announceUse(int goodsId) {
     return true;
 }
 
-// An item button is tagged with the backpack key of its goods, or with its side when none is held.
+// An item button is tagged with the backpack key of its goods, or with its side when none is held. A record that
+// counts none is still held, and tags its button.
 int itemKey(int side, int goodsId) {
     const ARTICLEDATA* goods = getGoodsDataById(goodsId);
-    return goods && goods->count > 0 ? goods->key : side;
+    return goods ? goods->key : side;
 }
 
 void offerInStore(int goodsId) {

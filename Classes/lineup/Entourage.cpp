@@ -118,7 +118,7 @@ void CEntourage::_loadEquip() {
         const Point at{slot < kSkillSlots ? 96.0f : 566.0f, 515 - 150.0f * (slot % kSkillSlots)};
         const std::string caption = slot == kBaseSkillSlot ? "" : text(kSlotCaptions[slot]);
         m_slots[slot] = getButton({"ui/propsBg2.png"}, [this, slot] { _equipProcess(slot); },
-                                  {.caption = caption, .priority = kButtonPriority});
+                                  {.caption = caption, .priority = kButtonPriority, .id = slot});
         place(this, m_slots[slot].get(), at, {.z = 1, .tag = kFirstSlotTag + slot});
         place(this, nineSlice("ui/promptBoxBg1.png", {110, 35}), at - Point{0, 71});
     }

@@ -18,6 +18,8 @@ enum class CoverTag { Cover = 100, Panel, TitlePlate, Title, Box, Message };
 
 bool EntryPanel::init() {
     CLoginBaseLayer::init();
+    // The picture itself is never seen: without it the buttons stand on an empty container, so that the game can
+    // still be entered.
     Sprite* picture = sprite("ui/choujiangbg.png");
     m_container = place(this, picture ? picture : emptySprite(), kWindowCentre, {.scale = 0.001f, .opacity = 0});
     return true;

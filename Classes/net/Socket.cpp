@@ -61,7 +61,7 @@ std::unique_ptr<Socket> Socket::connect(const std::string& address, std::uint16_
     peer.sin_family = AF_INET;
     peer.sin_port = htons(port);
     if (inet_pton(AF_INET, address.c_str(), &peer.sin_addr) != 1) {
-        return fail("not an IPv4 address in dotted form");
+        return fail("not an IPv4 address in dotted form: write one such as 127.0.0.1");
     }
     if (port == 0) {
         return fail("no port");

@@ -61,6 +61,7 @@ bool CBoxMerchant::ccTouchBegan(const Touch& touch) {
     for (std::size_t i = 0; i < std::min(m_rows.size(), offers.size()); ++i) {
         if (m_rows[i].icon && m_rows[i].icon->containsWorldPoint(touch.location)) {
             logLine("id:", offers[i].itemId);
+            // Coins and gems keep their own kind: the goods table knows neither, and has no text for them.
             if (offers[i].itemKind < ItemKind::Card) {
                 showItemTips(offers[i].itemKind, offers[i].itemId, this, kTipsPosition, offers[i].name);
             }

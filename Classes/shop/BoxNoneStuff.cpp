@@ -9,7 +9,8 @@ namespace tavik {
 bool CBoxNoneStuff::init() {
     constexpr int kPriority = -12;
     Layer::init();
-    Node* panel = openModal(sprite("ui/tipsBg.png"), {.priority = kPriority, .at = {480, 325}, .tagged = true});
+    Node* panel = openModal(sprite("ui/tipsBg.png"),
+                            {.priority = kPriority, .at = {480, 325}, .z = 2, .shadeZ = 1, .tagged = true});
     addTitle(panel, text("P_TISHI"), {268, 410}, {263, 395}, {180, 80});
     place(panel, getButton(kGreenButton, [this] { exit(); }, {.caption = text("P_QUEDING"), .priority = kPriority}),
           {268, 65});

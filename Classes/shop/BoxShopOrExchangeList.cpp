@@ -106,7 +106,7 @@ void CBoxShopOrExchangeList::loadShop(Node* cell, int row) {
     place(cell, sprite(goods.currencyIcon()), {175, 40}, {.z = 2});
     place(cell,
           getButton(kGreenAshButton, [this, row] { loadBuyFrame(row); },
-                    {.caption = text("BOX_GOUMAI"), .fontSize = 30, .priority = kRowButtons}),
+                    {.caption = text("BOX_GOUMAI"), .fontSize = 30, .priority = kRowButtons, .id = row}),
           {375, 55}, {.z = 2, .tag = kBuyTag});
 }
 

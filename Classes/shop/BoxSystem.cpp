@@ -116,7 +116,7 @@ void CBoxSystem::loadAllBox(bool drop) {
         const std::string picture = "ui/" + boxes[i].picture;
         const Size size = sizeOf(sprite(picture));
         Node* box = getButton({picture}, [this, i] { openBox(i); },
-                              {.priority = kButtons, .size = Size{size.width * 0.6f, size.height * 0.9f}});
+                              {.priority = kButtons, .id = i, .size = Size{size.width * 0.6f, size.height * 0.9f}});
         place(this, box, offCentre(-40.f - 100.f * row + 130.f * column, 120.f - 50.f * row - 55.f * column + height),
               {.tag = i});
         place(box, particles("particles/xingguang.plist"), {0, 0}, {.z = 3});

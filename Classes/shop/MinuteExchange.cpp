@@ -64,6 +64,7 @@ void CMinuteExchange::addEntry(const EXCHANGEKEYDATA& entry, int index) {
     CCButton* button = getButton(kGreenAshButton, [this, entry] { exchangeBut(entry); },
                                  {.caption = text("P_DUIHUAN"),
                                   .priority = kButtons,
+                                  .id = index,
                                   .pictureScale = kButtonScale,
                                   .size = Size{natural.width * kButtonScale, natural.height * kButtonScale}});
     place(this, button, cell + Point{-80, -8}, {.tag = kFirstEntryTag + index});

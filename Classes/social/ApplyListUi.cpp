@@ -34,11 +34,14 @@ void CApplyListUi::fillCell(TableCell* cell, int pageIndex) {
         Node* card = place(cell, make<CPlayerCard>(*shown, CPlayerCard::Look{.height = 380}),
                            {90 + 185 * static_cast<float>(slot), 355}, {.tag = kCardTag});
         const auto add = [&](Answer answer, const ButtonLook& look, std::string_view captionKey, float y) {
-            const ButtonOptions options{.caption = text(captionKey), .priority = CFriendManage::kPriority};
-            place(card,
-                  getButton(
-                      look, [this, index, answer] { manner(index, answer); }, options),
-                  {86, y}, {.tag = answer});
+            const ButtonOptions options{.caption = text(captionKey),
+                                        .priority = CFriendManage::kPriority,
+                                        .id = answer,
+                                        .idx = shown->playerId};
+            CCButton* button = getButton(
+                look, [this, index, answer] { manner(index, answer); }, options);
+            button->setIdxBack(slot);
+            place(card, button, {86, y}, {.tag = answer});
         };
         add(Answer::Agree, kGreenButton, "J_TONGYI", -40);
         add(Answer::Refuse, kRedButton, "J_JUJUE", -115);

@@ -1,6 +1,5 @@
 #include "social/PlayerCard.h"
 
-#include <algorithm>
 #include <string>
 
 #include "core/CardRules.h"
@@ -30,20 +29,11 @@ CPlayerCard::CPlayerCard(const PLAYERDATA& shown, const Look& look) : m_look(loo
     setShort(false);
 }
 
-// Both texts shrink to the room that they have.
 void CPlayerCard::addRow(int row, std::string_view captionKey, std::string_view value) {
-    const float y = 282 - m_look.rowPitch * static_cast<float>(row);
-    const auto add = [&](std::string_view words, Colour colour, float left, float width) {
-        Label* line = getLabel(words, m_look.rowSize, colour);
-        place(m_rows.get(), line, {left, y},
-              {.anchor = anchor::kLeft, .scale = width / std::max(width, sizeOf(line).width)});
-    };
-    // A caption word may carry the space that other screens put before a value; here the value
-    // has its own column, and measuring that space would shrink the word next to its value.
-    std::string caption = text(captionKey);
-    caption.erase(caption.find_last_not_of(' ') + 1);
-    add(caption, kCream, 30, 56);
-    add(value, kWhite, 90, 80);
+    constexpr Size kBox{100, 30};
+    const float y = 280 - m_look.rowPitch * static_cast<float>(row);
+    place(m_rows.get(), getLabel(text(captionKey), m_look.rowSize, kCream, kBox, Align::Left), {80, y});
+    place(m_rows.get(), getLabel(value, m_look.rowSize, kWhite, kBox, Align::Left), {140, y});
 }
 
 void CPlayerCard::tagParts() {

@@ -43,7 +43,7 @@ void CPlayerListUi::fillCell(TableCell* cell, int row) {
         return;
     }
     place(cell, operateButton(*shown, row), {93, 0}, {.tag = Tag::Operations});
-    const ButtonOptions wholeCard{.priority = kCardPriority, .size = Size{175, 540}};
+    const ButtonOptions wholeCard{.priority = kCardPriority, .id = row, .size = Size{175, 540}};
     place(cell,
           getButton(
               nullptr, [this, row] { simulateButton(row); }, wholeCard),
@@ -57,7 +57,8 @@ Node* CPlayerListUi::operateButton(const PLAYERDATA& shown, int row) {
     Node* buttons = make<Node>();
     const auto add = [&](Operation operation, const ButtonLook& look, std::string_view captionKey, float y) {
         const auto onClick = [this, operation, row](CCButton* sender) { operate(operation, row, sender); };
-        const ButtonOptions options{.caption = text(captionKey), .fontSize = 30, .priority = kOperationPriority};
+        const ButtonOptions options{
+            .caption = text(captionKey), .fontSize = 30, .priority = kOperationPriority, .id = operation, .idx = row};
         return place(buttons, getButton(look, onClick, options), {0, y}, {.tag = operation});
     };
     CCButton* message = add(Operation::LeaveMessage, kGreenAshButton, "J_LIUYAN", 270);

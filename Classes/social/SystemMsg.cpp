@@ -13,6 +13,7 @@ namespace {
 
 constexpr Size kView{678, 90};
 constexpr float kMessageGap = 100;
+constexpr int kTickerZ = 10;
 
 // Empty for a kind that the ticker does not name.
 std::string kindWord(ItemKind kind) {
@@ -60,7 +61,7 @@ private:
 
     Label* add(std::string_view words, Colour colour = kWhite) {
         Label* added = place(this, getLabel(words, 20, colour, {}, Align::Centre, kArial), {m_length, 0},
-                             {.anchor = anchor::kLeft});
+                             {.z = kTickerZ, .anchor = anchor::kLeft});
         m_length += sizeOf(added).width;
         return added;
     }
@@ -78,7 +79,8 @@ bool CSystemMsg::init() {
 
 void CSystemMsg::_loadSysMsgUI() {
     place(this, nineSlice("ui/promptBoxBg1.png", {852, 46}), {481, 75});
-    place(this, getLabel("[" + text("SYS_MSG") + "]", 20, kGreen, {}, Align::Centre, kArial), {122, 72}, {.z = 10});
+    place(this, getLabel("[" + text("SYS_MSG") + "]", 20, kGreen, {}, Align::Centre, kArial), {122, 72},
+          {.z = kTickerZ});
     m_view = place(this,
                    listView({.view = kView,
                              .cell = kView,
@@ -93,7 +95,7 @@ void CSystemMsg::_loadSysMsgUI() {
 void CSystemMsg::_createCell(TableCell* cell) {
     float x = 0;
     for (Ref<Node>& slot : m_strips) {
-        Strip* strip = place(cell, make<Strip>(m_data->system), {x, 20});
+        Strip* strip = place(cell, make<Strip>(m_data->system), {x, 20}, {.z = kTickerZ});
         slot = strip;
         x = m_stripLength = strip->length();
     }

@@ -21,6 +21,17 @@ constexpr Size kCaptionBox{420, 80};
 
 Weak<CUnGotoFight> thePopup;
 
+// The popup shows the stack met last in slot order.
+const ARTICLEDATA* lastStackOf(int goodsId) {
+    const ARTICLEDATA* last = nullptr;
+    for (const ARTICLEDATA* goods : CUser::Get()->GetArticlePackMap().records()) {
+        if (goods->goodsId == goodsId) {
+            last = goods;
+        }
+    }
+    return last;
+}
+
 void greyOut(Node* frame) {
     place(frame, nineSlice("ui/time.png", sizeOf(frame)), sizeOf(frame).centre(), {.z = 6});
 }
@@ -71,7 +82,7 @@ void CUnGotoFight::loadStaticUI() {
 }
 
 CUnGotoFight::Offer CUnGotoFight::addOffer(int goodsId, int quality, std::string_view nameKey, float x) {
-    const ARTICLEDATA* held = getGoodsDataById(goodsId);
+    const ARTICLEDATA* held = lastStackOf(goodsId);
     Offer offer{.goodsId = goodsId, .held = held != nullptr, .count = held ? held->count : 0};
     offer.frame = place(frame(), nineSlice(getBoxNameBytag(quality)), {x, 205}, {.z = 1, .tag = goodsId});
     place(frame(), getLabel(text(nameKey), 21, kCream, kCaptionBox), {x - 1, 111});

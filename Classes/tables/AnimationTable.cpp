@@ -51,9 +51,13 @@ void AnimationTable::startElement(const XmlRow& row) {
     } else if (row.firstAttributeIs("id")) {
         startFrame(row);
     } else if (row.name() == "pic" && m_frame) {
-        m_picture = &m_frame->pictures[row.at(1).whole()];
-        *m_picture = {};
-        m_picture->clearFrame = m_frame->id + 1;
+        // A refused picture id is no picture 0: its values go nowhere.
+        const std::optional<int> id = row.at(1).key<int>();
+        m_picture = id ? &m_frame->pictures[*id] : nullptr;
+        if (m_picture) {
+            *m_picture = {};
+            m_picture->clearFrame = m_frame->id + 1;
+        }
     } else if (m_picture) {
         setProperty(*m_picture, row.name(), row.last());
     }
@@ -70,7 +74,13 @@ void AnimationTable::startFrame(const XmlRow& row) {
         return;
     }
     m_picture = nullptr;
-    m_frame = &current()->frames[row.at(1).whole()];
+    m_frame = nullptr;
+    // A refused frame id is no frame 0: its time and pictures go nowhere.
+    const std::optional<int> id = row.at(1).key<int>();
+    if (!id) {
+        return;
+    }
+    m_frame = &current()->frames[*id];
     *m_frame = {};
     m_frame->id = row.at(1).u16();
     if (row.size() > 1 && row.attributes()[1].name == "time") {

@@ -10,9 +10,9 @@ void CAreaPath::startElement(const XmlRow& row) {
     if (row.name() == "map") {
         addSections(row);
     } else if (row.name() == "idx") {
-        m_currentArea = row.at(1).whole();
-    } else if (row.name() == "Pos") {
-        m_paths[m_currentArea].push_back({row.at(1).wholeAsReal(), row.at(2).wholeAsReal()});
+        m_currentArea = row.at(1).key<int>();
+    } else if (row.name() == "Pos" && m_currentArea) {
+        m_paths[*m_currentArea].push_back({row.at(1).wholeAsReal(), row.at(2).wholeAsReal()});
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,7 +35,8 @@ private:
     std::map<int, std::vector<Point>> m_paths;
     std::vector<WORDMAPSECTION> m_sections;
     int m_sectionCount = 0;
-    int m_currentArea = 0;
+    // Points before any area are area 0's; those after a refused area belong to none.
+    std::optional<int> m_currentArea = 0;
 };
 
 }  // namespace tavik

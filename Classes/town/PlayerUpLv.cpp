@@ -54,9 +54,9 @@ void CCPlayerUpLv::addGains() {
     addValue(strFormat("+%d", gains.power), {730, 380}, kPowerTag + 1);
 
     addTitle("WJ_AWARD", {300, 280}, kAwardTag);
-    place(this, sprite("ui/xianshi.png"), {335, 255}, {.z = kContentZ, .tag = kAwardTag + 1});
+    place(this, nineSlice("ui/xianshi.png"), {335, 255}, {.z = kContentZ, .tag = kAwardTag + 1});
     addValue(strFormat("+%d", gains.premium), {450, 230}, kAwardTag + 2);
-    place(this, sprite("ui/jinbi.png"), {335, 205}, {.z = kContentZ, .tag = kAwardTag + 3});
+    place(this, nineSlice("ui/jinbi.png"), {335, 205}, {.z = kContentZ, .tag = kAwardTag + 3});
     addValue(strFormat("+%d", gains.coins), {450, 180}, kAwardTag + 4);
 }
 

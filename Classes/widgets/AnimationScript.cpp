@@ -1,5 +1,6 @@
 #include "widgets/AnimationScript.h"
 
+#include <optional>
 #include <utility>
 
 #include "core/SoundController.h"
@@ -86,7 +87,12 @@ void AnimationScript::showNested(const PICTUREATTRIBUTE& picture) {
     if (m_kind != Kind::Effect) {
         return;
     }
-    Sprite* holder = holderOf(CPlayAnimation::createAnimation(wholeNumber(picture.file), m_flip));
+    // An id that fits no whole number is refused, and no animation 0 is nested in its place.
+    const std::optional<int> id = XmlValue(picture.file, "file").key<int>();
+    if (!id) {
+        return;
+    }
+    Sprite* holder = holderOf(CPlayAnimation::createAnimation(*id, m_flip));
     add(holder, picture, {m_flip ? -picture.pos.x : picture.pos.x, picture.pos.y}, 0);
     m_toClear[picture.clearFrame].emplace_back(holder);
 }

@@ -49,10 +49,12 @@ Node* CModalLayer::openModal(Node* panel, const ModalOptions& options) {
     const auto tag = [&options](const std::optional<Code>& given, int usual) {
         return given ? given : options.tagged ? std::optional<Code>(usual) : std::nullopt;
     };
-    m_dim = options.dim ? place(this, dimLayer(), {}, {.z = options.shadeZ, .tag = tag(options.shadeTag, kShadeTag)})
+    m_hosted = options.host != nullptr;
+    Node* parent = m_hosted ? options.host : this;
+    m_dim = options.dim ? place(parent, dimLayer(), {}, {.z = options.shadeZ, .tag = tag(options.shadeTag, kShadeTag)})
                         : nullptr;
     m_fadeDim = options.fadeDim;
-    m_frame = place(this, panel, options.at, {.z = options.z, .tag = tag(options.panelTag, kPanelTag)});
+    m_frame = place(parent, panel, options.at, {.z = options.z, .tag = tag(options.panelTag, kPanelTag)});
     if (options.pop) {
         popIn(m_frame, options.opened);
     }
@@ -67,6 +69,10 @@ void CModalLayer::exit() {
 }
 
 void CModalLayer::clearLayer() {
+    if (m_hosted) {
+        removeNode(m_dim);
+        removeNode(m_frame);
+    }
     removeFromParent();
 }
 

@@ -35,6 +35,9 @@ struct ModalOptions {
     Point at = kWindowCentre;
     int z = 1;  // of the panel
     int shadeZ = 0;
+    // For a popup that its screen looks up among its own children: the shade and the panel go onto the screen, and
+    // the popup itself only takes the touches.
+    Node* host = nullptr;
     bool dim = true;
     bool fadeDim = true;  // while the panel shrinks
     bool pop = true;
@@ -64,6 +67,7 @@ private:
     Ref<Node> m_frame;
     Ref<ColourLayer> m_dim;
     bool m_fadeDim = true;
+    bool m_hosted = false;
 };
 
 }  // namespace tavik

@@ -40,7 +40,7 @@ DesktopHost::DesktopHost(const std::string& userFolder, int platformCode)
     : m_noticeBoard(userFolder + "/identity"), m_platformCode(platformCode) {
     Settings store;
     const std::string path = userFolder + "/identity";
-    store.open(path);
+    store.open(path, std::string(kIdentityKind));
     const std::string stored = store.getString("signIn");
     const bool signInLost = !isSignIn(stored) && (store.wasDamaged() || !stored.empty());
     if (signInLost) {

@@ -14,7 +14,7 @@ constexpr const char* kReadKey = "noticeRead";
 
 void markReadIn(const std::string& storePath) {
     Settings store;
-    store.open(storePath);
+    store.open(storePath, std::string(kIdentityKind));
     store.setInteger(kReadKey, kNoticeId);
     store.flush();
 }
@@ -25,7 +25,7 @@ SampleNoticeBoard::SampleNoticeBoard(std::string storePath) : m_storePath(std::m
 
 void SampleNoticeBoard::show() {
     Settings store;
-    store.open(m_storePath);
+    store.open(m_storePath, std::string(kIdentityKind));
     if (!std::exchange(m_askedBefore, true) && store.getInteger(kReadKey) == kNoticeId) {
         return;
     }

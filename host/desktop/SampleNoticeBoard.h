@@ -2,8 +2,12 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace tavik {
+
+// What the console calls the user's store that holds the sign-in, which the notice board shares.
+inline constexpr std::string_view kIdentityKind = "sign-in file";
 
 // Stands in for a platform's notice board, with one notice of its own. It shows the notice by itself at start until
 // the player has read it, and whenever the player asks again. The read notice is kept in the user's store.

@@ -59,6 +59,10 @@ protected:
         return passUntil([name] { return shown(name) != nullptr; });
     }
     static Point centreOf(std::string_view name) { return shown(name)->worldBox().centre(); }
+    static const Node* captionedButton(std::string_view key) {
+        const Node* caption = shown(text(key));
+        return caption ? caption->getParent() : nullptr;
+    }
 
     /// Six against six, with rage skills, states and drops.
     static std::shared_ptr<CFightCardTeamData> skirmish() {
@@ -143,9 +147,13 @@ TEST_F(BattleScreen, AnAnimationWithoutTheImpactOrEffectItNamesHasNoLengthOfItsO
                       code / 100, code % 100, look.main.c_str(), look.impactEffect.c_str(), look.hitEffect.c_str(),
                       look.nameBanner.c_str()));
         ASSERT_TRUE(CSkillAnimationConfig::Get()->Load("partial.xml"));
-        EXPECT_NEAR(CFightSkillManager::playSkillAnimation(test.skill, FieldSide::Own, make<Node>(), {}, 8), -test.lead,
+        const Ref<Node> field = make<Node>();
+        EXPECT_NEAR(CFightSkillManager::playSkillAnimation(test.skill, FieldSide::Own, field.get(), {}, 8), -test.lead,
                     1e-5)
             << test.skill << (test.withoutEffect ? " without effect" : " without impact");
+        // Nor is anything left to stand on the field for the rest of the fight.
+        EXPECT_TRUE(field->getChildren().empty())
+            << test.skill << " in group " << code / 100 << (test.withoutEffect ? " without effect" : " without impact");
         CSkillAnimationConfig::Get()->Load(std::string(CSkillAnimationConfig::kFile));
     }
 }
@@ -201,24 +209,28 @@ TEST_F(BattleScreen, FightLostToTheRoundLimitReportsNoSurvivors) {
 TEST_F(BattleScreen, SpeedButtonCyclesAsFarAsTheVipLevelAllows) {
     staged::start(skirmish(), FightMode::Manual);
     pass(kUntilButtonsShow);
-    const std::tuple<int, float, const char*> taps[] = {{0, 2, "NORMAL_SPEED"},
-                                                        {0, 1.2, "DOUBLE_SPEED"},
-                                                        {3, 2, "TREBLE_SPEED"},
-                                                        {3, 3, "NORMAL_SPEED"},
-                                                        {3, 1.2, "DOUBLE_SPEED"}};
-    for (const auto& [vipLevel, timeScale, caption] : taps) {
+    expectMarks({{"the speed button", captionedButton("DOUBLE_SPEED"), {.id = 1}}});
+    // The button's id is the speed it has set.
+    const std::tuple<int, float, const char*, int> taps[] = {{0, 2, "NORMAL_SPEED", 2},
+                                                             {0, 1.2, "DOUBLE_SPEED", 1},
+                                                             {3, 2, "TREBLE_SPEED", 2},
+                                                             {3, 3, "NORMAL_SPEED", 3},
+                                                             {3, 1.2, "DOUBLE_SPEED", 1}};
+    for (const auto& [vipLevel, timeScale, caption, id] : taps) {
         player().vipLevel = vipLevel;
         tap(kSpeedButton);
         EXPECT_EQ(director().getTimeScale(), timeScale);
-        EXPECT_TRUE(shown(text(caption))) << caption;
+        expectMarks({{caption, captionedButton(caption), {.id = id}}});
     }
 }
 
 TEST_F(BattleScreen, NewestStageIsFoughtByHandWhateverTheStoredMode) {
     staged::start(skirmish(), FightMode::Manual);
     pass(kUntilButtonsShow);
+    expectMarks({{"the control button by hand", captionedButton("AUTO_MODEL"), {.id = 10}}});
     tap(kControlButton);
     EXPECT_EQ(scene().getFightModele(), FightMode::Automatic);
+    expectMarks({{"the control button left to the engine", captionedButton("CONTROLLABLE_MODEL"), {.id = 11}}});
     scene().clearScreens();
 
     const auto team = skirmish();

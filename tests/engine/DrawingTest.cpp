@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <thread>
 
@@ -57,6 +60,61 @@ protected:
     Scene* scene = make<Scene>();
     Image frame;
 };
+
+// Labels in the faces the game names, Latin and CJK, drawn by a new text engine: for each a line that names it and
+// gives its size, then its pixels.
+std::vector<std::string> drawnLabels() {
+    const auto text = makePangoText();
+    std::vector<std::string> drawings;
+    for (const char* face : {"Helvetica", "Arial"}) {
+        for (const char* words : {"Gold 1,234 Wg", "\u91d1\u5e01 1,234"}) {
+            const LabelStyle style{.font = face, .size = 22};
+            const Image image = text->rasterise(words, style, text->measure(words, style), 1);
+            drawings.push_back(std::string(face) + " " + words + " " + std::to_string(image.width) + "x" +
+                               std::to_string(image.height) + "\n" +
+                               std::string(image.pixels.begin(), image.pixels.end()));
+        }
+    }
+    return drawings;
+}
+
+// A desktop whose font rules send "Helvetica" and "Arial" to a face of other metrics, with a CJK face of its own
+// behind it (as ghostscript's fonts do for the first), draws every label as a desktop without those rules.
+TEST(Faces, TheDesktopsAliasesChangeNoLabel) {
+    const TemporaryFolder folder;
+    folder.write("fonts.conf", R"(<?xml version="1.0"?>
+<fontconfig>
+  <include>fonts.conf</include>
+  <alias binding="strong"><family>Helvetica</family><prefer><family>DejaVu Serif</family><family>LXGW WenKai</family></prefer></alias>
+  <alias binding="strong"><family>Arial</family><prefer><family>DejaVu Serif</family><family>LXGW WenKai</family></prefer></alias>
+</fontconfig>
+)");
+    // Fontconfig reads its configuration once a process, so the desktop with those rules is a child process.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        setenv("FONTCONFIG_FILE", (folder / "fonts.conf").c_str(), 1);
+        std::ofstream out(folder / "drawn", std::ios::binary);
+        for (const std::string& drawing : drawnLabels()) {
+            out << drawing.size() << ' ' << drawing;
+        }
+        out.close();
+        _exit(out ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    std::ifstream in(folder / "drawn", std::ios::binary);
+    for (const std::string& expected : drawnLabels()) {
+        std::size_t size = 0;
+        in >> size;
+        std::string drawn(size, '\0');
+        in.ignore(1).read(drawn.data(), static_cast<std::streamsize>(size));
+        EXPECT_TRUE(drawn == expected) << expected.substr(0, expected.find('\n')) << " was drawn as "
+                                       << drawn.substr(0, drawn.find('\n'));
+    }
+}
 
 TEST_F(Drawing, FollowsZOrderAndNestedClips) {
     Node* parent = place(scene, colourLayer(kRed, 255, {100, 100}));
@@ -137,6 +195,16 @@ TEST_F(Drawing, ADamagedCopyInAnEarlierFolderGivesWayToTheNextFoldersCopy) {
     folder.write("ui/5001.png", std::string(3000, '\x5A'));
     folder.write("ui/Explain1.png", whole.substr(0, 33) + std::string(3000, '\x5A'));  // 240 x 78, then noise
     folder.write("fonts/font-num.fnt", "noise");
+    // Every glyph far outside the font's picture.
+    std::ifstream fontFile(pack + "/fonts/font-num1.fnt", std::ios::binary);
+    std::string font{std::istreambuf_iterator<char>(fontFile), {}};
+    for (std::size_t at = 0; (at = font.find("\nchar ", at)) != std::string::npos; ++at) {
+        const std::size_t x = font.find(" x=", at) + 3;
+        font.replace(x, font.find(' ', x) - x, "-2147483648");
+        const std::size_t width = font.find(" width=", at) + 7;
+        font.replace(width, font.find(' ', width) - width, "2147483647");
+    }
+    folder.write("fonts/font-num1.fnt", font);
     folder.write("ui/mainlayericon.plist", "<plist><dict><key>frames");
     assets::setFolders({folder.path(), pack});
     std::string console;
@@ -147,6 +215,7 @@ TEST_F(Drawing, ADamagedCopyInAnEarlierFolderGivesWayToTheNextFoldersCopy) {
     Sprite* explain = place(scene, sprite("ui/Explain1.png"), {600, 100});
     atlases::add("ui/mainlayericon.plist");
     const bool fontRead = bitmapLabel("12", "fonts/font-num.fnt") != nullptr;
+    BitmapLabel* digits = place(scene, bitmapLabel("12", "fonts/font-num1.fnt"), {600, 500});
     frame = window.capture();
     window.capture();
     setLogSink(nullptr);
@@ -158,8 +227,10 @@ TEST_F(Drawing, ADamagedCopyInAnEarlierFolderGivesWayToTheNextFoldersCopy) {
     EXPECT_EQ(explain->getContentSize(), Size(110, 56));
     EXPECT_TRUE(atlases::findFrame("ranking.png"));
     EXPECT_TRUE(fontRead);
-    for (const char* name :
-         {"ui/startgame.png", "ui/5001.png", "ui/Explain1.png", "fonts/font-num.fnt", "ui/mainlayericon.plist"}) {
+    ASSERT_TRUE(digits);
+    EXPECT_TRUE(inked(580, 480, 40, 40));
+    for (const char* name : {"ui/startgame.png", "ui/5001.png", "ui/Explain1.png", "fonts/font-num.fnt",
+                             "fonts/font-num1.fnt", "ui/mainlayericon.plist"}) {
         const std::string named = "damaged file " + folder / name + ": ";
         EXPECT_NE(console.find(named), std::string::npos) << name << '\n' << console;
         EXPECT_EQ(console.find(named, console.find(named) + 1), std::string::npos) << name << '\n' << console;

@@ -4,6 +4,7 @@
 #include "core/MainScene.h"
 #include "core/Text.h"
 #include "data/User.h"
+#include "engine/TableView.h"
 #include "shop/BoxExchangeShop.h"
 #include "shop/BoxListData.h"
 #include "shop/BoxMerchant.h"
@@ -15,6 +16,7 @@
 #include "support/Tags.h"
 #include "support/Town.h"
 #include "support/Wire.h"
+#include "tables/PropsMapXML.h"
 #include "widgets/ItemIcon.h"
 #include "widgets/Modal.h"
 
@@ -42,7 +44,8 @@ protected:
     void expectBoardUsable() {
         EXPECT_FALSE(game().sees("ui/box3.png"));
         game().tap("ui/box1.png");
-        game().until("CBoxNoneStuff");
+        expectTags(game().until("CBoxNoneStuff"),
+                   {{{kShadeTag}, "ColourLayer", {.z = 1}}, {{kPanelTag}, "ui/tipsBg.png", {.z = 2}}});
         look("empty");
         game().tap("@P_QUEDING");
         game().untilGone("CBoxNoneStuff");
@@ -79,8 +82,8 @@ TEST_F(Boxes, ARewardCostsAKeyAndUnlocksTheBoard) {
     EXPECT_TRUE(game().sees("49") && game().sees("123"));
     using Tag = CBoxSystem::Tag;
     const Node* board = stage::find("CBoxSystem");
-    // The first box is being opened.
-    expectTags(board, {{{1}, "CCButton"},
+    // The first box is being opened. A box's button carries its place as its tag and its id.
+    expectTags(board, {{{1}, "CCButton", {.id = 1}},
                        {{Tag::kKeyCounts + 1}, "Label"},
                        {{Tag::kKeyCounts + 2}, "Label"},
                        {{Tag::kKeyCounts + 3}, "Label"},
@@ -182,8 +185,41 @@ TEST_F(Boxes, WhatTheMerchantHasLeftGoesToTodaysShop) {
     close("CBoxMerchant");
     game().tap("ui/boxbuy.png");
     EXPECT_EQ(data().getTodayShopList().size(), 2U);
+    game().until("CBoxShopOrExchangeList");
+    game().wait(0.5f);
+    // A buy button's id is its row.
+    const auto buy = stage::findAll("@BOX_GOUMAI");
+    EXPECT_EQ(buy.size(), 2U);
+    for (const Node* caption : buy) {
+        const auto* row = dynamic_cast<const TableCell*>(caption->getParent()->getParent());
+        ASSERT_NE(row, nullptr);
+        expectMarks(
+            {{"the buy button of row " + std::to_string(row->getIdx()), caption->getParent(), {.id = row->getIdx()}}});
+    }
     close("CBoxShopOrExchangeList");
     expectBoardUsable();
+}
+
+// Coins and gems on offer are told by their own texts, goods by their description.
+TEST_F(Boxes, TheMerchantsTipsTellCoinsAndGemsByTheirOwnTexts) {
+    openBoxHolding(BoxResult::Merchant);
+    const Node* merchant = game().until("CBoxMerchant");
+    game().wait(0.5f);
+    const Node* icon = merchant->getChildByTag(CBoxSystem::kMerchantPanelTag)->getChildByTag(0);
+    ASSERT_NE(icon, nullptr);
+    for (const auto& [kind, itemId, description] :
+         {std::tuple{ItemKind::Coins, 1, text("JB0")},
+          {ItemKind::Premium, 1, text("XS0")},
+          {ItemKind::Goods, 2002, CPropsMapXML::Get()->Find(2002)->description}}) {
+        BOXSHOPDATA& offer = data().getBoxShopList().at(0);
+        offer.itemKind = kind;
+        offer.itemId = itemId;
+        game().tap(stage::touchPoint(*icon));
+        game().until("CTipsForProps");
+        EXPECT_TRUE(game().sees(description)) << description;
+        game().tap({900, 600});
+        game().untilGone("CTipsForProps");
+    }
 }
 
 class BoxTrades : public Boxes, public testing::WithParamInterface<BoxResult> {};
@@ -267,11 +303,12 @@ TEST_F(Boxes, PointsBuyKeys) {
     look("points");
     using Tag = CMinuteExchange::Tag;
     const Node* exchange = game().until("CMinuteExchange");
+    // An entry's button has the entry's place as its id.
     expectTags(exchange, {{{Tag::kCloseTag}, "CCButton"},
-                          {{Tag::kFirstEntryTag}, "CCButton"},
-                          {{Tag::kFirstEntryTag + 1}, "CCButton"},
-                          {{Tag::kFirstEntryTag + 2}, "CCButton"},
-                          {{Tag::kFirstEntryTag + 3}, "CCButton"},
+                          {{Tag::kFirstEntryTag}, "CCButton", {.id = 0}},
+                          {{Tag::kFirstEntryTag + 1}, "CCButton", {.id = 1}},
+                          {{Tag::kFirstEntryTag + 2}, "CCButton", {.id = 2}},
+                          {{Tag::kFirstEntryTag + 3}, "CCButton", {.id = 3}},
                           {{Tag::kPointsTag}, "35"}});
     // The points are a free label, centred on their place.
     EXPECT_EQ(exchange->getChildByTag<Label>(Tag::kPointsTag)->getStyle().box, Size{});
@@ -319,7 +356,9 @@ TEST_F(Boxes, TodaysShopGivesTheGoodsTipsToEveryKindButSkillsEquipmentAndCards) 
     server().push(hexBytes("097A  07 00000063 03E8 03 04 00000064 0002 '1000.png'12 'Honour'20  00  01"));
     const Node* list = game().until("CBoxShopOrExchangeList");
     game().wait(0.5f);
-    expectTags(list, {{{kShadeTag}, "ColourLayer"}, {{kPanelTag, CBoxShopOrExchangeList::kTitleTag}, "Label"}});
+    expectTags(list, {{{kShadeTag}, "ColourLayer", {.z = 1}},
+                      {{kPanelTag}, "", {.z = 2}},
+                      {{kPanelTag, CBoxShopOrExchangeList::kTitleTag}, "Label"}});
     expectTags(stage::find("@BOX_GOUMAI")->getParent()->getParent(), {{{CBoxShopOrExchangeList::kBuyTag}, ""}});
     game().tap("icon/goods/1000.png");
     game().until("CTipsForProps");

@@ -7,6 +7,7 @@
 #include "events/GatherCowry.h"
 #include "events/GiftBag.h"
 #include "events/HuodongListNew.h"
+#include "events/LuckDialData.h"
 #include "events/LuckyDial.h"
 #include "events/RefineGoods.h"
 #include "events/RewardPanel.h"
@@ -66,9 +67,9 @@ TEST_F(Events, TheFeastIsClaimedOnceHoweverFastTheTaps) {
     openHall([&] { server().patch(R"({"stamina": 130})"); });
     game().tap("huodong0.png");
     look("feast");
-    expectTags(
-        stage::find("CBurnThurification"),
-        {{{0}, "ColourLayer"}, {{1}, "ui/choujiangbg.png"}, {{1, CBurnThurification::kCurrentButtonTag}, "CCButton"}});
+    expectTags(stage::find("CBurnThurification"), {{{0}, "ColourLayer", {.z = 1}},
+                                                   {{1}, "ui/choujiangbg.png", {.z = 2}},
+                                                   {{1, CBurnThurification::kCurrentButtonTag}, "CCButton"}});
     tapTwice("@PT_CANGET");
     EXPECT_EQ(timesSent("08AD"), 1);
     EXPECT_EQ(player().stamina, 160);
@@ -83,9 +84,9 @@ TEST_F(Events, TheLastRefiningBringsItsTreasureEvenToAClosedPanel) {
     const auto premium = player().premium;
     game().tap("huodong1.png");
     look("incense");
-    expectTags(
-        stage::find("CCRefineGoods"),
-        {{{0}, "ColourLayer"}, {{1}, "ui/choujiangbg.png"}, {{1, CCRefineGoods::kGlowTag}, "ui/shenshoubeijing.png"}});
+    expectTags(stage::find("CCRefineGoods"), {{{0}, "ColourLayer", {.z = 1}},
+                                              {{1}, "ui/choujiangbg.png", {.z = 2}},
+                                              {{1, CCRefineGoods::kGlowTag}, "ui/shenshoubeijing.png"}});
     server().mute();
     game().tap("baowulu.png");
     game().tap("ui/closeTips1.png");
@@ -127,17 +128,29 @@ TEST_F(Events, TheDialCompoundsATicketAndStopsOnTheServersSlot) {
     });
     game().tap("huodong2.png");
     look("dial");
+    {
+        // Each prize's button carries the gain type as its id, the item as its index and its place after that.
+        const auto& prizes = scene().shareLuckDialData()->getLuckDial();
+        const auto buttons = stage::findAll("CCButton", stage::find("dial.png"));
+        ASSERT_EQ(buttons.size(), prizes.size());
+        for (int place = 0; place < std::ssize(prizes); ++place) {
+            const DIALDATA& prize = prizes[place];
+            expectMarks({{"the prize of place " + std::to_string(place),
+                          buttons[place],
+                          {.id = static_cast<int>(prize.kind), .idx = prize.itemId, .idxBack = place}}});
+        }
+    }
     expectTags(stage::find("CLuckyDial"), {{{CLuckyDial::kFirstPieceTag}, ""},
                                            {{CLuckyDial::kFirstPieceTag + 1}, ""},
                                            {{CLuckyDial::kFirstPieceTag + 2}, ""},
                                            {{CLuckyDial::kFirstPieceTag + 3}, ""}});
     game().tap("dialbut.png");
     look("dial-no-ticket");
-    // The purchase popup's dim layer and frame are found by their tags.
-    expectTags(stage::find("DialTicketPopup"),
-               {{{DialTicketPopup::kDimTag}, "ColourLayer"}, {{DialTicketPopup::kFrameTag}, "ui/tipsBg.png"}});
-    EXPECT_TRUE(
-        stage::find("ui/closeTips1.png", stage::find("DialTicketPopup")->getChildByTag(DialTicketPopup::kFrameTag)));
+    // The purchase popup's dim layer and frame are found among the dial's own children, by their tags.
+    const Node* dial = stage::find("CLuckyDial");
+    expectTags(dial, {{{DialTicketPopup::kDimTag}, "ColourLayer", {.z = 1}},
+                      {{DialTicketPopup::kFrameTag}, "ui/tipsBg.png", {.z = 2}}});
+    EXPECT_TRUE(stage::find("ui/closeTips1.png", dial->getChildByTag(DialTicketPopup::kFrameTag)));
     game().tap("@LK_HECHENG");
     game().untilGone("DialTicketPopup");
     EXPECT_EQ(player().goodsCount, 2) << "the ticket and the spare seal";

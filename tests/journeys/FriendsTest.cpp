@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "core/MainScene.h"
 #include "core/Text.h"
 #include "core/Ui.h"
 #include "data/User.h"
 #include "drive/Guest.h"
+#include "engine/TableView.h"
 #include "social/FriendManage.h"
+#include "social/NewFriendData.h"
 #include "social/PlayerCard.h"
 #include "social/WorldChatRoom.h"
 #include "support/BotClient.h"
@@ -45,6 +49,20 @@ protected:
     void turnPage(float distance) {
         game().drag({480, 400}, {480 + distance, 400});
         game().wait(0.5f);
+    }
+    // A card's rows are drawn at their own size in boxes of 100 x 30, 60 apart: a caption ends before its value
+    // begins, and the value inside the card's border, 175 wide.
+    static void expectRowsInTheirBoxes(Node* card) {
+        const Node* power = stage::find("@J_COMBATNUMBER", card);
+        ASSERT_NE(power, nullptr);
+        for (const Ref<Node>& line : power->getParent()->getChildren()) {
+            const auto& label = dynamic_cast<const Label&>(*line);
+            const bool caption = line->getPosition().x < 100;
+            EXPECT_EQ(label.getStyle().box, Size(100, 30)) << label.getString();
+            EXPECT_EQ(label.getScale(), 1) << label.getString();
+            EXPECT_LE(label.getTextSize().width, caption ? 60 : 80) << label.getString();
+            EXPECT_LE(label.getTextSize().height, 30) << label.getString();
+        }
     }
     bool isDisabled(std::string_view caption) {
         return dynamic_cast<CCButton&>(*game().until(caption)->getParent()).isDisabled();
@@ -108,6 +126,25 @@ TEST_F(Friends, TheListTurnsOnePageADragAndKeepsItsPlaceOverAVisit) {
     EXPECT_EQ(card->getTag(), 0);
     expectTags(card,
                {{{CPlayerCard::kNameTag}, "Label"}, {{CPlayerCard::kRowsTag}, ""}, {{CPlayerCard::kIconTag}, ""}});
+    for (Node* shown : stage::findAll("CPlayerCard")) {
+        expectRowsInTheirBoxes(shown);
+    }
+    {
+        // A friend's four buttons (under 1) carry their action as tag and id and the row as their index; the button
+        // over the whole card has the row as its id.
+        const auto* cell = dynamic_cast<const TableCell*>(stage::findAll("CPlayerCard").at(1)->getParent());
+        ASSERT_NE(cell, nullptr);
+        const int row = cell->getIdx();
+        expectTags(cell, {{{1, 0}, "CCButton", {.id = 0, .idx = row}},
+                          {{1, 1}, "CCButton", {.id = 1, .idx = row}},
+                          {{1, 2}, "CCButton", {.id = 2, .idx = row}},
+                          {{1, 3}, "CCButton", {.id = 3, .idx = row}}});
+        const auto whole = std::ranges::find_if(cell->getChildren(), [](const Ref<Node>& child) {
+            return child->getTag() == kNoTag && dynamic_cast<const CCButton*>(child.get());
+        });
+        ASSERT_NE(whole, cell->getChildren().end());
+        expectMarks({{"the card's button", whole->get(), {.id = row}}});
+    }
     turnPage(-24);
     EXPECT_TRUE(game().sees("1/2"));
     turnPage(-300);
@@ -176,6 +213,18 @@ TEST_F(Friends, RecommendedPlayersAreAskedAndRequestsAnswered) {
     EXPECT_FALSE(game().sees("ui/newmsg.png"));
     game().wait(2);
     picture("friends-requests");
+    {
+        // Both answers carry the asker's player id and the card's place on the page; agreeing has the id 1.
+        const auto& askers = scene().shareNewFriendData()->getApplyListData();
+        const auto agree = stage::findAll("@J_TONGYI");
+        ASSERT_GE(agree.size(), 2u);
+        for (Node* caption : agree) {
+            expectRowsInTheirBoxes(caption->getParent()->getParent());
+        }
+        const Node* second = agree.at(1)->getParent()->getParent();
+        expectTags(second, {{{1}, "CCButton", {.id = 1, .idx = askers.at(1).playerId, .idxBack = 1}},
+                            {{0}, "CCButton", {.id = 0, .idx = askers.at(1).playerId, .idxBack = 1}}});
+    }
     turnPage(-39);
     EXPECT_TRUE(game().sees("1/2"));
     turnPage(-40);
@@ -241,8 +290,9 @@ TEST_F(Friends, TheChatShowsAnyLineAsItIsAndCoolsDown) {
     enterTown();
     openChat();
     game().until("12 min ago");
-    game().until("Welcome to Tavik*");
+    const Node* ticker = game().until("Welcome to Tavik*");
     picture("friends-chat");
+    expectMarks({{"a ticker label", ticker, {.z = 10}}, {"the ticker's strip", ticker->getParent(), {.z = 10}}});
     expectTags(stage::find("CWorldChatRoom"), {{{CWorldChatRoom::kBackgroundTag}, "ui/uiback.png"}});
     // The channel tag and the VIP level are in Arial.
     const auto& channel =

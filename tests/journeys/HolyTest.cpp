@@ -78,7 +78,7 @@ protected:
         }
     }
 
-    // A popup's panel, found up from a node in it, and its shade carry the tags they are looked up by.
+    // A popup's panel, found up from a node in it, and its shade carry the tags they are looked up by, over the screen.
     static void expectTaggedPanel(const Node* inside) {
         ASSERT_NE(inside, nullptr);
         const Node* panel = inside;
@@ -86,15 +86,14 @@ protected:
             panel = panel->getParent();
         }
         ASSERT_NE(panel, nullptr);
-        EXPECT_NE(dynamic_cast<const ColourLayer*>(panel->getParent()->getChildByTag(kShadeTag)), nullptr);
+        tavik::expectTags(panel->getParent(), {{{kShadeTag}, "ColourLayer", {.z = 1}}, {{kPanelTag}, "", {.z = 2}}});
     }
 
-    // The details are found by the panel's tag, and faded by the dimmer's.
-    static void expectDetailsTags() {
-        const Node* details = stage::find("CHolyDetails");
-        ASSERT_NE(details, nullptr);
-        EXPECT_NE(dynamic_cast<const ColourLayer*>(details->getChildByTag(CHolyDetails::kDimmerTag)), nullptr);
-        EXPECT_TRUE(details->getChildByTag(kPanelTag));
+    // The details are found on the screen by the panel's tag, and faded by the dimmer's.
+    static void expectDetailsTags(std::string_view screen) {
+        ASSERT_TRUE(stage::find("CHolyDetails"));
+        tavik::expectTags(stage::find(screen), {{{CHolyDetails::kDimmerTag}, "ColourLayer", {.z = 19}},
+                                                {{kPanelTag}, "ui/promptBoxBg1.png", {.z = 20}}});
     }
 
     void expectAltarTags() {
@@ -117,7 +116,9 @@ protected:
         scene().setFightSpeed(FightSpeed::Treble);
         game().tap("@SS_QIANGDUO#1");
         look("holy-plunder-confirm");
-        expectTaggedPanel(stage::find("@Q_CHALLENGE"));
+        tavik::expectTags(stage::find("CLoatChip"), {{{kShadeTag}, "ColourLayer", {.z = 1}},
+                                                     {{kPanelTag}, "ui/tipsBg.png", {.z = 2}},
+                                                     {{CLoatChip::kRefreshTag}, "CCButton", {.z = 1}}});
         game().tap("@Q_CHALLENGE");
         game().until("CFightSummary", 300);
         game().wait(1);
@@ -133,7 +134,7 @@ TEST_F(Holy, AMonsterIsComposedAndRaisedFromItsChips) {
     look("holy-monsters");
     game().tap("@SS_XIANGQING");
     look("holy-details");
-    expectDetailsTags();
+    expectDetailsTags("CHolyMonster");
     game().tap(kMainButton);
     game().untilGone("CHolyDetails");
     EXPECT_EQ(holyData().monsterAt(0)->countdown, 0);
@@ -189,7 +190,7 @@ TEST_F(Holy, TheAltarIsRaisedAndBlessesTheLineup) {
     expectAltarTags();
     game().tap("@SS_XIANGQING");
     look("holy-altar-details");
-    expectDetailsTags();
+    expectDetailsTags("CMonsterAltar");
     game().tap(kAltar);
     game().untilGone("CHolyDetails");
 
@@ -227,6 +228,24 @@ TEST_F(Holy, TheAltarIsRaisedAndBlessesTheLineup) {
     expectAgreement();
 }
 
+// A token is held while a record of it is in the backpack, even one that counts none: its button then carries its
+// key, though it cannot be used. A token of which there is no record carries its side.
+TEST_F(Holy, ATruceTokenThatCountsNoneIsStillTaggedWithItsKey) {
+    enterTown([&] {
+        server().patch(R"({"goods": null})");
+        server().patch(R"({"goods": {"1000": {"id": 3801, "count": 1}}})");
+    });
+    openMonsters();
+    getItemDataFromPackage(ItemPack::Goods, 1000)->count = 0;
+    game().tap("ui/mianzhan.png");
+    Node* popup = game().until("CUseNotFightToken");
+    game().wait(0.5f);
+    Node* frame = stage::find("ui/promptBoxBg1.png", popup)->getParent();
+    tavik::expectTags(frame, {{{1000}, "CCButton"}, {{1}, "CCButton"}, {{20}, "CCButton"}});
+    EXPECT_TRUE(frame->getChildByTag<CCButton>(20)->isDisabled()) << "neither can be used";
+    EXPECT_EQ(stage::findAll("ui/time.png", popup).size(), 2U);
+}
+
 TEST_F(Holy, APlunderTakesEnergyAndEndsTheTruce) {
     enterTown([&] { server().patch(R"({"energy": 0})"); });
     openMonsters();
@@ -234,14 +253,16 @@ TEST_F(Holy, APlunderTakesEnergyAndEndsTheTruce) {
     look("holy-truce");
     {
         // The use and buy buttons are tagged 20 and 21, a token's button with the backpack key of the token, or
-        // with its side when none is held.
+        // with its side when none is held, and carries that as its id too.
         const ARTICLEDATA* held = getGoodsDataById(3801);
         ASSERT_NE(held, nullptr);
         const int secondKey = getGoodsDataById(3802) ? getGoodsDataById(3802)->key : 1;
         Node* popup = stage::find("CUseNotFightToken");
-        tavik::expectTags(
-            stage::find("ui/promptBoxBg1.png", popup)->getParent(),
-            {{{20}, "CCButton"}, {{21}, "CCButton"}, {{held->key}, "CCButton"}, {{secondKey}, "CCButton"}});
+        tavik::expectTags(stage::find("ui/promptBoxBg1.png", popup)->getParent(),
+                          {{{20}, "CCButton"},
+                           {{21}, "CCButton"},
+                           {{held->key}, "CCButton", {.id = held->key}},
+                           {{secondKey}, "CCButton", {.id = secondKey}}});
     }
     game().tap("@J_SHIYONG");
     closePopup("CUseNotFightToken");
@@ -254,13 +275,14 @@ TEST_F(Holy, APlunderTakesEnergyAndEndsTheTruce) {
     game().tap("@SS_QIANGDUO#1");
     look("holy-energy");
     {
-        // The use-or-buy button is tagged 20, the VIP counter 30, and each goods' button its goods id.
+        // The use-or-buy button is tagged 20, the VIP counter 30, and each goods' button its goods id, which is also
+        // its id.
         Node* popup = stage::find("CRecoverVigor");
         tavik::expectTags(stage::find("ui/promptBoxBg1.png", popup)->getParent(),
                           {{{20}, "CCButton"},
                            {{30}, std::to_string(player().energyUsesLeft)},
-                           {{3712}, "CCButton"},
-                           {{3711}, "CCButton"}});
+                           {{3712}, "CCButton", {.id = 3712}},
+                           {{3711}, "CCButton", {.id = 3711}}});
     }
     game().tap("@J_SHIYONG");
     closePopup("CRecoverVigor");
@@ -325,6 +347,8 @@ TEST_F(Holy, TheGroundChipPanelOpensAndCloses) {
     enterTown();
     scene().loadGroundChip(CPackage().u16(5005).rewind());
     look("holy-ground-chip");
+    tavik::expectTags(stage::find("CGroundChip"),
+                      {{{kShadeTag}, "ColourLayer", {.z = 1}}, {{kPanelTag}, "ui/tipsBg.png", {.z = 2}}});
     game().tap("@P_QUEDING");
     game().untilGone("CGroundChip");
 }

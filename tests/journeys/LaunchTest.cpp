@@ -1,6 +1,7 @@
 #include <sstream>
 
 #include "drive/Script.h"
+#include "engine/Director.h"
 #include "support/Journey.h"
 #include "support/ScriptedHost.h"
 
@@ -30,6 +31,25 @@ TEST_F(Launch, AScriptNamesTheLineThatFailed) {
         EXPECT_TRUE(std::string_view(error.what()).starts_with("line 4 (drag 1 2 3)")) << error.what();
     }
     EXPECT_NE(out.str().find("Sprite [0,0 960x640] ui/logo.jpg"), std::string::npos) << out.str();
+}
+
+// A line after the game has quit fails the run, rather than waiting out its frames as if the game went on.
+TEST_F(Launch, EachLineAfterTheGameHasEndedFailsTheScript) {
+    start();
+    std::istringstream leave("until ui/startgame.png\nkey back\ntap OK\n");
+    std::ostringstream out;
+    playScript(game(), leave, out);
+    ASSERT_TRUE(director().hasEnded());
+    for (const std::string line : {"tap 480 320", "until CSplash", "wait 1", "tree", "layout"}) {
+        std::istringstream script(line);
+        try {
+            playScript(game(), script, out);
+            ADD_FAILURE() << line << " went on after the game ended";
+        } catch (const DriveError& error) {
+            EXPECT_EQ(error.what(), "line 1 (" + line + "): the game has ended");
+        }
+    }
+    EXPECT_EQ(out.str(), "");
 }
 
 }  // namespace

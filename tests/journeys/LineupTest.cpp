@@ -195,8 +195,12 @@ TEST_F(LineupJourney, AVeteranDressesACardAndReadsItsDetails) {
     picture("lineup-veteran");
     // The six item slots are tagged from 30, with an item's icon under 10; the selected place's cell in the strip
     // keeps its background under 0, and the card panel each second attribute's value under the row.
-    expectTags(stage::find("CEntourage"),
-               {{{30}, "CCButton"}, {{35}, "CCButton"}, {{30, 10}, ""}, {{50}, "CCButton"}, {{51}, "CCButton"}});
+    expectTags(stage::find("CEntourage"), {{{30}, "CCButton", {.id = 0}},
+                                           {{33}, "CCButton", {.id = 3}},
+                                           {{35}, "CCButton", {.id = 5}},
+                                           {{30, 10}, ""},
+                                           {{50}, "CCButton"},
+                                           {{51}, "CCButton"}});
     expectTags(stage::find("ui/selecticon.png")->getParent(), {{{0}, "ui/propsBg2.png"}});
     expectTags(stage::find("ui/strength.png")->getParent(), {{{0}, ""}, {{8}, ""}});
     select(1);

@@ -10,9 +10,11 @@
 #include "engine/Lasting.h"
 #include "engine/Settings.h"
 #include "engine/SystemMessage.h"
+#include "engine/Texture.h"
 #include "login/Login.h"
 #include "login/LoginLayer.h"
 #include "support/Journey.h"
+#include "support/PackWithout.h"
 #include "support/ScriptedHost.h"
 #include "support/Tags.h"
 #include "support/Wire.h"
@@ -69,6 +71,25 @@ TEST_F(PlatformLogin, AVeteranDownloadsAllThatTheServerHolds) {
         EXPECT_THAT(card->name, Not(IsEmpty()));
     }
     expectAgreement();
+}
+
+// An entry panel's own picture is never seen, and the comic's pictures are only looked at: without them the server
+// list still starts the game, and the story goes on to the choice of a role.
+TEST_F(PlatformLogin, WithoutTheirPicturesTheServerListStillStartsAndTheComicGoesOn) {
+    launch();
+    game().until("ui/startgame.png");
+    game().wait(1);
+    const PackWithout pack{"ui/choujiangbg.png", "cartoon/cartoon2.jpg"};
+    pack.use();
+    textures::drop("ui/choujiangbg.png");
+    expectMissing("ui/choujiangbg.png");
+    expectMissing("cartoon/cartoon2.jpg");
+    game().tap(Point{467, 177});
+    game().until("CServerListPanel");
+    game().wait(0.5f);
+    game().tap("@START");
+    game().until("CCartoon");
+    game().until("CSelectRole", 60);
 }
 
 TEST_F(PlatformLogin, RepliesNeedNoPadding) {
@@ -333,6 +354,25 @@ TEST_F(PlatformLogin, APortOutOfRangeIsRefusedAndTheConnectionCountsAsFailed) {
     EXPECT_THAT(server().takeRequests(), IsEmpty());
     EXPECT_EQ(stage::findAll("CNetMsgPanel").size(), 1U);
 }
+
+// A host name or an IPv6 address is not looked up: the console says what to write in its place.
+class AccountServerNamed : public PlatformLogin, public testing::WithParamInterface<const char*> {};
+
+TEST_P(AccountServerNamed, AsNoDottedIPv4AddressSaysWhatToWrite) {
+    const TemporaryFolder pack;
+    pack.write("AppConfig.xml",
+               std::string(R"(<AppConfig><Connect server=")") + GetParam() + R"(" port="47100"/></AppConfig>)");
+    start({.launch = {.assetFolders = {pack.path()}}, .server = SampleServerOptions{.veteran = true}});
+    game().until("CNetMsgPanel");
+
+    EXPECT_THAT(console(),
+                HasSubstr("cannot reach the server at \"" + std::string(GetParam()) +
+                          "\" port 47100: not an IPv4 address in dotted form: write one such as 127.0.0.1\n"));
+    EXPECT_THAT(server().takeRequests(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Login, AccountServerNamed, testing::Values("localhost", "::1"),
+                         [](const auto& info) { return info.index == 0 ? "HostName" : "IPv6"; });
 
 // The folders are searched file by file, so the pack's good copy is read in its place.
 TEST_F(PlatformLogin, ADamagedTableIsReportedAndTheNextFoldersCopyIsRead) {

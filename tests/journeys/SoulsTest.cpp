@@ -126,9 +126,11 @@ TEST_F(SoulsJourney, SoulsOfTwoStacksAreSpentFromTheFirst) {
     game().tap("@J_LIANHUN");
     Node* picker = stage::find("CForgeGoodsList");
     ASSERT_NE(picker, nullptr);
-    // The highest key is listed first.
+    // The highest key is listed first. Each button's number is the goods id.
     const Node* cell = stage::find("Star Deer", picker)->getParent();
-    expectTags(cell, {{{100, 99}, ""},
+    expectTags(cell, {{{100}, "CCButton", {.idx = 4222}},
+                      {{101}, "CCButton", {.idx = 4222}},
+                      {{100, 99}, ""},
                       {{100, 130}, "ui/hunpo.png"},
                       {{100, 110}, "ui/numBg.png"},
                       {{100, 120}, "1"},
@@ -332,6 +334,22 @@ TEST_F(SoulsJourney, TheStarTreeTakesItsCoinsOnceForEachTraining) {
     game().tap("ui/home.png");
     EXPECT_EQ(getCardDataFromPackage(6000)->attack, attackBefore + 12);
     expectAgreement();
+}
+
+// Without its background the star tree shows only the way home, which still leads there.
+TEST_F(SoulsJourney, TheStarTreeWithoutItsBackgroundShowsOnlyTheWayHome) {
+    enterWith({}, {});
+    const PackWithout pack{"scene/204.jpg"};
+    pack.use();
+    textures::drop("scene/204.jpg");
+    expectMissing("scene/204.jpg");
+    openFunction(game(), TownId::Pavilion, "practice.png");
+    const Node* tree = game().until("CRoleImprove");
+    game().wait(1);
+    EXPECT_FALSE(game().sees("@TREE_STARS_NUM"));
+    EXPECT_EQ(stage::findAll("CCButton", const_cast<Node*>(tree)).size(), 1U) << "the home button alone";
+    game().tap("ui/home.png");
+    game().untilGone("CRoleImprove");
 }
 
 }  // namespace

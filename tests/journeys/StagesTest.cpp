@@ -314,15 +314,16 @@ TEST_F(Road, TheLastStaminaGoodsFreeTheirSlotAndLeadToTheStore) {
     EXPECT_FALSE(game().sees("CUnGotoFight"));
 }
 
-// A record that counts none is still held: it is the one chosen at first, though a tap cannot choose it.
+// Of two stacks of one goods the popup shows the later one. A record that counts none is still held: it is the one
+// chosen at first, though a tap cannot choose it.
 TEST_F(Road, TheStaminaPopupChoosesTheFirstHeldGoodsAlsoWhenItCountsNone) {
     open(TownId::Fight, [&] {
         server().patch(R"({"stamina": 0, "goods": null})");
-        server().grant(SampleServer::Item::Goods, 3701);
-        server().grant(SampleServer::Item::Goods, 3702);
+        server().patch(R"({"goods": {"1000": {"id": 3701, "count": 4}, "1001": {"id": 3702, "count": 2},
+                                     "1002": {"id": 3701, "count": 1}, "1003": {"id": 3702, "count": 5}}})");
     });
     enterArea(1000);
-    getGoodsDataById(3701)->count = 0;
+    getItemDataFromPackage(ItemPack::Goods, 1002)->count = 0;
     game().tap(kChallenge);
     const Node* popup = game().until("CUnGotoFight");
     game().wait(0.5f);
@@ -333,7 +334,7 @@ TEST_F(Road, TheStaminaPopupChoosesTheFirstHeldGoodsAlsoWhenItCountsNone) {
                               {{kPanelTag, 3701}, "ui/propsBg_green.png"},
                               {{kPanelTag, 3702}, "ui/propsBg_blue.png"},
                               {{kPanelTag, 3701, Tag::kCountTag}, "0"},
-                              {{kPanelTag, 3702, Tag::kCountTag}, "1"}});
+                              {{kPanelTag, 3702, Tag::kCountTag}, "5"}});
     const Node* marker = stage::find("ui/selecticon.png");
     ASSERT_TRUE(marker);
     EXPECT_EQ(marker->getPosition(), Point(148, 205));

@@ -73,6 +73,23 @@ TEST_F(Tasks, TheListAtRestShowsWholeRowsWithTheirGoalsApart) {
     expectApart(list, {{goal, text("TASK_YI") + text("SS_WANCHENG")}, {goal, "0/3"}});
 }
 
+// A tap on the main or the daily tab hides that tab's badge; the share tab keeps its own.
+TEST_F(Tasks, ATapOnATabHidesItsOwnBadge) {
+    enterTown();
+    openFunction(game(), TownId::Tasks);
+    game().until("CTaskTableview");
+    // The main tab is open, and its button does nothing until another tab is.
+    const std::array tabs{"@Q_TASK", "@TASK_RC", "@TASK_FX"};
+    for (const int index : {1, 0, 2}) {
+        Node* badge = stage::find(tabs.at(index))->getParent()->getChildByTag(CTaskManage::kFirstBadgeTag + index);
+        ASSERT_NE(badge, nullptr) << tabs.at(index);
+        badge->setVisible(true);
+        game().tap(tabs.at(index));
+        game().wait(0.5f);
+        EXPECT_EQ(badge->isVisible(), index == 2) << tabs.at(index);
+    }
+}
+
 TEST_F(Tasks, AMainTaskThatRaisesTheLevelShowsTheNewLevel) {
     enterTown([&] {
         const auto level = server().number("/level");

@@ -3,11 +3,15 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <fnmatch.h>
+
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <sstream>
 
+#include "drive/Layout.h"
 #include "drive/Script.h"
 #include "drive/Stage.h"
 #include "engine/Label.h"
@@ -158,6 +162,92 @@ std::vector<std::string> illegibleTexts() {
     return found;
 }
 
+// The texts of the tour that stay hidden, cut, drawn over another text or off their panel, each with its reason: a
+// finding that is not here fails the tour, and so does a row that no longer finds anything. One row a finding: the
+// shot, the kind, the text and the other party as the finding names them; "*" in any of them matches anything.
+struct KeptFinding {
+    const char* shot;
+    const char* kind;
+    const char* text;
+    const char* other;
+    const char* reason;
+};
+
+const std::vector<KeptFinding> kKeptFindings{
+#include "TourLayoutKept.inc"
+};
+
+struct ShotFinding {
+    std::string shot;
+    stage::LayoutFinding finding;
+};
+
+bool matches(const char* pattern, const std::string& value) {
+    return fnmatch(pattern, value.c_str(), FNM_NOESCAPE) == 0;
+}
+
+bool keeps(const KeptFinding& row, const ShotFinding& found) {
+    return matches(row.shot, found.shot) && matches(row.kind, stage::faultName(found.finding.fault)) &&
+           matches(row.text, found.finding.text) && matches(row.other, found.finding.other);
+}
+
+std::string describe(const ShotFinding& found) {
+    return found.shot + ": " + stage::describe(found.finding);
+}
+
+// What the layout check found that the table does not keep, and the rows that found nothing.
+void expectOnlyKeptFindings(const std::vector<ShotFinding>& findings) {
+    std::vector<std::string> unexplained;
+    std::vector<bool> used(kKeptFindings.size());
+    for (const ShotFinding& found : findings) {
+        const auto row = std::ranges::find_if(kKeptFindings, [&](const auto& kept) { return keeps(kept, found); });
+        if (row == kKeptFindings.end()) {
+            unexplained.push_back(describe(found));
+        } else {
+            used[row - kKeptFindings.begin()] = true;
+        }
+    }
+    std::vector<std::string> stale;
+    for (std::size_t row = 0; row < kKeptFindings.size(); ++row) {
+        if (!used[row]) {
+            const KeptFinding& kept = kKeptFindings[row];
+            stale.push_back(fmt::format("{}: {} \"{}\" {}", kept.shot, kept.kind, kept.text, kept.other));
+        }
+    }
+    EXPECT_THAT(unexplained, testing::IsEmpty()) << "texts hidden, cut, over another text or off their panel";
+    EXPECT_THAT(stale, testing::IsEmpty()) << "kept findings that no longer occur";
+}
+
+// With TAVIK_LAYOUT=FILE, every finding of the tour is written there, one a line, grouped by screen, with the count
+// of each kind. A finding made more than once on a screen is one line.
+void writeFindings(const std::vector<ShotFinding>& findings) {
+    const char* path = std::getenv("TAVIK_LAYOUT");
+    if (!path) {
+        return;
+    }
+    std::ofstream file(path);
+    std::map<std::string, int> byKind;
+    std::size_t total = 0;
+    for (auto found = findings.begin(); found != findings.end();) {
+        if (found == findings.begin() || found->shot != (found - 1)->shot) {
+            file << found->shot << '\n';
+        }
+        const auto same = std::find_if(found, findings.end(), [&](const ShotFinding& next) {
+            return next.shot != found->shot || next.finding != found->finding;
+        });
+        const auto times = same - found;
+        file << "  " << stage::describe(found->finding) << (times > 1 ? fmt::format(" (x{})", times) : "") << '\n';
+        ++byKind[stage::faultName(found->finding.fault)];
+        ++total;
+        found = same;
+    }
+    file << '\n' << total << " findings:";
+    for (const auto& [kind, count] : byKind) {
+        file << ' ' << kind << ' ' << count;
+    }
+    file << '\n';
+}
+
 class Tour : public Journey {};
 
 TEST_F(Tour, ReachesEveryScreenAndANewLoginShowsWhatItsScreensShowed) {
@@ -166,6 +256,7 @@ TEST_F(Tour, ReachesEveryScreenAndANewLoginShowsWhatItsScreensShowed) {
     start({.server = SampleServerOptions{.veteran = true}});
     std::ostringstream printed;
     std::vector<std::string> illegible;
+    std::vector<ShotFinding> findings;
     for (const std::string& piece : tourScript(shots ? std::string(shots) + "/tour" : temporary.path())) {
         std::istringstream lines(piece);
         try {
@@ -179,9 +270,14 @@ TEST_F(Tour, ReachesEveryScreenAndANewLoginShowsWhatItsScreensShowed) {
             for (const std::string& words : illegibleTexts()) {
                 illegible.push_back(screen + ": " + words);
             }
+            for (stage::LayoutFinding& finding : stage::layoutFindings()) {
+                findings.push_back({screen, std::move(finding)});
+            }
         }
     }
     EXPECT_THAT(illegible, testing::IsEmpty());
+    writeFindings(findings);
+    expectOnlyKeptFindings(findings);
 
     std::istringstream readout(kReadout);
     std::ostringstream trees;

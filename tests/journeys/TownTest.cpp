@@ -490,6 +490,9 @@ TEST_F(Town, ALevelUpLeadsToTheFunctionThatItOpened) {
                                                          {{118}, text("WJ_NEWFUN") + ":"},
                                                          {{119}, ""},
                                                          {{121}, "CCButton"}});
+        for (const int award : {114, 116}) {
+            EXPECT_TRUE(dynamic_cast<const NineSlice*>(stage::find("CCPlayerUpLv")->getChildByTag(award))) << award;
+        }
         game().tap("@P_QUEDING");
         pictureAtRest("town-new-function");
         EXPECT_TRUE(stage::find("ui/light.png")->getParent()->getChildByTag(CAddNewFun::kLightTag));

@@ -107,8 +107,10 @@ TEST_F(Connector, NamesTheAddressThatCannotBeReached) {
     const std::uint16_t closedPort = LoopbackPeer().port();
     const std::string listening = std::to_string(server.port());
     for (const auto& [address, port, line] : std::initializer_list<std::tuple<std::string, std::uint16_t, std::string>>{
-             {"localhost", server.port(), "\"localhost\" port " + listening + ": not an IPv4 address in dotted form"},
-             {"::1", server.port(), "\"::1\" port " + listening + ": not an IPv4 address in dotted form"},
+             {"localhost", server.port(),
+              "\"localhost\" port " + listening + ": not an IPv4 address in dotted form: write one such as 127.0.0.1"},
+             {"::1", server.port(),
+              "\"::1\" port " + listening + ": not an IPv4 address in dotted form: write one such as 127.0.0.1"},
              {"127.0.0.1", 0, "\"127.0.0.1\" port 0: no port"},
              {"127.0.0.1", closedPort, "\"127.0.0.1\" port " + std::to_string(closedPort) + ": Connection refused"}}) {
         std::vector<std::string> console;

@@ -326,6 +326,7 @@ struct DamagedIdentity {
     std::string bytes;
     bool kept;
     bool setAside = true;
+    std::string (*large)() = nullptr;  // makes the bytes, when they are too many to hold in every test's process
 };
 
 void PrintTo(const DamagedIdentity& identity, std::ostream* out) {
@@ -347,7 +348,8 @@ using IdentityDamage = Stress<DamagedIdentity>;
 
 TEST_P(IdentityDamage, KeepsAReadableSignInAndOwnsUpToALostOne) {
     const TemporaryFolder user;
-    user.write("identity", GetParam().bytes);
+    const std::string bytes = GetParam().large ? GetParam().large() : GetParam().bytes;
+    user.write("identity", bytes);
     user.write("identity.damaged", "signIn=earlier\n");
     const std::string copy = user / "identity.damaged.2";
     if (!GetParam().kept) {
@@ -372,6 +374,10 @@ TEST_P(IdentityDamage, KeepsAReadableSignInAndOwnsUpToALostOne) {
     std::ifstream earlier(user / "identity.damaged");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(earlier), {}), "signIn=earlier\n");
     EXPECT_EQ(fs::exists(copy), GetParam().setAside);
+    if (GetParam().setAside) {
+        std::ifstream kept(copy, std::ios::binary);
+        EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(kept), {}) == bytes);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -385,6 +391,42 @@ INSTANTIATE_TEST_SUITE_P(
                     DamagedIdentity{"SignInNotOurs",
                                     "device=aa:bb:cc:dd:ee:ff\nnoticeRead=1\nsignIn=" + kSignIn + "%0D\nend\n", false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A file larger than any the game writes is read as far as the limit, as one cut there is.
+constexpr std::size_t kLimit = std::size_t{4} << 20;
+
+// `count` values of 100 bytes, with keys that sort after `prefix` where the game would write them.
+std::string manyValues(const std::string& prefix, std::size_t count) {
+    std::string values;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string key = prefix + std::to_string(i);
+        values += key + '=' + std::string(99 - key.size(), 'v') + '\n';
+    }
+    return values;
+}
+
+INSTANTIATE_TEST_SUITE_P(TooLarge, IdentityDamage,
+                         testing::Values(
+                             DamagedIdentity{
+                                 "JunkAfterItsEnd", {}, true, true, [] { return kWritten + std::string(kLimit, 'j'); }},
+                             DamagedIdentity{"ManyValuesAroundTheSignIn",
+                                             {},
+                                             true,
+                                             true,
+                                             [] {
+                                                 return "device=aa:bb:cc:dd:ee:ff\n" + manyValues("m", kLimit / 200) +
+                                                        "signIn=" + kSignIn + "\n" + manyValues("t", kLimit / 100) +
+                                                        "end\n";
+                                             }},
+                             DamagedIdentity{"SignInPastTheLimit",
+                                             {},
+                                             false,
+                                             true,
+                                             [] {
+                                                 return "device=aa:bb:cc:dd:ee:ff\n" + manyValues("m", kLimit / 100) +
+                                                        "signIn=" + kSignIn + "\nend\n";
+                                             }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // On a full disk the game plays on, and says once that nothing it does here will be kept.
 TEST_F(Journey, AFullUserFolderIsNamedOnceInTheGame) {
@@ -423,9 +465,8 @@ TEST_F(Journey, StoresThatAreNoPlainFilesAreSetAsideAndTheGameStarts) {
     start({.launch = {.userFolder = user.path()}, .server = SampleServerOptions{.veteran = true}});
     server().prepareRole();
     logIn();
-    for (const char* store : {"settings", "identity"}) {
-        EXPECT_NE(console().find("settings file " + user / store + " is not a plain file: set aside as "),
-                  std::string::npos)
+    for (const auto& [store, called] : {std::pair{"settings", "settings file "}, {"identity", "sign-in file "}}) {
+        EXPECT_NE(console().find(called + user / store + " is not a plain file: set aside as "), std::string::npos)
             << console();
         EXPECT_TRUE(fs::is_regular_file(user / store));
     }

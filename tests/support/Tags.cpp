@@ -5,8 +5,29 @@
 #include <gtest/gtest.h>
 
 #include "drive/Stage.h"
+#include "widgets/Button.h"
 
 namespace tavik {
+namespace {
+
+void expectMarked(const Node& node, const Marks& marks, const std::string& where) {
+    const auto expect = [&where](const std::optional<int>& wanted, int has, const char* what) {
+        if (wanted) {
+            EXPECT_EQ(has, *wanted) << where << ": " << what;
+        }
+    };
+    expect(marks.z, node.getZOrder(), "z");
+    expect(marks.id, node.getId(), "id");
+    if (!marks.idx && !marks.idxBack) {
+        return;
+    }
+    const auto* button = dynamic_cast<const CCButton*>(&node);
+    ASSERT_TRUE(button) << where << " is a " << stage::className(node) << ", with no index";
+    expect(marks.idx, button->getIdx(), "idx");
+    expect(marks.idxBack, button->getIdxBack(), "idxBack");
+}
+
+}  // namespace
 
 void expectTags(const Node* root, std::initializer_list<TagRow> rows) {
     ASSERT_TRUE(root);
@@ -25,6 +46,17 @@ void expectTags(const Node* root, std::initializer_list<TagRow> rows) {
                 << where << " is a " << stage::className(*node) << " showing \"" << node->describe() << "\", not \""
                 << row.shows << "\"";
         }
+        expectMarked(*node, row.marks, where);
+    }
+}
+
+void expectMarks(std::initializer_list<MarkRow> rows) {
+    for (const MarkRow& row : rows) {
+        if (!row.node) {
+            ADD_FAILURE() << "no " << row.name;
+            continue;
+        }
+        expectMarked(*row.node, row.marks, row.name);
     }
 }
 

@@ -289,6 +289,20 @@ TEST_F(Tables, KeysKeepTheirLowBitsAndARefusedKeyStoresNothing) {
                                  "\"/><GOODS a=\"9\"/></all>")
                     .GetList(),
                 ElementsAre(Pair(5, testing::Field(&ECTYPECELL::drops, IsEmpty()))));
+    // A refused frame or picture leaves frame 0 and picture 0 as they were, and its pictures and values go nowhere.
+    const auto& animations = load<CPicAnimation>(
+        "<all><a name='7'/><f id='0' time='0.5'/><pic n='0'/><file v='a'/>"
+        "<pic n='" +
+        wide + "'/><file v='b'/><f id='" + wide + "' time='2'/><pic n='0'/><file v='c'/></all>");
+    ASSERT_NE(animations.Find(7), nullptr);
+    const auto fileA = ElementsAre(Pair(0, testing::Field(&PICTUREATTRIBUTE::file, "a")));
+    EXPECT_THAT(animations.Find(7)->frames, ElementsAre(Pair(0, FieldsAre(0, 0.5f, fileA))));
+    // Points after a refused area belong to no area; those before any area are area 0's.
+    EXPECT_THAT(load<CAreaPath>("<all><Pos x='1' y='1'/><idx i='" + wide +
+                                "'/><Pos x='2' y='2'/><idx i='3'/>"
+                                "<Pos x='4' y='4'/></all>")
+                    .GetList(),
+                ElementsAre(Pair(0, ElementsAre(Point(1, 1))), Pair(3, ElementsAre(Point(4, 4)))));
 }
 
 // A picture's opacity is a whole number of which the low 8 bits count, without a word.

@@ -1,3 +1,4 @@
+#include "cards/CardSeparatePopup.h"
 #include "core/Game.h"
 #include "data/User.h"
 #include "drive/Stage.h"
@@ -157,10 +158,24 @@ TEST_F(Popup, WithoutItsPanelShowsOnlyTheShade) {
     ASSERT_TRUE(result);
     result->removeFromParent();
 
+    const Weak<CCardSeparatePopup> gains = place(
+        &scene(), createNode<CCardSeparatePopup>(std::vector<ARTICLEDATA>{{.goodsId = 2000, .name = "Mooncake"}}));
+    pass(2);
+    expectStuck({"Mooncake"}, {746, 357});  // its button, measured from a panel of no size
+    ASSERT_TRUE(gains);
+    gains->removeFromParent();
+
+    // The items-obtained popup has its shade only with its background: without it, it shows nothing and holds
+    // nothing up.
     CGiftBag::giftBagPush({.kind = ItemKind::Coins, .name = "Coins", .iconFile = "jinbi.png", .count = 5});
     scene().replaceGiftBag();
-    expectStuck({"Coins"}, kWindowCentre + Point{265, 255});  // the icon, measured from a panel of no size
-    EXPECT_TRUE(stage::find("CGiftBag"));
+    pass(1);
+    ASSERT_TRUE(stage::find("CGiftBag"));
+    EXPECT_FALSE(stage::find("ColourLayer", stage::find("CGiftBag")));
+    EXPECT_FALSE(shown("Coins"));
+    tap(kWindowCentre + Point{265, 255});  // the icon, measured from a panel of no size
+    tap(kWindowCentre);
+    EXPECT_EQ(clicks, 1);
     EXPECT_FALSE(stage::find("CTipsForProps"));
 }
 

@@ -9,6 +9,7 @@
 #include "tables/AnimationTable.h"
 #include "widgets/PlayAnimation.h"
 #include "widgets/PlayerComeOn.h"
+#include "widgets/PlayerEffect.h"
 
 namespace tavik {
 namespace {
@@ -75,6 +76,18 @@ TEST_F(ScriptedAnimation, ACutInGoesOnToItsEffectWhichEmptiesIt) {
     pass(3.2f);
     EXPECT_TRUE(cutIn->isFinished());
     EXPECT_TRUE(cutIn->getChildren().empty());
+}
+
+// A nested id that fits no whole number is no animation 0: nothing is nested, and a nested 0 is still animation 0.
+TEST_F(ScriptedAnimation, ANestedIdThatIsRefusedNestsNothing) {
+    m_folder.write("more.xml", R"(<all><animation name="0"><frame id="0" time="1"><pic n="0"/><file v="cut1.png"/>
+        </frame></animation><animation name="2"><frame id="0" time="1"><pic n="0"/><type v="3"/>
+        <file v="99999999999"/><pic n="1"/><type v="3"/><file v="0"/></frame></animation></all>)");
+    CPicAnimation::Get()->Load("more.xml");
+    CPlayerEffectXML::Get()->Load("more.xml");
+    Node* effect = place(director().getRunningScene(), CPlayerEffect::createEffect(2, false));
+    ASSERT_EQ(picturesOf(effect).size(), 1u);
+    EXPECT_EQ(picturesOf(picturesOf(effect).front()->getChildren().at(0)).size(), 1u) << "animation 0's picture";
 }
 
 }  // namespace

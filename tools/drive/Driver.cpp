@@ -133,7 +133,10 @@ void Driver::untilTrue(const std::function<bool()>& condition, std::string_view 
     launch();
     m_synced.reset();
     for (float waited = 0; !condition(); waited += director().getFrameInterval()) {
-        if (waited > patience || director().hasEnded()) {
+        if (director().hasEnded()) {
+            throw DriveError(fmt::format("waited in vain for {}: the game has ended", what));
+        }
+        if (waited > patience) {
             throw DriveError(fmt::format("waited in vain for {}", what));
         }
         step();

@@ -4,6 +4,8 @@
 #include <sstream>
 
 #include "drive/Driver.h"
+#include "drive/Layout.h"
+#include "engine/Director.h"
 
 namespace tavik {
 namespace {
@@ -40,6 +42,11 @@ void playLine(Driver& driver, const std::string& command, const std::string& res
         driver.drag({(*path)[0], (*path)[1]}, {(*path)[2], (*path)[3]});
     } else if (command == "tree") {
         out << stage::tree() << std::flush;
+    } else if (command == "layout") {
+        for (const stage::LayoutFinding& finding : stage::layoutFindings()) {
+            out << describe(finding) << '\n';
+        }
+        out << std::flush;
     } else if (command == "until" && !rest.empty()) {
         driver.until(rest);
     } else if (command == "tap" && !rest.empty()) {
@@ -68,6 +75,10 @@ void playScript(Driver& driver, std::istream& script, std::ostream& out) {
         std::getline(words >> command >> std::ws, rest);
         try {
             if (!command.empty() && !command.starts_with('#')) {
+                // Nothing after the end would reach the game, and a run that went on would hide that it ended.
+                if (director().hasEnded()) {
+                    throw DriveError("the game has ended");
+                }
                 playLine(driver, command, rest, out);
             }
         } catch (const DriveError& error) {

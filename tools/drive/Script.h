@@ -6,7 +6,7 @@ namespace tavik {
 
 class Driver;
 
-// Plays the lines of a script; `tree` prints to `out`. Throws a DriveError that names the line that failed.
+// Plays the lines of a script; `tree` and `layout` print to `out`. Throws a DriveError that names the line that failed.
 void playScript(Driver& driver, std::istream& script, std::ostream& out);
 
 inline constexpr const char* kScriptHelp = R"(Script lines (# starts a comment):
@@ -17,7 +17,9 @@ inline constexpr const char* kScriptHelp = R"(Script lines (# starts a comment):
   type TEXT
   key back|menu|enter|backspace
   tree                          print each visible node
+  layout                        print each text that is hidden, cut, drawn over another text or off its panel
   shot FILE.png                 draw the frame and save it
-In a NAME, * matches anything, @KEY is the text of a key, and a final #2 picks the second match.)";
+In a NAME, * matches anything, @KEY is the text of a key, and a final #2 picks the second match.
+Once the game has ended, each line fails the run.)";
 
 }  // namespace tavik

@@ -1,8 +1,11 @@
 #include <SDL.h>
+#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/Desktop.h"
 
@@ -12,8 +15,72 @@ namespace {
 template <class T, auto Free>
 using Owned = std::unique_ptr<T, std::integral_constant<decltype(Free), Free>>;
 
-constexpr const char* kFallbackFonts = ",Liberation Sans,WenQuanYi Micro Hei,sans-serif";
+// Every face the game names ("Helvetica", "Arial", or a name no font has) is drawn in Liberation Sans, which has the
+// metrics of both, and what it lacks in WenQuanYi Micro Hei (CJK), then in the desktop's own sans-serif face.
+constexpr const char* kFaces = "Liberation Sans,WenQuanYi Micro Hei";
 constexpr int kLargestSide = 4096;
+
+// No rules of the desktop's, but these two of the usual ones: a face without bold (WenQuanYi Micro Hei) is
+// emboldened, and bitmap fonts, which do not scale, are never taken.
+constexpr const char* kRules = R"(
+  <match target="font">
+    <test name="weight" compare="less_eq"><const>medium</const></test>
+    <test target="pattern" name="weight" compare="more_eq"><const>bold</const></test>
+    <edit name="embolden" mode="assign"><bool>true</bool></edit>
+    <edit name="weight" mode="assign"><const>bold</const></edit>
+  </match>
+  <selectfont><rejectfont><pattern><patelt name="scalable"><bool>false</bool></patelt></pattern></rejectfont></selectfont>
+)";
+
+using Config = Owned<FcConfig, FcConfigDestroy>;
+
+void appendElements(std::string& xml, const char* element, FcStrList* paths) {
+    while (const FcChar8* path = FcStrListNext(paths)) {
+        const Owned<char, g_free> escaped(g_markup_escape_text(reinterpret_cast<const char*>(path), -1));
+        xml += std::string("<") + element + ">" + escaped.get() + "</" + element + ">\n";
+    }
+    FcStrListDone(paths);
+}
+
+// The family the desktop draws "sans-serif" in, to follow the project's faces as it did when labels went through
+// the desktop's rules; empty when it has none or its name cannot stand in a list of families.
+std::string desktopSansSerif(FcConfig* desktop) {
+    const Owned<FcPattern, FcPatternDestroy> pattern(FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif")));
+    FcConfigSubstitute(desktop, pattern.get(), FcMatchPattern);
+    FcDefaultSubstitute(pattern.get());
+    FcResult result = FcResultNoMatch;
+    const Owned<FcPattern, FcPatternDestroy> match(FcFontMatch(desktop, pattern.get(), &result));
+    FcChar8* family = nullptr;
+    if (!match || FcPatternGetString(match.get(), FC_FAMILY, 0, &family) != FcResultMatch) {
+        return {};
+    }
+    const std::string name = reinterpret_cast<const char*>(family);
+    return name.find(',') == name.npos ? name : std::string();
+}
+
+// The text engine's own font configuration. The desktop's fontconfig rules can send the faces the game names to
+// others with other metrics (with ghostscript's URW fonts "Helvetica" becomes Nimbus Sans, and every label moves),
+// and can put another CJK face before ours. So the desktop's configuration is asked only where its fonts and their
+// caches are, which works wherever a system keeps them, and none of its rules or aliases are taken; each label asks
+// for the project's faces by their real family names. The desktop's other fonts stay in reach for the characters
+// that the project's faces lack, such as emoji or other scripts in a player's name.
+Config makeConfig(std::string& fallback) {
+    const Config desktop(FcConfigReference(nullptr));
+    std::string xml = "<fontconfig>\n";
+    if (desktop) {
+        appendElements(xml, "cachedir", FcConfigGetCacheDirs(desktop.get()));
+        appendElements(xml, "dir", FcConfigGetFontDirs(desktop.get()));
+        fallback = desktopSansSerif(desktop.get());
+    }
+    xml += kRules;
+    xml += "</fontconfig>\n";
+    Config config(FcConfigCreate());
+    if (!FcConfigParseAndLoadFromMemory(config.get(), reinterpret_cast<const FcChar8*>(xml.c_str()), FcTrue) ||
+        !FcConfigBuildFonts(config.get())) {
+        return desktop ? Config(FcConfigReference(desktop.get())) : nullptr;
+    }
+    return config;
+}
 
 PangoAlignment toPango(Align align) {
     return align == Align::Left ? PANGO_ALIGN_LEFT : align == Align::Right ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_CENTER;
@@ -25,8 +92,15 @@ int toPixels(float length) {
 
 class PangoText final : public TextEngine {
 public:
-    // Unhinted metrics keep a text's width and line breaks the same at every scale of the window.
-    PangoText() : m_context(pango_font_map_create_context(pango_cairo_font_map_get_default())) {
+    PangoText() {
+        std::string fallback;
+        const Config config = makeConfig(fallback);
+        m_families = std::string(kFaces) + (fallback.empty() ? "" : "," + fallback);
+        m_fontMap.reset(pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT));
+        pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(m_fontMap.get()), config.get());
+        m_context.reset(pango_font_map_create_context(m_fontMap.get()));
+
+        // Unhinted metrics keep a text's width and line breaks the same at every scale of the window.
         const Owned<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
         cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
         cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
@@ -63,7 +137,7 @@ private:
     Owned<PangoLayout, g_object_unref> layOut(std::string_view text, const LabelStyle& style) {
         const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
         const auto bold = style.font.find("-Bold");
-        pango_font_description_set_family(font.get(), (style.font.substr(0, bold) + kFallbackFonts).c_str());
+        pango_font_description_set_family(font.get(), m_families.c_str());
         pango_font_description_set_weight(font.get(),
                                           bold == style.font.npos ? PANGO_WEIGHT_NORMAL : PANGO_WEIGHT_BOLD);
         pango_font_description_set_absolute_size(font.get(), std::max(style.size, 1.0f) * PANGO_SCALE);
@@ -84,6 +158,8 @@ private:
         return layout;
     }
 
+    std::string m_families;
+    Owned<PangoFontMap, g_object_unref> m_fontMap;
     Owned<PangoContext, g_object_unref> m_context;
 };
 

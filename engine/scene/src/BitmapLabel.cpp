@@ -44,8 +44,13 @@ int number(std::string_view line, const std::string& key) {
     return value;
 }
 
-// Null when the text is no font whose page can be had.
-FontPtr parseFont(std::string_view path, const std::string& text) {
+bool inside(const Rect& part, const Rect& whole) {
+    return part.size.width >= 0 && part.size.height >= 0 && part.left() >= whole.left() &&
+           part.bottom() >= whole.bottom() && part.right() <= whole.right() && part.top() <= whole.top();
+}
+
+// Null, with the reason, when the text is no font whose page can be had, or a glyph lies outside the page.
+FontPtr parseFont(std::string_view path, const std::string& text, std::string& refusal) {
     BitmapFont font;
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);) {
@@ -60,7 +65,17 @@ FontPtr parseFont(std::string_view path, const std::string& text) {
                 number(line, "xadvance")};
         }
     }
-    return font.texture && !font.glyphs.empty() ? std::make_shared<BitmapFont>(std::move(font)) : nullptr;
+    if (!font.texture || font.glyphs.empty()) {
+        refusal = "not a font with a picture and glyphs";
+        return nullptr;
+    }
+    for (const auto& [character, glyph] : font.glyphs) {
+        if (!inside(glyph.source, Rect({}, font.texture->size))) {
+            refusal = "the glyph of character " + std::to_string(character) + " lies outside the font's picture";
+            return nullptr;
+        }
+    }
+    return std::make_shared<BitmapFont>(std::move(font));
 }
 
 // A damaged copy gives way to the next folder's.
@@ -69,10 +84,11 @@ FontPtr readFont(std::string_view path) {
     while (const auto file = assets::find(path)) {
         found = true;
         if (const auto text = assets::readFile(*file)) {
-            if (FontPtr font = parseFont(path, *text)) {
+            std::string refusal;
+            if (FontPtr font = parseFont(path, *text, refusal)) {
                 return font;
             }
-            assets::reportDamaged(*file, "not a font with a picture and glyphs");
+            assets::reportDamaged(*file, refusal);
         }
     }
     if (!found) {

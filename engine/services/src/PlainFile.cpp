@@ -23,7 +23,7 @@ std::string tooLarge(std::size_t largest) {
 
 }  // namespace
 
-PlainFile readPlainFile(const std::string& path, std::size_t largest) {
+PlainFile readPlainFile(const std::string& path, std::size_t largest, bool headOfLarger) {
     const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (file < 0) {
         return {{}, errno == ENOENT ? "" : cannotRead()};
@@ -34,7 +34,7 @@ PlainFile readPlainFile(const std::string& path, std::size_t largest) {
         contents.refusal = cannotRead();
     } else if (!S_ISREG(status.st_mode)) {
         contents.refusal = "is not a plain file";
-    } else if (static_cast<std::size_t>(status.st_size) > largest) {
+    } else if (static_cast<std::size_t>(status.st_size) > largest && !headOfLarger) {
         contents.refusal = tooLarge(largest);
     } else {
         std::string bytes;
@@ -49,6 +49,10 @@ PlainFile readPlainFile(const std::string& path, std::size_t largest) {
         }
         if (bytes.size() > largest) {
             contents.refusal = tooLarge(largest);
+            if (headOfLarger) {
+                bytes.resize(largest);
+                contents.bytes = std::move(bytes);
+            }
         } else if (contents.refusal.empty()) {
             contents.bytes = std::move(bytes);
         }

@@ -13,7 +13,7 @@ struct PlainFile {
 
 // The bytes of a regular file of at most `largest` bytes, nothing for a missing one, and the reason for anything
 // else. It never waits: a named pipe is opened without blocking and then refused, and an endless device is no plain
-// file.
-PlainFile readPlainFile(const std::string& path, std::size_t largest);
+// file. With `headOfLarger`, a larger regular file gives its first `largest` bytes as well as its refusal.
+PlainFile readPlainFile(const std::string& path, std::size_t largest, bool headOfLarger = false);
 
 }  // namespace tavik

@@ -63,9 +63,11 @@ struct Parsed {
 // Every sound "key=value" line is read, even from a file that is damaged further on: a missing closing line or a
 // spoilt line in the middle loses only itself. A last line without its line break is read too (the file still
 // counts as damaged); whoever reads the value judges whether it is whole. A line may end in "\r\n", as an editor
-// may save it: the "\r" is no part of the value, since a stored one is always escaped.
+// may save it: the "\r" is no part of the value, since a stored one is always escaped. Lines are read only as long
+// as the values would be written back within the largest file, so that a store written again is never refused.
 Parsed parse(std::string_view bytes) {
     Parsed parsed;
+    std::size_t room = kLargestFile - kClosingLine.size() - 1;
     bool sound = true;
     while (!bytes.empty()) {
         const auto end = bytes.find('\n');
@@ -88,7 +90,14 @@ Parsed parse(std::string_view bytes) {
             sound = false;
             continue;
         }
-        parsed.values[unescape(line.substr(0, equals))] = unescape(line.substr(equals + 1));
+        std::string key = unescape(line.substr(0, equals));
+        std::string value = unescape(line.substr(equals + 1));
+        const std::size_t written = escape(key).size() + escape(value).size() + 2;
+        if (written > room) {
+            return parsed;
+        }
+        room -= written;
+        parsed.values[std::move(key)] = std::move(value);
     }
     return parsed;
 }
@@ -210,27 +219,29 @@ int replaceFile(const std::string& path, std::string_view bytes) {
 
 }  // namespace
 
-void Settings::open(std::string path) {
+void Settings::open(std::string path, std::string kind) {
     m_path = std::move(path);
     m_values.clear();
     m_saving = true;
     m_damaged = false;
     m_damagedCopy.clear();
-    const PlainFile contents = readPlainFile(m_path, kLargestFile);
+    const PlainFile contents = readPlainFile(m_path, kLargestFile, true);
     if (!contents.bytes && contents.refusal.empty()) {
         return;  // a first start
     }
     if (contents.bytes) {
         Parsed parsed = parse(*contents.bytes);
         m_values = std::move(parsed.values);
-        if (parsed.whole) {
+        if (parsed.whole && contents.refusal.empty()) {
             return;
         }
     }
     m_damaged = true;
-    const std::string what = contents.bytes ? "damaged file " + m_path + " (" + std::to_string(m_values.size()) +
-                                                  (m_values.size() == 1 ? " value" : " values") + " read)"
-                                            : "settings file " + m_path + ' ' + contents.refusal;
+    const std::string read =
+        " (" + std::to_string(m_values.size()) + (m_values.size() == 1 ? " value" : " values") + " read)";
+    const std::string what = !contents.bytes            ? kind + ' ' + m_path + ' ' + contents.refusal
+                             : contents.refusal.empty() ? "damaged file " + m_path + read
+                                                        : kind + ' ' + m_path + ' ' + contents.refusal + read;
     // A plain file stays where it is until the values read from it are written whole in its place.
     const SetAside aside = setAside(m_path, contents.bytes.has_value());
     if (!aside.copy.empty()) {

@@ -65,5 +65,8 @@ private:
 };
 
 bool savePng(const Image& image, const std::string& path);
+// The texture's file, or when that is damaged the first copy in the folders that follow which can be decoded.
+// Empty when none can.
+Image decodeTexture(const Texture& texture);
 
 }  // namespace tavik

@@ -12,8 +12,9 @@ public:
     // one every sound line is kept, and written back whole; the damaged file, or anything else in its place, is set
     // aside as a numbered copy that never replaces an earlier one. When it cannot be, the store keeps what it could
     // read and never writes over it. A store that cannot be written says so on the console, and the player is told
-    // once.
-    void open(std::string path);
+    // once. A file larger than any store is read as far as that size, as one cut there, and set aside as damaged.
+    // The console calls it by `kind`.
+    void open(std::string path, std::string kind = "settings file");
 
     // Whether the file that open() found was damaged, and where it is kept now: the copy it was set aside as, or
     // its own place when it could not be moved.

@@ -1,0 +1,106 @@
+// The layout check on a scene made for it: each kind of fault is found, and its clean counterpart is not.
+
+#include <gmock/gmock.h>
+
+#include "drive/Layout.h"
+#include "engine/Desktop.h"
+#include "engine/Engine.h"
+#include "engine/Label.h"
+
+namespace tavik {
+namespace {
+
+// A picture of one colour, opaque or wholly transparent, or opaque only in a band across its middle third.
+enum class Ink { Opaque, None, MiddleBand };
+
+TexturePtr picture(const std::string& name, Size size, Ink ink) {
+    Image image{static_cast<int>(size.width), static_cast<int>(size.height), {}};
+    for (int row = 0; row < image.height; ++row) {
+        const bool inked = ink == Ink::Opaque || (ink == Ink::MiddleBand && row * 3 / image.height == 1);
+        for (int column = 0; column < image.width; ++column) {
+            image.pixels.insert(image.pixels.end(), {200, 100, 50, static_cast<std::uint8_t>(inked ? 255 : 0)});
+        }
+    }
+    return std::make_shared<const Texture>(Texture{.name = name, .size = size, .image = std::move(image)});
+}
+
+class LayoutCheck : public testing::Test {
+protected:
+    LayoutCheck() {
+        platform().text = makePangoText();
+        director().runWithScene(scene);
+        director().step(0);
+    }
+
+    Label* text(Node* parent, const std::string& words, Point at, Size box = {}) {
+        return place(parent, label(words, {.font = "Arial", .size = 20, .box = box}), at,
+                     {.anchor = anchor::kBottomLeft});
+    }
+    Node* plate(Node* parent, const std::string& name, Point at, Size size, Ink ink = Ink::Opaque) {
+        return place(parent, sprite(picture(name, size, ink)), at, {.anchor = anchor::kBottomLeft});
+    }
+
+    std::vector<std::string> found() const {
+        std::vector<std::string> lines;
+        for (const stage::LayoutFinding& finding : stage::layoutFindings()) {
+            lines.push_back(describe(finding));
+        }
+        return lines;
+    }
+
+    Window window{{.offscreen = true}};
+    Scene* scene = make<Scene>();
+};
+
+TEST_F(LayoutCheck, FindsEachKindOfFaultAndNotItsCleanCounterpart) {
+    // Overlap: two texts on one line; and two lines stacked as a label stacks them, which touch only in their room
+    // above and below the ink.
+    text(scene, "Alpha", {20, 600});
+    text(scene, "Beta", {60, 600});
+    text(scene, "Upper", {20, 520});
+    text(scene, "Lower", {20, 498});
+    text(scene, "Gap:           ", {200, 600});
+    text(scene, "42", {260, 600});
+
+    // Covered: by a later sibling; not by its own picture beneath it, nor by a picture's transparent margin.
+    text(scene, "Hidden", {20, 400});
+    plate(scene, "plate.png", {60, 395}, {60, 40});
+    text(plate(scene, "button.png", {200, 390}, {120, 40}), "Caption", {10, 8});
+    text(scene, "Behind a bar", {400, 392});
+    plate(scene, "bar.png", {390, 370}, {200, 30}, Ink::MiddleBand);
+
+    // Outside: a text that crosses its panel's edge; not one within it, nor a caption set wholly beside it.
+    Node* panel = place(scene, make<NineSlice>(picture("panel.png", {30, 30}, Ink::Opaque)), {20, 200},
+                        {.anchor = anchor::kBottomLeft});
+    panel->setContentSize({160, 60});
+    text(panel, "Runs past the frame", {100, 20});
+    text(panel, "Inside", {10, 20});
+    text(panel, "Beside", {10, -40});
+
+    // Cut: a box too small for its lines; not a box with room.
+    text(scene, "Three lines do not fit a box of one", {500, 100}, {120, 24});
+    text(scene, "Fits", {700, 100}, {120, 24});
+
+    EXPECT_THAT(found(), testing::UnorderedElementsAre(
+                             R"(overlap "Alpha" Beta)", R"(covered "Hidden" plate.png)",
+                             R"(outside "Runs past the frame" panel.png)",
+                             testing::StartsWith(R"(cut "Three lines do not fit a box of one" box 120x24 needs)")));
+}
+
+TEST_F(LayoutCheck, LeavesOutTextsThatAreNotShownOrLieBeneathAnotherPopup) {
+    text(scene, "Transparent", {20, 600})->setOpacity(0);
+    text(scene, "Transparent", {20, 600});
+    text(scene, "Off the window", {-400, 600});
+    Node* hidden = place(scene, make<Node>(), {}, {.visible = false});
+    text(hidden, "Invisible", {20, 600});
+    text(scene, "Beneath the popup", {300, 300});
+
+    // A popup's panel over the screen hides what is beneath it; a shade marks it modal.
+    Layer* popup = place(scene, plainLayer());
+    place(popup, colourLayer({0, 0, 0}, 150));
+    plate(popup, "popup.png", {280, 280}, {300, 80});
+    EXPECT_THAT(found(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace tavik
