@@ -356,8 +356,11 @@ TEST_F(LineupJourney, CaptionsStandASpaceBeforeWhatFollowsThem) {
     Node* detail = game().until("CFormationCardInfo");
     game().wait(1);
     expectWhole(stage::find("CListView", detail));
-    game().drag({800, 60}, {800, 520});
+    for (int drags = 0; drags < 2; ++drags) {
+        game().drag({800, 60}, {800, 520});
+    }
     game().wait(2);
+    expectWhole(stage::find("CListView", detail));
     const std::vector<Beside> placeFates = fateLines(detail);
     EXPECT_EQ(placeFates.size(), 4U) << "two fates on the formation's detail";
     expectApart(detail, placeFates);

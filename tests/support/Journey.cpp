@@ -89,8 +89,10 @@ void expectWhole(Node* list) {
     const std::vector<Node*> texts = stage::findAll("Label", list);
     EXPECT_FALSE(texts.empty());
     for (const Node* words : texts) {
+        // A text whose box reaches into the view while its letters lie beyond the edge does not show.
         const Rect drawn = drawnText(dynamic_cast<const Label&>(*words));
-        EXPECT_EQ(drawn.intersection(view), drawn) << words->describe() << " is cut by the list's edge";
+        const Rect shown = drawn.intersection(view);
+        EXPECT_TRUE(shown.empty() || shown == drawn) << words->describe() << " is cut by the list's edge";
     }
 }
 
