@@ -103,6 +103,7 @@ void CFightSummary::selfMotionOverTurn() {
         return loadFunctionButton();
     }
     for (std::size_t index = 0; index < kCards; ++index) {
+        // The last card's turn brings the way out: without the card's back it still turns, on an empty stand-in.
         Node* card = sprite("ui/jieshufanpai.png");
         card = add(card ? card : emptySprite(), {33.0f + 120 * index, -129});
         addContent(card, index < items.size() ? namedIcon(items[index], 113) : emptyCardFace(), {52, 52});
@@ -115,8 +116,9 @@ Node* CFightSummary::addBox(Point offset, std::size_t pulseBeats, Priority prior
                             std::function<void(Node* button)> tapped, std::optional<Code> tag) {
     constexpr float kBeat = 0.6f;
     const std::size_t index = m_boxes.size();
+    // The way out comes with the boxes' turns: without the box's picture it still turns, on an empty stand-in.
     Node* box = sprite("ui/everygoods1.png");
-    box = add(box ? box : emptySprite(), offset, {.tag = tag});  // the way out depends on its turning
+    box = add(box ? box : emptySprite(), offset, {.tag = tag});
     box->run(repeatForever(
         sequence(delay(kBeat * index), scaleTo(0.2f, 1.2f), scaleTo(0.2f, 1), delay(kBeat * (pulseBeats - index)))));
     add(getButton(nullptr, tapped, {.priority = priority, .size = Size{120, 120}}), offset);

@@ -36,7 +36,11 @@ void CGoodsChoice::addGoods(int side, int goodsId, float x, std::string_view cap
 }
 
 const ARTICLEDATA* CGoodsChoice::heldAt(int side) const {
-    const ARTICLEDATA* goods = getGoodsDataById(goodsIdAt(side));
+    return getGoodsDataById(goodsIdAt(side));
+}
+
+const ARTICLEDATA* CGoodsChoice::stockedAt(int side) const {
+    const ARTICLEDATA* goods = heldAt(side);
     return goods && goods->count > 0 ? goods : nullptr;
 }
 
@@ -48,10 +52,10 @@ std::string CGoodsChoice::renewButState() const {
     return text(holdsAny() ? "J_SHIYONG" : "BOX_GOUMAI");
 }
 
-void CGoodsChoice::showCount(int side) {
+void CGoodsChoice::showCount(int side, bool covered) {
     const ARTICLEDATA* goods = heldAt(side);
     setText(m_offers.at(side).count, std::to_string(goods ? goods->count : 0));
-    setShown(m_offers.at(side).cover, !goods);
+    setShown(m_offers.at(side).cover, covered);
 }
 
 void CGoodsChoice::seleteGoods(int side) {
@@ -68,7 +72,7 @@ void CGoodsChoice::clearSelection() {
 }
 
 void CGoodsChoice::sendUse(int side) {
-    const ARTICLEDATA* goods = heldAt(side);
+    const ARTICLEDATA* goods = stockedAt(side);
     if (goods && std::ranges::count(m_unanswered, side) < goods->count) {
         m_unanswered.push_back(side);
         request(Request::UseGoods).u16(goods->key).u8(1).send();

@@ -24,19 +24,22 @@ protected:
 
     int goodsIdAt(int side) const { return m_offers.at(side).goodsId; }
     CCButton* buttonAt(int side) const { return m_offers.at(side).button; }
-    /// The first stack of those goods, or null.
+    /// The first stack of those goods, whatever it counts, or null: goods are held while the backpack has a record.
     const ARTICLEDATA* heldAt(int side) const;
+    /// That stack while it counts any, or null.
+    const ARTICLEDATA* stockedAt(int side) const;
     bool holdsAny() const;
-    /// The caption of a button that uses when there is something to use, and otherwise buys.
+    /// The caption of a button that uses when any goods is held, and otherwise buys.
     std::string renewButState() const;
-    /// Shows how many are held, and covers goods that are not.
-    void showCount(int side);
+    /// Shows how many are held, and covers the goods when asked.
+    void showCount(int side, bool covered);
 
     std::optional<int> selected() const { return m_selected; }
     virtual void seleteGoods(int side);
     void clearSelection();
 
-    /// Asks to use one. There is no spinner, so the selection may have changed by the time of the reply.
+    /// Asks to use one, while fewer are unanswered than the stack counts: none of a stack that counts none. There is
+    /// no spinner, so the selection may have changed by the time of the reply.
     void sendUse(int side);
     /// Takes the goods of the oldest unanswered use out of the backpack, and tells their side.
     std::optional<int> bookUse();

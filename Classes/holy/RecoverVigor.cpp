@@ -48,8 +48,9 @@ void CRecoverVigor::loadVogorGoods() {
     place(frame(), m_useOrBuy.get(), {0, -130}, {.z = 1, .tag = kUseOrBuyTag});
 }
 
+// Goods are held while the backpack has a record of them, even one that counts none.
 void CRecoverVigor::userUpData(int side) {
-    showCount(side);
+    showCount(side, !heldAt(side));
     if (!heldAt(side)) {
         buttonAt(side)->setDisable(true);
     } else if (!selected()) {

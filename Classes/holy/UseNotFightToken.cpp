@@ -81,8 +81,8 @@ bool CUseNotFightToken::init() {
           getButton(kGreenAshButton, [this] { _buyGoods(); },
                     {.caption = text("BOX_GOUMAI"), .priority = kButtonPriority}),
           {100, -130}, {.z = 1, .tag = kBuyTag});
-    showCount(0);
-    showCount(1);
+    showCount(0, !stockedAt(0));
+    showCount(1, !stockedAt(1));
     seleteGoods(0);
     return true;
 }
@@ -117,17 +117,17 @@ void CUseNotFightToken::showUsesLeft() {
 
 void CUseNotFightToken::seleteGoods(int side) {
     CGoodsChoice::seleteGoods(side);
-    m_useButton->setDisable(!heldAt(side));
+    m_useButton->setDisable(!stockedAt(side));
 }
 
 void CUseNotFightToken::userUpData(int side) {
-    showCount(side);
-    m_useButton->setDisable(!heldAt(*selected()));
+    showCount(side, !stockedAt(side));
+    m_useButton->setDisable(!stockedAt(*selected()));
 }
 
 void CUseNotFightToken::_useGoods() {
     const int side = *selected();
-    if (!heldAt(side)) {
+    if (!stockedAt(side)) {
         return prompt(text("P_NOTGOODS"));
     }
     if (m_type == TokenKind::Truce || announceUse(goodsIdAt(side))) {

@@ -70,7 +70,8 @@ void _loadWeekAwardTable(Node* cell, const WeeklyAwards& awards) {
         if (holdsPlayer) {
             const float share =
                 1 - static_cast<float>(awards.standing - award.low) / static_cast<float>(award.high - award.low);
-            place(cell, progress("ui/nuqit.png", 100 * share), {x, kBarY});
+            // The bar starts at its checkpoint, as the strip's track does, so that its fill ends at the marker.
+            place(cell, progress("ui/nuqit.png", 100 * share), {x, kBarY}, {.anchor = anchor::kLeft});
             _loadLightAndReachNumber(cell, x + kWeeklyPitch * share, awards.standing);
         }
     }

@@ -85,11 +85,12 @@ void CBoxSystem::loadUi() {
         const float y = 305.f - 40.f * kind;
         place(this, getLabel(keyName(kind), 20, kWhite, {120, 80}, Align::Left), offCentre(-420, y));
         place(this, nineSlice("ui/promptBoxBg1.png", {50, 30}), offCentre(-390, y + 28));
-        place(this, getLabel("", 20), offCentre(-390, y), {.tag = kKeyCounts + kind});
+        // A count has its name's box: its text, drawn from the box's top, sits on its plate.
+        place(this, getLabel("", 20, kWhite, {120, 80}), offCentre(-390, y), {.tag = kKeyCounts + kind});
     }
     place(this, nineSlice("ui/promptBoxBg1.png", {120, 40}), offCentre(392, -143));
     place(this, getLabel(text("BOX_JIFEN"), 22, kWhite, {200, 80}, Align::Left), offCentre(442, -170));
-    place(this, getLabel("", 22), offCentre(412, -170), {.tag = kPoints});
+    place(this, getLabel("", 22, kWhite, {200, 80}), offCentre(412, -170), {.tag = kPoints});
     buyKeyRenewData();
     loadAllBox(false);
     place(this,
@@ -188,6 +189,8 @@ void CBoxSystem::cartoon() {
     BOXDATA& box = m_data->getBoxList()[index];
     setBoxLayerPriority(kLocked);
     if (Node* button = getChildByTag<Node>(index)) {
+        // The opening's end starts what the box held and lifts the lock on the board: without the box's picture
+        // it still runs, on an empty stand-in.
         Node* picture = sprite("ui/" + box.picture);
         place(this, picture ? picture : emptySprite(), button->getPosition(), {.z = 4})->run(openingSequence());
         removeNode(button);

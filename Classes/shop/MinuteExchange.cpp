@@ -45,7 +45,9 @@ void CMinuteExchange::loadUi() {
           {.tag = kCloseTag});
     place(this, getLabel(text("BOX_YONGYOUJIFEN"), 20, kWhite, {200, 30}, Align::Left), at({-160, 162}));
     place(this, nineSlice("ui/promptBoxBg1.png", {80, 40}), at({-120, 165}));
-    m_points = place(this, getLabel(strFormat("%d", m_data->getIntegral()), 20), at({-52, 162}), {.tag = kPointsTag});
+    // The points have their caption's box, so that they start on their plate.
+    m_points = place(this, getLabel(strFormat("%d", m_data->getIntegral()), 20, kWhite, {200, 30}, Align::Left),
+                     at({-52, 162}), {.tag = kPointsTag});
     place(this, getLabel(text("BOX_MIAOSHU"), 20, kWhite, {300, 30}, Align::Left), at({-107, 115}));
     place(this, nineSlice("ui/s9panel.png", {535, 340}), at({0, -80}));
     for (int index = 0; const EXCHANGEKEYDATA& entry : m_data->getExchangeistKey()) {

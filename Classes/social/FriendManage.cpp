@@ -50,7 +50,8 @@ void CFriendManage::addTab(Tab tab, std::string_view captionKey) {
 }
 
 void CFriendManage::infoModule() {
-    m_strip = place(this, nineSlice("ui/promptBoxBg1.png", {380, 45}), {630, 595}, {.tag = kStripTag});
+    // Wide enough that the points, which stand last, end inside its frame, with five figures too.
+    m_strip = place(this, nineSlice("ui/promptBoxBg1.png", {410, 45}), {630, 595}, {.tag = kStripTag});
     const auto addFigure = [this](std::string_view captionKey, int i) {
         const float x = 115.f * static_cast<float>(i);
         place(m_strip.get(), getLabel(text(captionKey), 22, kWhite, {100, 30}, Align::Left), {75 + x, 21.5f});

@@ -206,6 +206,12 @@ TEST_F(Drawing, ADamagedCopyInAnEarlierFolderGivesWayToTheNextFoldersCopy) {
     }
     folder.write("fonts/font-num1.fnt", font);
     folder.write("ui/mainlayericon.plist", "<plist><dict><key>frames");
+    // One frame far outside the atlas's picture.
+    std::ifstream atlasFile(pack + "/ui/activityplist.plist", std::ios::binary);
+    std::string atlas{std::istreambuf_iterator<char>(atlasFile), {}};
+    const std::size_t rect = atlas.find("{{1668,644},{280,60}}");
+    ASSERT_NE(rect, std::string::npos);
+    folder.write("ui/activityplist.plist", atlas.replace(rect, 21, "{{-2147483648,644},{2147483647,60}}"));
     assets::setFolders({folder.path(), pack});
     std::string console;
     setLogSink([&console](std::string_view line) { console.append(line) += '\n'; });
@@ -214,6 +220,8 @@ TEST_F(Drawing, ADamagedCopyInAnEarlierFolderGivesWayToTheNextFoldersCopy) {
     Sprite* icon = place(scene, sprite("ui/5001.png"), {600, 320});
     Sprite* explain = place(scene, sprite("ui/Explain1.png"), {600, 100});
     atlases::add("ui/mainlayericon.plist");
+    atlases::add("ui/activityplist.plist");
+    place(scene, frameSprite("huodong.png"), {200, 500});
     const bool fontRead = bitmapLabel("12", "fonts/font-num.fnt") != nullptr;
     BitmapLabel* digits = place(scene, bitmapLabel("12", "fonts/font-num1.fnt"), {600, 500});
     frame = window.capture();
@@ -226,17 +234,52 @@ TEST_F(Drawing, ADamagedCopyInAnEarlierFolderGivesWayToTheNextFoldersCopy) {
     EXPECT_EQ(icon->getContentSize(), Size(240, 240));
     EXPECT_EQ(explain->getContentSize(), Size(110, 56));
     EXPECT_TRUE(atlases::findFrame("ranking.png"));
+    ASSERT_TRUE(atlases::findFrame("huodong.png"));
+    EXPECT_EQ(atlases::findFrame("huodong.png")->rect, Rect(1668, 644, 280, 60));
+    EXPECT_TRUE(inked(60, 470, 280, 60));
     EXPECT_TRUE(fontRead);
     ASSERT_TRUE(digits);
     EXPECT_TRUE(inked(580, 480, 40, 40));
     for (const char* name : {"ui/startgame.png", "ui/5001.png", "ui/Explain1.png", "fonts/font-num.fnt",
-                             "fonts/font-num1.fnt", "ui/mainlayericon.plist"}) {
+                             "fonts/font-num1.fnt", "ui/mainlayericon.plist", "ui/activityplist.plist"}) {
         const std::string named = "damaged file " + folder / name + ": ";
         EXPECT_NE(console.find(named), std::string::npos) << name << '\n' << console;
         EXPECT_EQ(console.find(named, console.find(named) + 1), std::string::npos) << name << '\n' << console;
     }
     EXPECT_EQ(console.find("missing"), std::string::npos) << console;
     EXPECT_TRUE(assets::misses().empty());
+}
+
+// A frame must lie within its atlas's picture, a rotated one as it stands there, on its side; else the atlas is
+// refused, named, and none of its frames is had.
+TEST_F(Drawing, AnAtlasFrameMustLieWithinItsPicture) {
+    savePng(Image{40, 20, std::vector<std::uint8_t>(40 * 20 * 4, 255)}, folder / "strip.png");
+    struct Case {
+        const char* atlas;
+        const char* rect;
+        bool rotated;
+        bool kept;
+    };
+    for (const Case& c :
+         {Case{"turned.plist", "{{0,0},{20,40}}", true, true}, Case{"upright.plist", "{{0,0},{20,40}}", false, false},
+          Case{"across.plist", "{{0,0},{40,20}}", true, false}, Case{"edge.plist", "{{20,0},{20,20}}", false, true},
+          Case{"past.plist", "{{21,0},{20,20}}", false, false}}) {
+        const std::string frame = std::string(c.atlas) + ".png";
+        folder.write(c.atlas, "<plist><dict><key>frames</key><dict><key>" + frame + "</key><dict><key>frame</key>" +
+                                  "<string>" + c.rect + "</string><key>rotated</key><" +
+                                  (c.rotated ? "true" : "false") + "/></dict></dict><key>metadata</key><dict>" +
+                                  "<key>textureFileName</key><string>strip.png</string></dict></dict></plist>");
+        std::string console;
+        setLogSink([&console](std::string_view line) { console.append(line) += '\n'; });
+        atlases::add(c.atlas);
+        setLogSink(nullptr);
+        EXPECT_EQ(atlases::findFrame(frame) != nullptr, c.kept) << c.atlas;
+        EXPECT_EQ(console.find("damaged file " + folder / c.atlas + ": the frame " + frame + " lies outside") !=
+                      std::string::npos,
+                  !c.kept)
+            << c.atlas << '\n'
+            << console;
+    }
 }
 
 // A whole PNG of `side` x `side` one-bit grey pixels, all black, its deflate stream in stored blocks.

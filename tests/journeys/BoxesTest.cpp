@@ -5,6 +5,7 @@
 #include "core/Text.h"
 #include "data/User.h"
 #include "engine/TableView.h"
+#include "engine/Texture.h"
 #include "shop/BoxExchangeShop.h"
 #include "shop/BoxListData.h"
 #include "shop/BoxMerchant.h"
@@ -13,6 +14,8 @@
 #include "shop/BoxSystem.h"
 #include "shop/MinuteExchange.h"
 #include "support/Journey.h"
+#include "support/Layout.h"
+#include "support/PackWithout.h"
 #include "support/Tags.h"
 #include "support/Town.h"
 #include "support/Wire.h"
@@ -89,10 +92,14 @@ TEST_F(Boxes, ARewardCostsAKeyAndUnlocksTheBoard) {
                        {{Tag::kKeyCounts + 3}, "Label"},
                        {{Tag::kKeyCounts + 4}, "Label"},
                        {{Tag::kPoints}, "123"}});
-    // The counts and the points are free labels.
-    for (const int tag : {Tag::kKeyCounts + 1, static_cast<int>(Tag::kPoints)}) {
-        EXPECT_EQ(board->getChildByTag<Label>(tag)->getStyle().box, Size{}) << tag;
-    }
+    // Each count stands on its plate, the points on theirs.
+    const std::vector<Node*> plates = stage::findAll("ui/promptBoxBg1.png", const_cast<Node*>(board));
+    ASSERT_EQ(plates.size(), 5u);
+    expectWithin({{"iron keys", board->getChildByTag(Tag::kKeyCounts + 1), plates[0]},
+                  {"jade keys", board->getChildByTag(Tag::kKeyCounts + 2), plates[1]},
+                  {"silver keys", board->getChildByTag(Tag::kKeyCounts + 3), plates[2]},
+                  {"gold keys", board->getChildByTag(Tag::kKeyCounts + 4), plates[3]},
+                  {"points", board->getChildByTag(Tag::kPoints), plates[4]}});
     game().tap("ui/box1.png");
     EXPECT_FALSE(wasSent("0962 01")) << "the board is locked during an opening";
     game().until("ui/light.png");
@@ -103,6 +110,22 @@ TEST_F(Boxes, ARewardCostsAKeyAndUnlocksTheBoard) {
     look("reward");
     closeGift(0.5f);
     expectBoardUsable();
+}
+
+// The opening of a box whose picture is gone still runs to its end, which says what the box held.
+TEST_F(Boxes, WithoutTheBoxsPictureTheOpeningStillEndsInWhatItHeld) {
+    enter(R"({"boxes": {"offers": null, "trades": null, "board": [{"kind": 3, "find": 6}]}})");
+    const PackWithout pack{"ui/box3.png"};
+    pack.use();
+    textures::drop("ui/box3.png");
+    expectMissing("ui/box3.png");
+    game().tap("ui/box3.png");
+    game().until("CBoxNoneStuff");
+    game().tap("@P_QUEDING");
+    game().untilGone("CBoxNoneStuff");
+    EXPECT_FALSE(stage::find("ColourLayer", stage::find("CBoxSystem"))) << "the board is no longer dimmed";
+    game().tap("ui/home.png");
+    game().until("CActivityHall");
 }
 
 TEST_F(Boxes, ThePointsThatAnOpeningAddsStopAtTheirLargest) {
@@ -310,9 +333,9 @@ TEST_F(Boxes, PointsBuyKeys) {
                           {{Tag::kFirstEntryTag + 2}, "CCButton", {.id = 2}},
                           {{Tag::kFirstEntryTag + 3}, "CCButton", {.id = 3}},
                           {{Tag::kPointsTag}, "35"}});
-    // The points are a free label, centred on their place.
-    EXPECT_EQ(exchange->getChildByTag<Label>(Tag::kPointsTag)->getStyle().box, Size{});
-    EXPECT_EQ(exchange->getChildByTag(Tag::kPointsTag)->worldBox().centre(), kWindowCentre + Point(-52, 162));
+    // The points stand on their plate.
+    expectWithin({{"points", exchange->getChildByTag(Tag::kPointsTag),
+                   stage::find("ui/promptBoxBg1.png", const_cast<Node*>(exchange))}});
     game().tap("@P_DUIHUAN#3");
     expectTags(stage::find("@P_QUEDING")->getParent()->getParent(), {{{Tag::kConfirmTag}, "CCButton"},
                                                                      {{Tag::kAmountTag}, format("BOX_DUIHUANSL", 1)},

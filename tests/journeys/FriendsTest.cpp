@@ -14,6 +14,7 @@
 #include "social/WorldChatRoom.h"
 #include "support/BotClient.h"
 #include "support/Journey.h"
+#include "support/Layout.h"
 #include "support/Tags.h"
 #include "support/Town.h"
 #include "support/Wire.h"
@@ -107,7 +108,7 @@ TEST_F(Friends, TwoPlayersBefriendGiveEnergyLeaveAMessageAndChat) {
 }
 
 TEST_F(Friends, TheListTurnsOnePageADragAndKeepsItsPlaceOverAVisit) {
-    enterTown();
+    enterTown([&] { server().patch(R"({"friendship": 50100})"); });
     openFriends();
     EXPECT_TRUE(game().sees("1/2"));
     picture("friends-list");
@@ -119,7 +120,15 @@ TEST_F(Friends, TheListTurnsOnePageADragAndKeepsItsPlaceOverAVisit) {
     EXPECT_EQ(strip->getTag(), CFriendManage::kStripTag);
     expectTags(strip, {{{0}, "Label"}, {{1}, "1/2"}, {{2}, "Label"}});
     EXPECT_EQ(dynamic_cast<const Label*>(strip->getChildByTag(2))->getStyle().box, Size(100, 30));
-    expectApart(stage::find("@J_SHULIANG")->getParent(),
+    // Every caption and figure lies within the strip, also five figures of points at the end.
+    auto* shown = const_cast<Node*>(strip);
+    expectWithin({{"entries caption", stage::find("@J_SHULIANG", shown), strip},
+                  {"entries", strip->getChildByTag(0), strip},
+                  {"page caption", stage::find("@FRIEND_YS1", shown), strip},
+                  {"page", strip->getChildByTag(1), strip},
+                  {"points caption", stage::find("@FRIEND_YQD1", shown), strip},
+                  {"points", stage::find("50100", shown), strip}});
+    expectApart(shown,
                 {{text("J_SHULIANG"), strip->getChildByTag<Label>(0)->getString()}, {text("FRIEND_YS1"), "1/2"}});
     const Node* card = stage::find("CPlayerCard");
     ASSERT_NE(card, nullptr);

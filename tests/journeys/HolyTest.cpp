@@ -8,6 +8,7 @@
 #include "holy/LoatChip.h"
 #include "holy/MonsterAltar.h"
 #include "holy/ReceiveHolyMonsterAllData.h"
+#include "holy/RecoverVigor.h"
 #include "net/Package.h"
 #include "support/Journey.h"
 #include "support/Tags.h"
@@ -244,6 +245,33 @@ TEST_F(Holy, ATruceTokenThatCountsNoneIsStillTaggedWithItsKey) {
     tavik::expectTags(frame, {{{1000}, "CCButton"}, {{1}, "CCButton"}, {{20}, "CCButton"}});
     EXPECT_TRUE(frame->getChildByTag<CCButton>(20)->isDisabled()) << "neither can be used";
     EXPECT_EQ(stage::findAll("ui/time.png", popup).size(), 2U);
+}
+
+// An energy goods is held while a record of it is in the backpack, even one that counts none: it is offered for use,
+// uncovered and selected, and the popup's button uses rather than buys. None is sent for a record that counts none.
+TEST_F(Holy, AnEnergyGoodsThatCountsNoneIsStillOfferedForUse) {
+    enterTown([&] {
+        server().patch(R"({"goods": null, "energy": 0})");
+        server().patch(R"({"goods": {"1000": {"id": 3711, "count": 1}}})");
+    });
+    getItemDataFromPackage(ItemPack::Goods, 1000)->count = 0;
+    offerEnergy(VigorOpener::Unknown);
+    Node* popup = game().until("CRecoverVigor");
+    game().wait(0.5f);
+    Node* frame = stage::find("ui/promptBoxBg1.png", popup)->getParent();
+    EXPECT_TRUE(frame->getChildByTag<CCButton>(3712)->isDisabled()) << "no record of it";
+    EXPECT_FALSE(frame->getChildByTag<CCButton>(3711)->isDisabled());
+    EXPECT_EQ(stage::findAll("ui/time.png", popup).size(), 1U) << "the cover of the goods without a record alone";
+    const Node* marker = stage::find("ui/selecticon.png", popup);
+    ASSERT_TRUE(marker && marker->isVisible());
+    EXPECT_EQ(marker->getPosition(), frame->getChildByTag(3711)->getPosition());
+    EXPECT_TRUE(game().sees("@J_SHIYONG"));
+    EXPECT_FALSE(game().sees("@BOX_GOUMAI"));
+    server().takeRequests();
+    game().tap("@J_SHIYONG");
+    game().wait(0.5f);
+    EXPECT_TRUE(server().takeRequests().empty());
+    EXPECT_TRUE(game().sees("CRecoverVigor"));
 }
 
 TEST_F(Holy, APlunderTakesEnergyAndEndsTheTruce) {

@@ -75,9 +75,13 @@ TEST_F(Pvp, AChallengeIsBoughtFoughtAndRewarded) {
     look("awards-weekly", 3);
     expectTags(stage::find("CAwardList"),
                {{{CAwardList::kWeeklyTabTag}, "CCButton"}, {{CAwardList::kDailyTabTag}, "CCButton"}});
-    // The bar of the standing's band is centred on its checkpoint.
-    EXPECT_EQ(stage::find("ui/nuqit.png")->worldBox().centre().x,
-              stage::find("ui/checkButton1.png")->worldBox().centre().x);
+    // The bar of the standing's band fills from its checkpoint to the marker.
+    const auto& bar = dynamic_cast<const Progress&>(*stage::find("ui/nuqit.png"));
+    const Rect barBox = bar.worldBox();
+    EXPECT_GT(bar.getPercent(), 0);
+    EXPECT_FLOAT_EQ(barBox.left(), stage::find("ui/checkButton1.png")->worldBox().centre().x);
+    EXPECT_NEAR(barBox.left() + barBox.size.width * bar.getPercent() / 100,
+                stage::find("ui/yellowlight.png")->worldBox().centre().x, 0.5f);
     const int box = stage::find("icon/goods/giftbox1.png")->getParent()->getTag();
     server().takeRequests();
     game().tap("icon/goods/giftbox1.png");

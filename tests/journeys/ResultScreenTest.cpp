@@ -5,8 +5,10 @@
 #include "data/BattleGainData.h"
 #include "data/TowerData.h"
 #include "data/User.h"
+#include "engine/Texture.h"
 #include "net/Request.h"
 #include "support/Journey.h"
+#include "support/PackWithout.h"
 #include "support/Tags.h"
 #include "support/Town.h"
 #include "support/Wire.h"
@@ -97,6 +99,26 @@ TEST_F(ResultScreen, ThePrizeIsInWhicheverBoxIsTappedFirst) {
     picture("result-arena");
     EXPECT_TRUE(game().sees("You found 800 coins"));
     EXPECT_NEAR(stage::find("icon/goods/coin.png")->worldBox().centre().x, 844, 1);
+}
+
+// Without the pictures of the cards' and the boxes' backs they still turn, and the way out still comes.
+TEST_F(ResultScreen, WithoutTheirBacksTheCardsAndBoxesStillTurnAndLeadOut) {
+    arrive();
+    const PackWithout pack{"ui/jieshufanpai.png", "ui/everygoods1.png"};
+    pack.use();
+    expectMissing("ui/jieshufanpai.png");
+    expectMissing("ui/everygoods1.png");
+    const std::string cake = "01 00FF 07D2 00000000 00000001";
+    show(won("04", cake + "00"));
+    game().until("@P_QUEDING");
+    EXPECT_TRUE(game().sees("Mooncake"));
+
+    scene().clearScreens();
+    game().step();
+    show(won("02", cake + "00"));
+    game().tap(Point{540, 200});
+    game().until("@P_QUEDING");
+    EXPECT_TRUE(game().sees("Mooncake"));
 }
 
 TEST_F(ResultScreen, APlunderShowsItsChipOrOffersAnotherTry) {

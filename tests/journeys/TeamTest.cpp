@@ -11,6 +11,7 @@
 #include "social/TeamHandle.h"
 #include "support/BotClient.h"
 #include "support/Journey.h"
+#include "support/Layout.h"
 #include "support/Tags.h"
 #include "support/Town.h"
 #include "support/Wire.h"
@@ -105,6 +106,19 @@ TEST_F(Team, TwoPlayersAndAHiredFriendFightTogetherAndReturnToTheHall) {
     game().until("@J_XUANZHE");
     game().wait(0.5f);
     picture("team-helpers");
+    {
+        // Each friend's texts, the class name too, lie within the friend's panel.
+        std::vector<TextWithin> texts;
+        for (const Node* panel : stage::findAll("ui/propertyBg.png")) {
+            for (const auto& child : panel->getParent()->getChildren()) {
+                if (const auto* label = dynamic_cast<const Label*>(child.get())) {
+                    texts.push_back({label->getString(), label, panel});
+                }
+            }
+        }
+        EXPECT_GE(texts.size(), 5u * 8);
+        expectWithin(texts);
+    }
     {
         // A friend's values stand in their boxes where the column puts them; the choose button carries the
         // friend's id, which the choice sends.

@@ -44,11 +44,6 @@ int number(std::string_view line, const std::string& key) {
     return value;
 }
 
-bool inside(const Rect& part, const Rect& whole) {
-    return part.size.width >= 0 && part.size.height >= 0 && part.left() >= whole.left() &&
-           part.bottom() >= whole.bottom() && part.right() <= whole.right() && part.top() <= whole.top();
-}
-
 // Null, with the reason, when the text is no font whose page can be had, or a glyph lies outside the page.
 FontPtr parseFont(std::string_view path, const std::string& text, std::string& refusal) {
     BitmapFont font;
@@ -70,7 +65,7 @@ FontPtr parseFont(std::string_view path, const std::string& text, std::string& r
         return nullptr;
     }
     for (const auto& [character, glyph] : font.glyphs) {
-        if (!inside(glyph.source, Rect({}, font.texture->size))) {
+        if (!Rect({}, font.texture->size).contains(glyph.source)) {
             refusal = "the glyph of character " + std::to_string(character) + " lies outside the font's picture";
             return nullptr;
         }

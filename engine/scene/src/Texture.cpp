@@ -155,6 +155,11 @@ FramePtr readFrame(const Plist& entry, const TexturePtr& texture) {
                     .size = size[0] > 0 ? Size(size[0], size[1]) : Size(rect[2], rect[3])});
 }
 
+// Where the frame's pixels lie in its picture: a rotated one stands there on its side.
+Rect occupied(const SpriteFrame& frame) {
+    return frame.rotated ? Rect(frame.rect.origin, Size(frame.rect.size.height, frame.rect.size.width)) : frame.rect;
+}
+
 std::string texturePathOf(const Plist& atlas, std::string_view plist) {
     const std::string& named = atlas["metadata"]["textureFileName"].text;
     return named.empty() ? std::string(plist.substr(0, plist.rfind('.'))) + ".png" : assets::beside(plist, named);
@@ -204,18 +209,31 @@ void atlases::add(std::string_view plist, std::string_view texturePath) {
         std::ranges::all_of(known->second, [](const auto& name) { return caches().frames.contains(name); })) {
         return;
     }
-    const auto atlas = Plist::load(plist);
-    const TexturePtr texture =
-        !atlas ? nullptr : textures::load(texturePath.empty() ? texturePathOf(*atlas, plist) : texturePath);
-    if (!texture) {
+    // A copy with a frame outside its picture gives way to the next folder's, as a damaged file does.
+    std::string source;
+    while (const auto atlas = Plist::load(plist, &source)) {
+        const TexturePtr texture = textures::load(texturePath.empty() ? texturePathOf(*atlas, plist) : texturePath);
+        if (!texture) {
+            return;
+        }
+        std::vector<FramePtr> frames;
+        for (const Plist& entry : (*atlas)["frames"].children) {
+            frames.push_back(readFrame(entry, texture));
+        }
+        const auto outside = std::ranges::find_if(
+            frames, [&](const FramePtr& frame) { return !Rect({}, texture->size).contains(occupied(*frame)); });
+        if (outside != frames.end()) {
+            assets::reportDamaged(source, "the frame " + (*outside)->name + " lies outside the atlas's picture");
+            continue;
+        }
+        std::vector<std::string> names;
+        for (FramePtr& frame : frames) {
+            names.push_back(frame->name);
+            caches().frames.try_emplace(frame->name, std::move(frame));
+        }
+        caches().atlases[std::string(plist)] = std::move(names);
         return;
     }
-    std::vector<std::string> names;
-    for (const Plist& entry : (*atlas)["frames"].children) {
-        caches().frames.try_emplace(entry.key, readFrame(entry, texture));
-        names.push_back(entry.key);
-    }
-    caches().atlases[std::string(plist)] = std::move(names);
 }
 
 FramePtr atlases::findFrame(std::string_view name) {

@@ -53,6 +53,11 @@ struct Rect {
     constexpr bool contains(Point p) const {
         return p.x >= left() && p.x <= right() && p.y >= bottom() && p.y <= top();
     }
+    // Whether `part`, of no negative side, lies wholly within, its edges on the edges included.
+    constexpr bool contains(const Rect& part) const {
+        return part.size.width >= 0 && part.size.height >= 0 && part.left() >= left() && part.bottom() >= bottom() &&
+               part.right() <= right() && part.top() <= top();
+    }
     constexpr bool operator==(const Rect&) const = default;
     Rect intersection(const Rect& other) const;
 };
