@@ -10,6 +10,7 @@
 #include "engine/TemporaryFolder.h"
 #include "events/GiftBag.h"
 #include "support/Journey.h"
+#include "support/Layout.h"
 #include "support/Tags.h"
 #include "support/Town.h"
 #include "support/Wire.h"

@@ -14,6 +14,7 @@
 #include "engine/Assets.h"
 #include "engine/Input.h"
 #include "support/Journey.h"
+#include "support/Layout.h"
 #include "support/Tags.h"
 #include "support/Town.h"
 #include "support/Wire.h"

@@ -4,6 +4,7 @@
 #include "data/ItemTables.h"
 #include "lineup/Entourage.h"
 #include "support/Journey.h"
+#include "support/Layout.h"
 #include "support/Tags.h"
 #include "support/Town.h"
 #include "support/Wire.h"

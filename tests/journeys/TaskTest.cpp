@@ -4,6 +4,7 @@
 #include "events/GiftBag.h"
 #include "events/TaskManage.h"
 #include "support/Journey.h"
+#include "support/Layout.h"
 #include "support/Tags.h"
 #include "support/Town.h"
 #include "town/PlayerUpLv.h"

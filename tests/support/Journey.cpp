@@ -1,7 +1,5 @@
 #include "support/Journey.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -11,7 +9,6 @@
 #include <sstream>
 
 #include "core/Game.h"
-#include "drive/Stage.h"
 #include "engine/Assets.h"
 #include "engine/Lasting.h"
 #include "engine/Log.h"
@@ -41,59 +38,6 @@ Rect drawnText(const Label& text) {
         bottom = box.bottom();
     }
     return {Point{left, bottom}, drawn};
-}
-
-void expectApart(Node* root, const std::vector<Beside>& rows) {
-    // About the width of a space at the sizes that captions have.
-    constexpr float kSpace = 5;
-    const auto drawn = [](const Node* node) { return drawnText(dynamic_cast<const Label&>(*node)); };
-    for (const auto& [caption, value] : rows) {
-        const std::vector<Node*> values = stage::findAll(value, root);
-        const std::vector<Node*> captions = stage::findAll(caption, root);
-        ASSERT_FALSE(values.empty() || captions.empty()) << '"' << caption << "\" or \"" << value << "\" is not shown";
-        int compared = 0;
-        for (const Node* shown : captions) {
-            const Rect before = drawn(shown);
-            // The nearest text to the right of the caption on its line.
-            const Node* next = nullptr;
-            for (const Node* other : values) {
-                if (other == shown || !dynamic_cast<const Label*>(other)) {
-                    continue;
-                }
-                const Rect box = drawn(other);
-                if (box.left() > before.left() &&
-                    std::abs(box.centre().y - before.centre().y) < before.size.height / 2 &&
-                    (!next || box.left() < drawn(next).left())) {
-                    next = other;
-                }
-            }
-            if (!next) {
-                continue;
-            }
-            ++compared;
-            const Rect after = drawn(next);
-            const auto& label = dynamic_cast<const Label&>(*shown);
-            LabelStyle bare = label.getStyle();
-            bare.box = {};
-            const std::string& words = label.getString();
-            const Label probe(words.substr(0, words.find_last_not_of(' ') + 1), bare);
-            const float end = before.left() + probe.getTextSize().width * before.size.width / label.getTextSize().width;
-            EXPECT_GE(after.left() - end, kSpace) << '"' << caption << "\" before \"" << value << '"';
-        }
-        EXPECT_GT(compared, 0) << '"' << value << "\" stands on no line of \"" << caption << '"';
-    }
-}
-
-void expectWhole(Node* list) {
-    const Rect view = list->worldBox();
-    const std::vector<Node*> texts = stage::findAll("Label", list);
-    EXPECT_FALSE(texts.empty());
-    for (const Node* words : texts) {
-        // A text whose box reaches into the view while its letters lie beyond the edge does not show.
-        const Rect drawn = drawnText(dynamic_cast<const Label&>(*words));
-        const Rect shown = drawn.intersection(view);
-        EXPECT_TRUE(shown.empty() || shown == drawn) << words->describe() << " is cut by the list's edge";
-    }
 }
 
 namespace {

@@ -16,17 +16,6 @@ namespace tavik {
 // Where a label's text stands on the screen: aligned in its box (from its top, by default), or centred without one.
 Rect drawnText(const Label& text);
 
-// A caption and the text that follows it on its line.
-struct Beside {
-    std::string caption;
-    std::string value;
-};
-// Under `root`, each label that shows a row's caption ends at least a space before the label on its line that shows
-// the row's value begins. Blanks that end a caption are not counted as part of it.
-void expectApart(Node* root, const std::vector<Beside>& rows);
-// Every text that a list shows lies wholly within it, none cut by its edge.
-void expectWhole(Node* list);
-
 // Plays the real game against a private sample server. A test fails on a picture, sound or text key that cannot be
 // had, and on a system message box, unless it has declared that it expects it.
 class Journey : public testing::Test {
