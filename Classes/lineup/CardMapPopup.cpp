@@ -113,7 +113,8 @@ void CCardMapPopup::addCombining(const HANDBOOK& entry) {
         {.caption = text("LK_HECHENG"), .priority = m_touchPriority, .disabled = !entry.canCombine()});
     place(frame(), m_combineButton.get(), kCombineAt, {.z = 2, .tag = kCombineTag});
     place(frame(), getLabel(text("P_PZ_HP") + ":", 22, kYellow, {90, 41}), {390, 53});
-    Node* countBox = addPanel(frame(), {100, 41}, {460, 59});
+    // A little right of where the caption would end under it, so that the caption's colon shows.
+    Node* countBox = addPanel(frame(), {100, 41}, {472, 59});
     if (countBox) {
         countBox->setTag(kCountTag);
     }

@@ -76,10 +76,16 @@ TEST_F(LayoutCheck, FindsEachKindOfFaultAndNotItsCleanCounterpart) {
     text(panel, "Runs past the frame", {100, 20});
     text(panel, "Inside", {10, 20});
     text(panel, "Beside", {10, -40});
+    // Nor a text whose closing line breaks would reach the frame: the lines they add hold no words.
+    Node* notes = place(scene, make<NineSlice>(picture("notes.png", {30, 30}, Ink::Opaque)), {300, 200},
+                        {.anchor = anchor::kBottomLeft});
+    notes->setContentSize({160, 60});
+    text(notes, "Last line\n\n", {10, -25}, {140, 80});
 
-    // Cut: a box too small for its lines; not a box with room.
+    // Cut: a box too small for its lines; not a box with room for its words.
     text(scene, "Three lines do not fit a box of one", {500, 100}, {120, 24});
     text(scene, "Fits", {700, 100}, {120, 24});
+    text(scene, "Spaces after words fill no box:                    ", {500, 40}, {300, 24});
 
     EXPECT_THAT(found(), testing::UnorderedElementsAre(
                              R"(overlap "Alpha" Beta)", R"(covered "Hidden" plate.png)",

@@ -96,6 +96,17 @@ bool meets(const Rect& one, const Rect& other) {
     return common.size.width > kSlack && common.size.height > kSlack;
 }
 
+// The room that a label's words take: the spaces and line breaks at its end draw nothing.
+Size wordedSize(const Label& label) {
+    const std::string& words = label.getString();
+    const std::size_t last = words.find_last_not_of(" \n");
+    TextEngine* engine = platform().text.get();
+    if (!engine || last == words.npos || last + 1 == words.size()) {
+        return label.getTextSize();
+    }
+    return engine->measure(words.substr(0, last + 1), label.getStyle());
+}
+
 // The words a text draws, in its own coordinates (see Label::draw), without the room above and below its lines.
 std::vector<Rect> inkedWords(const TextNode& text) {
     const auto* label = dynamic_cast<const Label*>(&text);
@@ -113,9 +124,11 @@ std::vector<Rect> inkedWords(const TextNode& text) {
     const float bottom = style.vertical == VerticalAlign::Top      ? spare
                          : style.vertical == VerticalAlign::Centre ? spare / 2
                                                                    : 0;
+    // The lines that closing line breaks add hold no words: they are left out, from the bottom of what is drawn.
+    const float worded = std::min(height, wordedSize(*label).height);
     const float above = height >= measured.height ? kRoomAbove * style.size : 0;
-    const float inkBottom = bottom + kRoomBelow * style.size;
-    const float inkHeight = height - above - kRoomBelow * style.size;
+    const float inkBottom = bottom + height - worded + kRoomBelow * style.size;
+    const float inkHeight = worded - above - kRoomBelow * style.size;
     const auto placed = [&](float width) {
         return style.align == Align::Left     ? 0
                : style.align == Align::Centre ? (box.width - width) / 2
@@ -432,7 +445,7 @@ std::vector<LayoutFinding> layoutFindings(Node* root) {
         }
         if (const auto* label = dynamic_cast<const Label*>(text.node)) {
             const Size box = label->getContentSize();
-            const Size needed = label->getTextSize();
+            const Size needed = wordedSize(*label);
             if (needed.height > box.height + kSlack || needed.width > box.width + kSlack) {
                 found.push_back({Fault::Cut, words,
                                  fmt::format("box {:.0f}x{:.0f} needs {:.0f}x{:.0f}", box.width, box.height,
