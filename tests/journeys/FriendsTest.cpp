@@ -61,7 +61,9 @@ protected:
             const bool caption = line->getPosition().x < 100;
             EXPECT_EQ(label.getStyle().box, Size(100, 30)) << label.getString();
             EXPECT_EQ(label.getScale(), 1) << label.getString();
-            EXPECT_LE(label.getTextSize().width, caption ? 60 : 80) << label.getString();
+            // A caption's trailing space stands between it and its value, so only its words count.
+            const std::string words = label.getString().substr(0, label.getString().find_last_not_of(' ') + 1);
+            EXPECT_LE(tavik::label(words, label.getStyle())->getTextSize().width, caption ? 60 : 80) << words;
             EXPECT_LE(label.getTextSize().height, 30) << label.getString();
         }
     }
