@@ -39,7 +39,6 @@ Rect drawnText(const Label& text) {
     }
     return {Point{left, bottom}, drawn};
 }
-
 namespace {
 
 // What a restarted test takes up.
