@@ -130,6 +130,8 @@ TEST_F(Friends, TheListTurnsOnePageADragAndKeepsItsPlaceOverAVisit) {
                   {"page", strip->getChildByTag(1), strip},
                   {"points caption", stage::find("@FRIEND_YQD1", shown), strip},
                   {"points", stage::find("50100", shown), strip}});
+    expectApart(shown,
+                {{text("J_SHULIANG"), strip->getChildByTag<Label>(0)->getString()}, {text("FRIEND_YS1"), "1/2"}});
     const Node* card = stage::find("CPlayerCard");
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->getTag(), 0);
