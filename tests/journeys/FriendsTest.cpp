@@ -173,7 +173,7 @@ TEST_F(Friends, TheListTurnsOnePageADragAndKeepsItsPlaceOverAVisit) {
 
     game().tap("@FRIEND_SHANCHU");
     game().wait(0.2f);
-    EXPECT_TRUE(game().sees("1/1") && game().sees("Thunder Monk") && !game().sees("Willow"));
+    EXPECT_TRUE(game().sees("1/1") && game().sees("Sky Monk") && !game().sees("Willow"));
     EXPECT_EQ(server().count("/friends/list"), 5);
     EXPECT_EQ(server().count("/friends/list", 7), 0);
 }

@@ -120,6 +120,13 @@ protected:
         tavik::expectTags(stage::find("CLoatChip"), {{{kShadeTag}, "ColourLayer", {.z = 1}},
                                                      {{kPanelTag}, "ui/tipsBg.png", {.z = 2}},
                                                      {{CLoatChip::kRefreshTag}, "CCButton", {.z = 1}}});
+        {
+            Node* panel = stage::find("CLoatChip")->getChildByTag(kPanelTag);
+            const Point title = stage::find("@SS_QIANGDUO", panel)->worldBox().centre();
+            const Point plate = stage::find("ui/tishikuang.png", panel)->worldBox().centre();
+            EXPECT_NEAR(title.x, plate.x, 1) << "the title stands in the middle of its plate";
+            EXPECT_NEAR(title.y, plate.y, 1);
+        }
         game().tap("@Q_CHALLENGE");
         game().until("CFightSummary", 300);
         game().wait(1);
