@@ -384,6 +384,11 @@ TEST_F(Holy, TheGroundChipPanelOpensAndCloses) {
     look("holy-ground-chip");
     tavik::expectTags(stage::find("CGroundChip"),
                       {{{kShadeTag}, "ColourLayer", {.z = 1}}, {{kPanelTag}, "ui/tipsBg.png", {.z = 2}}});
+    Node* panel = stage::find("CGroundChip")->getChildByTag(kPanelTag);
+    const Point title = stage::find("@P_PZ_HD", panel)->worldBox().centre();
+    const Point plate = stage::find("ui/tishikuang.png", panel)->worldBox().centre();
+    EXPECT_NEAR(title.x, plate.x, 1) << "the title stands in the middle of its plate";
+    EXPECT_NEAR(title.y, plate.y, 1);
     game().tap("@P_QUEDING");
     game().untilGone("CGroundChip");
 }
