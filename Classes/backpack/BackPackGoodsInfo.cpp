@@ -10,6 +10,7 @@
 #include "data/CardManager.h"
 #include "data/QualityColour.h"
 #include "engine/SystemMessage.h"
+#include "lineup/FateLook.h"
 #include "tables/AllotTeamWork.h"
 #include "tables/PropsMapXML.h"
 #include "tables/SkillMapXML.h"
@@ -22,6 +23,7 @@ namespace {
 
 constexpr int kPageHeight = 550;
 constexpr int kRowPitch = 35;
+constexpr int kCardPageMargin = 15;
 constexpr float kRuleStretch = 1.05f;
 constexpr float kValueSize = 22;
 constexpr float kValueRoom = 152;
@@ -91,7 +93,7 @@ void loadSuitInfo(Node* cell, int y, const EQUIPDATA& piece) {
 
 void addFate(Node* block, int y, const IDALLOTDATA& fate, bool active) {
     constexpr Size kBox{300, 100};
-    const auto indent = [](const std::string& caption) { return 7 * static_cast<int>(caption.size()); };
+    const auto indent = [](const std::string& caption) { return static_cast<int>(captionWidth(caption)); };
     const Colour lit = active ? kGreen : kGrey;
     place(block, sprite("ui/peiyuanbj.png"), {102, y + 27}, {.z = -1});
     addText(block, fate.name, {177, y - 10}, {20, active ? kOrange : kGrey, kBox, 195});
@@ -100,7 +102,8 @@ void addFate(Node* block, int y, const IDALLOTDATA& fate, bool active) {
     addText(block, "<" + fate.partners + ">", {119 + partnersAt, y - 40},
             {20, lit, {230, 100}, std::max(100.0f, 222.0f - static_cast<float>(partnersAt))});
     addText(block, fate.bonusCaption, {157, y - 70}, {20, kWhite, kBox});
-    addText(block, fate.bonus, {150 + indent(fate.bonusCaption), y - 70}, {20, lit, kBox, 165});
+    // From the caption's own x, as the partners are, so that the bonus stands a space after "Gain:".
+    addText(block, fate.bonus, {157 + indent(fate.bonusCaption), y - 70}, {20, lit, kBox, 165});
     addBonusMarker(block, {17, y + 28}, active);
 }
 
@@ -146,9 +149,12 @@ void CBackPackGoodsInfo::countPage() {
 void CBackPackGoodsInfo::loadBaseUi(int priority) {
     place(this, nineSlice("ui/propertyBg.png", {243, 493}), {812, 305});
     // Only a page of unusual height comes before the screen's margin, and so can be scrolled.
+    // A card's page has a margin above its icon, so that the view's edges fall between two rows of its values both
+    // as it opens and when it is scrolled to its end, and cut none.
+    const int margin = m_pack == BackpackTab::Cards ? kCardPageMargin : 0;
     place(this,
           listView({.view = {260, 470},
-                    .cell = {260, kPageHeight + m_extraHeight},
+                    .cell = {260, kPageHeight + m_extraHeight + margin},
                     .order = FillOrder::TopDown,
                     .priority = m_extraHeight == 0 ? priority : priority - 3,
                     .fill = [this](TableCell* cell, int) { loadInfo(cell); }}),

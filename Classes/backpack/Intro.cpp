@@ -46,9 +46,11 @@ void CIntro::loadIntroUi(Node* cell) const {
     addText(cell, m_shown.description, {173, 95}, {20, kWhite, {310, 80}});
     addRule(cell, {162, 173}, 1.4f);
 
+    // The captions start closer to the icon and the values further right than the boxes alone would put them, so
+    // that "Weapon: " and "Advance: " keep their size and still end before their values.
     const auto addRow = [&](std::string_view caption, std::string_view value, int y) {
-        addText(cell, caption, {215, y}, {24, kCream, kBox, 64});
-        return addText(cell, value, {280, y}, {24, kWhite, kBox, 120});
+        addText(cell, caption, {195, y}, {24, kCream, kBox, 110});
+        return addText(cell, value, {301, y}, {24, kWhite, kBox, 99});
     };
     setColorBySort(addRow(kindCaption(), m_shown.name, 270), m_shown.quality);
     addRow(text("J_DENGJI"), std::to_string(m_shown.level), 235);

@@ -151,7 +151,8 @@ void CCardAdvance::addGains() {
         const std::string gain = strFormat("+%d", advance().getAdditionData().at(i));
         place(this, sprite(statIcon(stat)), Point{720, 435} - drop, {.z = 1});
         place(this, leftLabel(std::to_string(value), 25, kWhite, kLineBox), Point{885, 417} - drop, {.z = 1});
-        place(this, leftLabel(gain, 25, kGreen, kLineBox), Point{946, 417} - drop, {.z = 1});
+        // Far enough right of the value that a five-figure value and its gain stand apart.
+        place(this, leftLabel(gain, 25, kGreen, kLineBox), Point{966, 417} - drop, {.z = 1});
     }
 }
 

@@ -29,7 +29,8 @@ Label* rowLabel(std::string_view line, Colour colour = kWhite) {
 
 void addProgress(Node* cell, const TaskRecord& task) {
     place(cell, rowLabel(text("TASK_JD") + ":"), {288, 30});
-    place(cell, rowLabel(progressText(task), task.progress == task.target ? kGreen : kWhite), {355, 30});
+    // Seven points right of where the caption's box puts it, so that the caption's colon does not touch it.
+    place(cell, rowLabel(progressText(task), task.progress == task.target ? kGreen : kWhite), {362, 30});
 }
 
 CCButton* greenButton(OnClick onClick, std::string caption, int priority) {
@@ -81,7 +82,9 @@ void CTaskTableview::renewTableViewType(TaskTab tab) {
     m_tab = tab;
     removeNode(m_table);
     m_table = listView({.view = {810, 370},
-                        .cell = {810, 115},
+                        // A third of the view, so that a list at rest shows three whole rows and no sliver of a
+                        // fourth's title at its edge.
+                        .cell = {810, 370.0f / 3},
                         .order = FillOrder::TopDown,
                         .count = [this] { return rowCount(); },
                         .fill = [this](TableCell* cell, int index) { fillRow(cell, index); }});

@@ -14,7 +14,7 @@ void CGroundChip::loadUi() {
     Node* panel = openModal(sprite("ui/tipsBg.png"),
                             {.priority = kPriority, .at = {480, 325}, .z = 2, .shadeZ = 1, .tagged = true});
     setTouchEnabled(false);  // only its buttons take touches
-    addTitle(panel, text("P_PZ_HD"), {268, 410}, {263, 395}, {});
+    addTitle(panel, text("P_PZ_HD"), {268, 410}, {268, 410}, {});
     const auto close = [this] { exit(); };
     place(panel, getButton(kGreenButton, close, {.caption = text("P_QUEDING"), .priority = kPriority}), {268, 65});
     place(panel, getButton(kCloseButton, close, {.priority = kPriority}), {480, 360});

@@ -56,7 +56,7 @@ public:
         Node* panel = openModal(
             sprite("ui/tipsBg.png"),
             {.priority = kPopupPriority, .at = {480, 325}, .z = 2, .shadeZ = 1, .host = screen, .tagged = true});
-        addTitle(panel, text("SS_QIANGDUO"), {268, 410}, {263, 395}, {});
+        addTitle(panel, text("SS_QIANGDUO"), {268, 410}, {268, 410}, {});
         place(panel,
               getButton(kPlainButton, [=] { lootRequest(playerId, chipId); },
                         {.caption = text("Q_CHALLENGE"),

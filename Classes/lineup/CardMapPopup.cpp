@@ -29,8 +29,10 @@ Node* addPanel(Node* background, Size size, Point at) {
 void addTalent(Node* background, int skillId) {
     Node* panel = addPanel(background, {388, 122}, {535, 440});
     constexpr Size kBox{170, 45};
-    addText(panel, text("CARDMAP_TFJN"), {195, 77}, {.colour = kYellow, .box = kBox});
-    addText(panel, text("CARDMAP_JNLX"), {195, 27}, {.colour = kYellow, .box = kBox});
+    // The captions start a few points right of the icon's frame, which their boxes would otherwise touch.
+    constexpr float kCaptionX = 202;
+    addText(panel, text("CARDMAP_TFJN"), {kCaptionX, 77}, {.colour = kYellow, .box = kBox});
+    addText(panel, text("CARDMAP_JNLX"), {kCaptionX, 27}, {.colour = kYellow, .box = kBox});
     if (const SKILLMAPXML* skill = CSkillMapXML::Get()->FindSkillById(skillId)) {
         place(panel, sprite(getBoxNameBytag(skill->quality)), {59, 59});
         place(panel, sprite(getWay(ItemKind::Skill) + skill->iconName), {59, 59});

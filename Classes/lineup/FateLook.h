@@ -17,9 +17,10 @@ constexpr FateLook fateLook(bool active) {
     return active ? FateLook{"ui/line1.png", {255, 100, 0}, kGreen} : FateLook{"ui/line2.png", kGrey, kGrey};
 }
 
-// The room that a fate's caption is given before the text that follows it.
+// The room that a fate's caption is given before the text that follows it: seven points a byte, and one byte more
+// than the caption holds, so that the text after "Gain:" or "With:" does not touch its colon.
 constexpr float captionWidth(std::string_view caption) {
-    return 7.0f * static_cast<float>(caption.size());
+    return 7.0f * static_cast<float>(caption.size() + 1);
 }
 
 }  // namespace tavik

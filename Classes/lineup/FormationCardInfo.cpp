@@ -57,13 +57,15 @@ void CFormationCardInfo::receiveCardInfo(const FORMATION_PLAYER& record) {
     m_card.defence = record.defence;
     m_card.hp = record.hp;
     place(this, nineSlice("ui/loadbg.png", {310, 560}), {802, 290});
+    // The view is a little lower, and the cell a little taller, than the column alone would need: so the view ends
+    // between two rows both as it opens and when it is scrolled to its end, and never shows a sliver of a row.
     place(this,
-          listView({.view = {295, 533},
-                    .cell = {295, 1150},
+          listView({.view = {295, 508},
+                    .cell = {295, 1176},
                     .order = FillOrder::TopDown,
                     .priority = kPriority,
                     .fill = [this](TableCell* cell, int) { loadCardInfo(cell); }}),
-          {654, 20});
+          {654, 45});
 }
 
 std::uint32_t CFormationCardInfo::getFightNumber() const {

@@ -14,8 +14,9 @@ constexpr float kBarY = 295;
 constexpr float kWeeklyPitch = 221;
 constexpr float kDailyPitch = 145;
 
+// The title's box is wide enough for the title to stand on one line at its full size, above the rule.
 void addHeading(Node* page, const std::string& title, float lowerDividerY) {
-    place(page, fitText(getLabel(title, 30, kYellow, {200, 50})), {545, 534});
+    place(page, fitText(getLabel(title, 30, kYellow, {400, 50})), {545, 534});
     for (const float y : {510.0f, lowerDividerY}) {
         if (Node* divider = place(page, sprite("ui/line.png"), {540, y})) {
             divider->setScaleX(2.9f);

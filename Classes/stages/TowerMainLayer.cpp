@@ -52,7 +52,8 @@ void CTowerMainLayer::addCell() {
     line(text("TOWER_7"), {245, 51}, kWhite, kEntriesCaptionTag);
     line(strFormat("%d/%d", m_data.entriesUsed, m_data.entriesAllowed), {385, 51}, kGreen, kEntriesTag);
     line(text("TOWER_24"), {245, 11});
-    place(panel, getLabel("9:00-23:00", 22, kGreen, {}, Align::Centre, kArial), {167, 19}, {.z = 1});
+    // Centred far enough left that the hours end inside the panel's rim.
+    place(panel, getLabel("9:00-23:00", 22, kGreen, {}, Align::Centre, kArial), {155, 19}, {.z = 1});
 }
 
 void CTowerMainLayer::addTower() {

@@ -10,9 +10,11 @@
 #include "engine/TemporaryFolder.h"
 #include "events/GiftBag.h"
 #include "support/Journey.h"
+#include "support/Layout.h"
 #include "support/Tags.h"
 #include "support/Town.h"
 #include "support/Wire.h"
+#include "tables/AllotTeamWork.h"
 #include "tables/EmboitementXml.h"
 #include "widgets/Button.h"
 #include "widgets/ItemTips.h"
@@ -119,6 +121,24 @@ TEST_F(Backpack, EveryPackCanBeBrowsed) {
     }
     game().tap("ui/home.png");
     awaitTown(game());
+}
+
+// A card's page cuts no row at its edges, as it opens or scrolled to its end, and its fates' captions stand apart.
+TEST_F(Backpack, ACardsPageShowsWholeRowsAndItsFatesApart) {
+    open("@J_KAPAI");
+    tapSlot(6001);
+    Node* page = game().until("CBackPackGoodsInfo");
+    game().wait(0.5f);
+    Node* list = stage::find("CListView", page);
+    expectWhole(list);
+    for (int drags = 0; drags < 2; ++drags) {
+        game().drag({810, 100}, {810, 520});
+    }
+    game().wait(1);
+    expectWhole(list);
+    // Every sample fate has the same two captions.
+    const IDALLOTDATA& fate = *CCAllotTeamWork::Get()->find(1001);
+    expectApart(page, {{fate.partnersCaption, "*"}, {fate.bonusCaption, "*"}});
 }
 
 TEST_F(Backpack, APieceIsStrengthenedAndSold) {

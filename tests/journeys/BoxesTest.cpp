@@ -363,9 +363,11 @@ TEST_F(Boxes, PointsBuyKeys) {
                           {{Tag::kFirstEntryTag + 2}, "CCButton", {.id = 2}},
                           {{Tag::kFirstEntryTag + 3}, "CCButton", {.id = 3}},
                           {{Tag::kPointsTag}, "35"}});
-    // The points stand on their plate.
-    expectWithin({{"points", exchange->getChildByTag(Tag::kPointsTag),
-                   stage::find("ui/promptBoxBg1.png", const_cast<Node*>(exchange))}});
+    // The points stand on their plate, and their caption ends clear of it.
+    const Node* plate = stage::find("ui/promptBoxBg1.png", const_cast<Node*>(exchange));
+    expectWithin({{"points", exchange->getChildByTag(Tag::kPointsTag), plate}});
+    const auto& caption = dynamic_cast<const Label&>(*stage::find("@BOX_YONGYOUJIFEN", const_cast<Node*>(exchange)));
+    EXPECT_LE(drawnText(caption).right() + 8, plate->worldBox().left());
     game().tap("@P_DUIHUAN#3");
     expectTags(stage::find("@P_QUEDING")->getParent()->getParent(), {{{Tag::kConfirmTag}, "CCButton"},
                                                                      {{Tag::kAmountTag}, format("BOX_DUIHUANSL", 1)},

@@ -14,6 +14,7 @@
 #include "engine/Assets.h"
 #include "engine/Input.h"
 #include "support/Journey.h"
+#include "support/Layout.h"
 #include "support/Tags.h"
 #include "support/Town.h"
 #include "support/Wire.h"
@@ -100,12 +101,23 @@ TEST_F(CardGrowth, ACardIsFedToItsCapAndAdvancedWithATwin) {
     picture("growth-level-result");
     expectFoxAgrees();
 
-    fox().hp = 7'000;
+    fox().hp = 17'000;
     game().tap("ui/closeTips1.png");
     game().tap("@J_QIANHUA_");
     game().tap("@J_ADVANCE");
-    EXPECT_TRUE(game().sees("7000"));
+    EXPECT_TRUE(game().sees("17000"));
     picture("growth-advance");
+    {
+        // A five-figure value stands apart from its gain, and the gains lie on their panel.
+        Node* screen = stage::find("CCardAdvance");
+        expectApart(screen, {{"17000", "+*"}});
+        const Rect panel = stage::findAll(kGrowthPanel, screen).at(1)->worldBox();
+        for (const Node* gain : stage::findAll("+*", screen)) {
+            if (const Rect drawn = drawnText(dynamic_cast<const Label&>(*gain)); drawn.centre().x > panel.left()) {
+                EXPECT_EQ(drawn.intersection(panel), drawn) << gain->describe();
+            }
+        }
+    }
     // Each need row's icon has the row as tag, and its label 2 more.
     expectTags(stage::find("CCardAdvance"),
                {{{0}, "CCButton"}, {{1}, ""}, {{2}, ""}, {{3}, text("J_JINBI1") + "10000"}});

@@ -61,7 +61,9 @@ protected:
             const bool caption = line->getPosition().x < 100;
             EXPECT_EQ(label.getStyle().box, Size(100, 30)) << label.getString();
             EXPECT_EQ(label.getScale(), 1) << label.getString();
-            EXPECT_LE(label.getTextSize().width, caption ? 60 : 80) << label.getString();
+            // A caption's trailing space stands between it and its value, so only its words count.
+            const std::string words = label.getString().substr(0, label.getString().find_last_not_of(' ') + 1);
+            EXPECT_LE(tavik::label(words, label.getStyle())->getTextSize().width, caption ? 60 : 80) << words;
             EXPECT_LE(label.getTextSize().height, 30) << label.getString();
         }
     }
@@ -130,6 +132,8 @@ TEST_F(Friends, TheListTurnsOnePageADragAndKeepsItsPlaceOverAVisit) {
                   {"page", strip->getChildByTag(1), strip},
                   {"points caption", stage::find("@FRIEND_YQD1", shown), strip},
                   {"points", stage::find("50100", shown), strip}});
+    expectApart(shown,
+                {{text("J_SHULIANG"), strip->getChildByTag<Label>(0)->getString()}, {text("FRIEND_YS1"), "1/2"}});
     const Node* card = stage::find("CPlayerCard");
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->getTag(), 0);
@@ -171,7 +175,7 @@ TEST_F(Friends, TheListTurnsOnePageADragAndKeepsItsPlaceOverAVisit) {
 
     game().tap("@FRIEND_SHANCHU");
     game().wait(0.2f);
-    EXPECT_TRUE(game().sees("1/1") && game().sees("Thunder Monk") && !game().sees("Willow"));
+    EXPECT_TRUE(game().sees("1/1") && game().sees("Sky Monk") && !game().sees("Willow"));
     EXPECT_EQ(server().count("/friends/list"), 5);
     EXPECT_EQ(server().count("/friends/list", 7), 0);
 }

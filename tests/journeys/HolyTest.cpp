@@ -152,6 +152,13 @@ protected:
         tavik::expectTags(stage::find("CLoatChip"), {{{kShadeTag}, "ColourLayer", {.z = 1}},
                                                      {{kPanelTag}, "ui/tipsBg.png", {.z = 2}},
                                                      {{CLoatChip::kRefreshTag}, "CCButton", {.z = 1}}});
+        {
+            Node* panel = stage::find("CLoatChip")->getChildByTag(kPanelTag);
+            const Point title = stage::find("@SS_QIANGDUO", panel)->worldBox().centre();
+            const Point plate = stage::find("ui/tishikuang.png", panel)->worldBox().centre();
+            EXPECT_NEAR(title.x, plate.x, 1) << "the title stands in the middle of its plate";
+            EXPECT_NEAR(title.y, plate.y, 1);
+        }
         // The challenge button has the target's player id, the one that the plunder is asked for.
         const Node* challenge = buttonAround(stage::find("@Q_CHALLENGE"));
         ASSERT_NE(challenge, nullptr);
@@ -455,6 +462,11 @@ TEST_F(Holy, TheGroundChipPanelOpensAndCloses) {
     look("holy-ground-chip");
     tavik::expectTags(stage::find("CGroundChip"),
                       {{{kShadeTag}, "ColourLayer", {.z = 1}}, {{kPanelTag}, "ui/tipsBg.png", {.z = 2}}});
+    Node* panel = stage::find("CGroundChip")->getChildByTag(kPanelTag);
+    const Point title = stage::find("@P_PZ_HD", panel)->worldBox().centre();
+    const Point plate = stage::find("ui/tishikuang.png", panel)->worldBox().centre();
+    EXPECT_NEAR(title.x, plate.x, 1) << "the title stands in the middle of its plate";
+    EXPECT_NEAR(title.y, plate.y, 1);
     game().tap("@P_QUEDING");
     game().untilGone("CGroundChip");
 }

@@ -5,9 +5,11 @@
 #include "engine/TableView.h"
 #include "lineup/Entourage.h"
 #include "support/Journey.h"
+#include "support/Layout.h"
 #include "support/Tags.h"
 #include "support/Town.h"
 #include "support/Wire.h"
+#include "tables/AllotTeamWork.h"
 
 namespace tavik {
 namespace {
@@ -353,6 +355,54 @@ TEST_F(LineupJourney, FromTheBackpackAHelperIsChangedAndRemoved) {
     EXPECT_EQ(helperOf(kSecondWolf), 0);
     EXPECT_EQ(getCardDataFromPackage(kFox)->status, CardStatus::InLineup);
     EXPECT_FALSE(game().sees("ui/helper.png") || game().sees("ui/flag.png"));
+}
+
+// Each caption of the fates shown under `root`, with what follows it.
+std::vector<Beside> fateLines(Node* root) {
+    std::vector<Beside> lines;
+    for (int id = 1000; id < 1100; ++id) {
+        const IDALLOTDATA* fate = CCAllotTeamWork::Get()->find(id);
+        if (fate && stage::find(fate->name, root)) {
+            lines.push_back({fate->partnersCaption, "<" + fate->partners + ">"});
+            lines.push_back({fate->bonusCaption, fate->bonus});
+        }
+    }
+    return lines;
+}
+
+TEST_F(LineupJourney, CaptionsStandASpaceBeforeWhatFollowsThem) {
+    enterTown();
+    openLineup();
+    turnCard();
+    const std::vector<Beside> cardFates = fateLines(stage::find("CEntourage"));
+    EXPECT_EQ(cardFates.size(), 4U) << "two fates on the card's back";
+    expectApart(stage::find("CEntourage"), cardFates);
+    turnCard();
+
+    game().tap(kWeaponSlot);
+    Node* tips = game().until("CTipsInfoManage");
+    const std::string weaponCaption = text("J_WUQI") + ": ";
+    const std::string advanceCaption = text("J_ADVANCE") + ": ";
+    expectApart(tips, {{weaponCaption, "*"}, {text("J_DENGJI"), "*"}, {advanceCaption, "*"}});
+    for (const std::string& caption : {weaponCaption, advanceCaption}) {
+        EXPECT_EQ(dynamic_cast<const Label*>(stage::find(caption, tips))->getStyle().size, 24) << caption;
+    }
+    game().tap("ui/closeTips1.png");
+    game().untilGone("CTipsInfoManage");
+
+    game().tap("ui/lyq1.png");
+    game().tap(formationPlace(1));
+    Node* detail = game().until("CFormationCardInfo");
+    game().wait(1);
+    expectWhole(stage::find("CListView", detail));
+    for (int drags = 0; drags < 2; ++drags) {
+        game().drag({800, 60}, {800, 520});
+    }
+    game().wait(2);
+    expectWhole(stage::find("CListView", detail));
+    const std::vector<Beside> placeFates = fateLines(detail);
+    EXPECT_EQ(placeFates.size(), 4U) << "two fates on the formation's detail";
+    expectApart(detail, placeFates);
 }
 
 TEST_F(LineupJourney, AVisitedLineupCanBeReadButNotChanged) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "core/MainScene.h"
@@ -30,6 +32,19 @@ protected:
     void look(const std::string& name, float seconds = 0.6f) {
         game().wait(seconds);
         picture("pvp-" + name);
+    }
+
+    // An award tab's title stands on one line above the rule beneath it.
+    static void expectTitleAboveItsRule(const std::string& title) {
+        const auto* label = dynamic_cast<const Label*>(stage::find(title));
+        ASSERT_NE(label, nullptr) << title;
+        float rule = 0;
+        for (const Node* line : stage::findAll("ui/line.png", stage::find("CAwardList"))) {
+            rule = std::max(rule, line->worldBox().top());
+        }
+        const Rect drawn = drawnText(*label);
+        EXPECT_GE(drawn.bottom(), rule) << title << " is drawn down to y " << drawn.bottom();
+        EXPECT_LE(drawn.size.height, label->getStyle().size * 1.5f) << title << " takes more than one line";
     }
 };
 
@@ -73,6 +88,7 @@ TEST_F(Pvp, AChallengeIsBoughtFoughtAndRewarded) {
     game().tap("ui/weeks.png");
     game().until("Top 10");
     look("awards-weekly", 3);
+    expectTitleAboveItsRule(text("Q_ZS") + text("MBPHB_PM") + text("Q_REWARD"));
     expectTags(stage::find("CAwardList"),
                {{{CAwardList::kWeeklyTabTag}, "CCButton"}, {{CAwardList::kDailyTabTag}, "CCButton"}});
     // The bar of the standing's band fills from its checkpoint to the marker.
@@ -92,6 +108,7 @@ TEST_F(Pvp, AChallengeIsBoughtFoughtAndRewarded) {
     game().tap("@Q_CHALLENGE");
     game().until("First blood");
     look("awards-daily");
+    expectTitleAboveItsRule(text("Q_CHALLENGE") + text("P_PRESTIGE") + text("TASK_JD"));
     const int claimed = stage::find("@PAY_ACCEPT#1")->getParent()->getTag();
     server().takeRequests();
     game().tap("@PAY_ACCEPT#1");

@@ -223,6 +223,15 @@ TEST_F(SoulsJourney, ACombinedCardTakesAnEmptyPlaceAndLightsItsFate) {
     game().wait(0.4f);
     game().tap(stage::touchPoint(*game().until("icon/card/3222.png")));
     picture("handbook-card");
+    {
+        // The talent's captions start clear of its icon's frame.
+        Node* popup = stage::find("CCardMapPopup");
+        const Node* frame = stage::find("ui/propsBg*", popup);
+        for (const char* caption : {"@CARDMAP_TFJN", "@CARDMAP_JNLX"}) {
+            const auto& label = dynamic_cast<const Label&>(*stage::find(caption, popup));
+            EXPECT_GE(drawnText(label).left(), frame->worldBox().right() + 4) << caption;
+        }
+    }
     for (const char* left : {"20/20", "0/20"}) {
         game().tap("@LK_HECHENG");
         game().wait(0.7f);

@@ -454,6 +454,8 @@ TEST_F(TowerClimb, ALossEndsTheLastClimbOfTheDay) {
     ASSERT_TRUE(hours);
     EXPECT_EQ(hours->getStyle().font, kArial);
     EXPECT_EQ(hours->getStyle().box, Size{}) << "a free label";
+    // Clear of the panel's rim, a few points wide.
+    EXPECT_LE(drawnText(*hours).right(), hours->getParent()->worldBox().right() - 6);
     enter();
     game().tap("ui/plusGreen.png");
     game().tap("@Q_CHALLENGE#3");

@@ -4,6 +4,7 @@
 #include "events/GiftBag.h"
 #include "events/TaskManage.h"
 #include "support/Journey.h"
+#include "support/Layout.h"
 #include "support/Tags.h"
 #include "support/Town.h"
 #include "town/PlayerUpLv.h"
@@ -60,6 +61,17 @@ TEST_F(Tasks, AMainTaskIsPreviewedAndClaimedOnce) {
     game().tap("@TASK_FX");
     EXPECT_TRUE(game().sees("@P_GONGNENGWEIKAIFANG"));
     expectAgreement();
+}
+
+// At rest the list shows whole rows only, each goal a space after its caption.
+TEST_F(Tasks, TheListAtRestShowsWholeRowsWithTheirGoalsApart) {
+    enterTown();
+    openFunction(game(), TownId::Tasks);
+    game().until("@PAY_ACCEPT");
+    Node* list = stage::find("CListView");
+    expectWhole(list);
+    const std::string goal = text("TASK_JD") + ":";
+    expectApart(list, {{goal, text("TASK_YI") + text("SS_WANCHENG")}, {goal, "0/3"}});
 }
 
 // A tap on the main or the daily tab hides that tab's badge; the share tab keeps its own.

@@ -94,6 +94,18 @@ TEST_F(Team, TwoPlayersAndAHiredFriendFightTogetherAndReturnToTheHall) {
             drop = drop->getParent();
         }
         EXPECT_TRUE(CEquipMapXML::Get()->Find(drop->getTag())) << drop->getTag();
+        // The chat's senders and a room's caption keep their size, and the caption ends before the room's number.
+        const auto& caption = dynamic_cast<const Label&>(*stage::find(text("E_ROOM") + ":"));
+        for (const Node* node : std::initializer_list<const Node*>{
+                 stage::find("Sky Monk", hall->getChildByTag(Tag::ChatTable)),
+                 stage::find("Tiger Lily", hall->getChildByTag(Tag::ChatTable)), static_cast<const Node*>(&caption)}) {
+            const auto* shown = dynamic_cast<const Label*>(node);
+            ASSERT_NE(shown, nullptr);
+            EXPECT_EQ(shown->getStyle().size, 20) << shown->getString();
+        }
+        const std::string first = std::to_string(scene().getEctypeData()->getAllRoomList().at(0).number);
+        const auto& number = dynamic_cast<const Label&>(*stage::find(first, caption.getParent()));
+        EXPECT_LT(drawnText(caption).right(), drawnText(number).left());
     }
     game().tap("@E_CREATEROOM");
     game().until("Room: 002");

@@ -1,5 +1,8 @@
 #include "support/Layout.h"
 
+#include <cmath>
+
+#include "drive/Stage.h"
 #include "support/Journey.h"
 
 namespace tavik {
@@ -18,6 +21,59 @@ void expectWithin(const std::vector<TextWithin>& rows) {
             << row.name << " \"" << label->getString() << "\" is drawn at x " << text.left() << " to " << text.right()
             << ", y " << text.bottom() << " to " << text.top() << "; its picture spans x " << picture.left() << " to "
             << picture.right() << ", y " << picture.bottom() << " to " << picture.top();
+    }
+}
+
+void expectApart(Node* root, const std::vector<Beside>& rows) {
+    // About the width of a space at the sizes that captions have.
+    constexpr float kSpace = 5;
+    const auto drawn = [](const Node* node) { return drawnText(dynamic_cast<const Label&>(*node)); };
+    for (const auto& [caption, value] : rows) {
+        const std::vector<Node*> values = stage::findAll(value, root);
+        const std::vector<Node*> captions = stage::findAll(caption, root);
+        ASSERT_FALSE(values.empty() || captions.empty()) << '"' << caption << "\" or \"" << value << "\" is not shown";
+        int compared = 0;
+        for (const Node* shown : captions) {
+            const Rect before = drawn(shown);
+            // The nearest text to the right of the caption on its line.
+            const Node* next = nullptr;
+            for (const Node* other : values) {
+                if (other == shown || !dynamic_cast<const Label*>(other)) {
+                    continue;
+                }
+                const Rect box = drawn(other);
+                if (box.left() > before.left() &&
+                    std::abs(box.centre().y - before.centre().y) < before.size.height / 2 &&
+                    (!next || box.left() < drawn(next).left())) {
+                    next = other;
+                }
+            }
+            if (!next) {
+                continue;
+            }
+            ++compared;
+            const Rect after = drawn(next);
+            const auto& label = dynamic_cast<const Label&>(*shown);
+            LabelStyle bare = label.getStyle();
+            bare.box = {};
+            const std::string& words = label.getString();
+            const Label probe(words.substr(0, words.find_last_not_of(' ') + 1), bare);
+            const float end = before.left() + probe.getTextSize().width * before.size.width / label.getTextSize().width;
+            EXPECT_GE(after.left() - end, kSpace) << '"' << caption << "\" before \"" << value << '"';
+        }
+        EXPECT_GT(compared, 0) << '"' << value << "\" stands on no line of \"" << caption << '"';
+    }
+}
+
+void expectWhole(Node* list) {
+    const Rect view = list->worldBox();
+    const std::vector<Node*> texts = stage::findAll("Label", list);
+    EXPECT_FALSE(texts.empty());
+    for (const Node* words : texts) {
+        // A text whose box reaches into the view while its letters lie beyond the edge does not show.
+        const Rect drawn = drawnText(dynamic_cast<const Label&>(*words));
+        const Rect shown = drawn.intersection(view);
+        EXPECT_TRUE(shown.empty() || shown == drawn) << words->describe() << " is cut by the list's edge";
     }
 }
 

@@ -17,4 +17,15 @@ struct TextWithin {
 // Checks every row, and names each row whose text lies partly outside its picture, or that lacks either node.
 void expectWithin(const std::vector<TextWithin>& rows);
 
+// A caption and the text that follows it on its line.
+struct Beside {
+    std::string caption;
+    std::string value;
+};
+// Under `root`, each label that shows a row's caption ends at least a space before the label on its line that shows
+// the row's value begins. Blanks that end a caption are not counted as part of it.
+void expectApart(Node* root, const std::vector<Beside>& rows);
+// Every text that a list shows lies wholly within it, none cut by its edge.
+void expectWhole(Node* list);
+
 }  // namespace tavik

@@ -101,7 +101,7 @@ void startConversation() {
         {1, "Old Gourd", "Follow the lanterns, little one.", now() - kDay},
         {3, "Inkstone", "Heroes who share a fate fight better side by side. Check your line-up.", now() - 5 * kHour},
         {2, "Tiger Lily", "Who keeps plundering my shards?", now() - kHour},
-        {5, "Thunder Monk", "Looking for two more for a team dungeon.", now() - 12 * kMinute},
+        {5, "Sky Monk", "Looking for two more for a team dungeon.", now() - 12 * kMinute},
     };
     history.system = {
         gainLine("Lady Heron", ItemKind::Card, kCloudDragon),

@@ -22,9 +22,9 @@ constexpr std::array<Player, 12> kPlayers{{
     {"Willow", 22},
     {"Tiger Lily", 27},
     {"Inkstone", 32},
-    {"Nine Winters", 38},
+    {"Nine Snows", 38},
     {"Lady Heron", 44},
-    {"Thunder Monk", 50},
+    {"Sky Monk", 50},
 }};
 
 void populate() {
