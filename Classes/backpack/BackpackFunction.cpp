@@ -28,12 +28,23 @@ constexpr Point kUp{0, 103};
 constexpr Point kDown{0, -103};
 constexpr int kCardPitch = 114;
 
+// The codes that a button carries beside the opening levels: an entry in use or too few fragments, a feature not yet
+// open; a card's helper button has its own, for a card that takes no helpers and one that takes them.
+constexpr int kUnavailableCode = 99;
+constexpr int kNotOpenCode = -1;
+constexpr int kNoHelpersCode = 11;
+constexpr int kTakesHelpersCode = 1;
+
 std::string refusalIf(bool refused, std::string_view key) {
     return refused ? text(key) : std::string();
 }
 
 std::string refusalBelow(int level) {
     return player().level < level ? format("J_DENGJIKAIFANG", level) : std::string();
+}
+
+int codeBelow(int level) {
+    return player().level < level ? level : 0;
 }
 
 bool mayAdvance() {
@@ -93,8 +104,9 @@ void CBackpackFunction::disposeButton() {
 
 void CBackpackFunction::addChoice(Point offset, const Choice& choice, std::string_view picture) {
     const auto choose = [this, choice] { choice.refusal.empty() ? (this->*choice.act)() : prompt(choice.refusal); };
-    CCButton* button = getButton(choice.grey ? graySprite("ui/biggreen.png") : sprite(picture), choose,
-                                 {.caption = text(choice.captionKey), .fontSize = 30, .priority = kButtonPriority});
+    CCButton* button =
+        getButton(choice.grey ? graySprite("ui/biggreen.png") : sprite(picture), choose,
+                  {.caption = text(choice.captionKey), .fontSize = 30, .priority = kButtonPriority, .id = choice.code});
     if (auto* caption = dynamic_cast<Label*>(button->caption())) {
         fitLine(caption, 98);
     }
@@ -102,7 +114,9 @@ void CBackpackFunction::addChoice(Point offset, const Choice& choice, std::strin
 }
 
 void CBackpackFunction::addSellChoice(bool inUse) {
-    addChoice(kLeft, {"J_CHUSHOU", &CBackpackFunction::sell, refusalIf(inUse, "J_SHIYONGZHONG")}, "ui/bigred.png");
+    addChoice(kLeft,
+              {"J_CHUSHOU", &CBackpackFunction::sell, refusalIf(inUse, "J_SHIYONGZHONG"), inUse ? kUnavailableCode : 0},
+              "ui/bigred.png");
 }
 
 void CBackpackFunction::addCardChoices() {
@@ -113,36 +127,40 @@ void CBackpackFunction::addCardChoices() {
     addChoice({kCardPitch, 0}, {"J_SHENGJI", &CBackpackFunction::levelUpCard});
     if (!isLeadingRole(card->cardId)) {
         const std::string tooEarly = refusalBelow(kAdvanceLevel);
-        addChoice({-kCardPitch, 0}, {"J_TRAIN", &CBackpackFunction::trainCard, tooEarly}, "ui/bigred.png");
-        addChoice({-kCardPitch, -kCardPitch}, {"J_ADVANCE", &CBackpackFunction::advanceCard, tooEarly});
-        addChoice({0, -kCardPitch}, {"J_SHENGPING", &CBackpackFunction::raiseCardQuality, tooEarly});
+        const int code = codeBelow(kAdvanceLevel);
+        addChoice({-kCardPitch, 0}, {"J_TRAIN", &CBackpackFunction::trainCard, tooEarly, code}, "ui/bigred.png");
+        addChoice({-kCardPitch, -kCardPitch}, {"J_ADVANCE", &CBackpackFunction::advanceCard, tooEarly, code});
+        addChoice({0, -kCardPitch}, {"J_SHENGPING", &CBackpackFunction::raiseCardQuality, tooEarly, code});
     }
     helperButton(*card);
 }
 
 void CBackpackFunction::helperButton(const CARDDATA& card) {
     std::string refusal = refusalBelow(kHelperLevel);
+    int code = kHelperLevel;
     if (refusal.empty()) {
         const bool takesHelpers = CEntourageXML::Get()->findHelperAllot(card.vocation) && card.quality != kQualityWhite;
         refusal = takesHelpers ? refusalIf(card.helperOf != 0, "F_WFSY") : text("F_CKBKJH");
+        code = !takesHelpers ? kNoHelpersCode : card.helperOf != 0 ? 0 : kTakesHelpersCode;
     }
-    addChoice({kCardPitch, -kCardPitch}, {"F_XZ", &CBackpackFunction::helperFunction, refusal});
+    addChoice({kCardPitch, -kCardPitch}, {"F_XZ", &CBackpackFunction::helperFunction, refusal, code});
 }
 
 void CBackpackFunction::addEquipChoices() {
     if (const EQUIPDATA* piece = getEquipDataFromPackage(m_key)) {
         addChoice(kRight, {"J_SHENGJI", &CBackpackFunction::strengthenEquip});
         addSellChoice(piece->ownerKey != 0);
-        addChoice(kUp, {"J_ADVANCE", &CBackpackFunction::advanceEquip, refusalBelow(kAdvanceLevel)});
-        addChoice(kDown, {"J_BAOSHI", nullptr, text("P_GONGNENGWEIKAIFANG")});
+        addChoice(kUp, {"J_ADVANCE", &CBackpackFunction::advanceEquip, refusalBelow(kAdvanceLevel),
+                        codeBelow(kAdvanceLevel)});
+        addChoice(kDown, {"J_BAOSHI", nullptr, text("P_GONGNENGWEIKAIFANG"), kNotOpenCode});
     }
 }
 
 void CBackpackFunction::addGoodsChoices() {
     if (const ARTICLEDATA* goods = stackAt(m_pack, m_key)) {
         const std::string tooEarly = refusalBelow(openingLevelOf(goods->kind));
-        addChoice(kRight,
-                  {"J_SHIYONG", &CBackpackFunction::useGoods, tooEarly, !tooEarly.empty() || isMaterial(goods->kind)});
+        addChoice(kRight, {"J_SHIYONG", &CBackpackFunction::useGoods, tooEarly, codeBelow(openingLevelOf(goods->kind)),
+                           !tooEarly.empty() || isMaterial(goods->kind)});
         addSellChoice(false);
     }
 }
@@ -157,7 +175,8 @@ void CBackpackFunction::addSkillChoices() {
 void CBackpackFunction::addFragmentChoices() {
     if (const ARTICLEDATA* fragments = stackAt(m_pack, m_key)) {
         const bool tooFew = std::cmp_less(fragments->count, fragmentsNeeded(fragments->quality));
-        addChoice(kRight, {"LK_HECHENG", &CBackpackFunction::compose, refusalIf(tooFew, "GOODSSLBZ")});
+        addChoice(kRight, {"LK_HECHENG", &CBackpackFunction::compose, refusalIf(tooFew, "GOODSSLBZ"),
+                           tooFew ? kUnavailableCode : 0});
         addSellChoice(false);
     }
 }

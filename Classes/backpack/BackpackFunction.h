@@ -26,6 +26,8 @@ private:
         Act act = nullptr;
         // What a grey button says in place of acting.
         std::string refusal{};
+        // The button's id: 0 where it acts, else the reason it does not.
+        int code = 0;
         bool grey = !refusal.empty();
     };
 

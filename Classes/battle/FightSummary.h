@@ -69,8 +69,9 @@ private:
     void playSoundAndShowMoney(Node* button);
     void spoilsBox(const std::vector<DungeonResult::Prize>& prizes);
     void ectypeVoerTrun(std::size_t tapped, std::size_t own);
+    // The box's button carries `id`.
     Node* addBox(Point offset, std::size_t pulseBeats, Priority priority, std::function<void(Node* button)> tapped,
-                 std::optional<Code> tag = {});
+                 Code id, std::optional<Code> tag = {});
     void turnBox(Node* box, float wait, const Action& then);
     void againLoot();
     void lootAgainRequest();

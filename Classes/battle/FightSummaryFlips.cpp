@@ -113,7 +113,7 @@ void CFightSummary::selfMotionOverTurn() {
 }
 
 Node* CFightSummary::addBox(Point offset, std::size_t pulseBeats, Priority priority,
-                            std::function<void(Node* button)> tapped, std::optional<Code> tag) {
+                            std::function<void(Node* button)> tapped, Code id, std::optional<Code> tag) {
     constexpr float kBeat = 0.6f;
     const std::size_t index = m_boxes.size();
     // The way out comes with the boxes' turns: without the box's picture it still turns, on an empty stand-in.
@@ -121,7 +121,7 @@ Node* CFightSummary::addBox(Point offset, std::size_t pulseBeats, Priority prior
     box = add(box ? box : emptySprite(), offset, {.tag = tag});
     box->run(repeatForever(
         sequence(delay(kBeat * index), scaleTo(0.2f, 1.2f), scaleTo(0.2f, 1), delay(kBeat * (pulseBeats - index)))));
-    add(getButton(nullptr, tapped, {.priority = priority, .size = Size{120, 120}}), offset);
+    add(getButton(nullptr, tapped, {.priority = priority, .id = id, .size = Size{120, 120}}), offset);
     return m_boxes.emplace_back(box);
 }
 
@@ -141,8 +141,9 @@ void CFightSummary::touchOverTrun() {
         return loadFunctionButton();
     }
     for (std::size_t index = 0; index < kBoxes; ++index) {
-        Node* box = addBox({60 + kBoxPitch * index, -120}, kBoxes - 1, kBoxPriority,
-                           [this, index](Node* button) { touchOverTrunCallBack(index, button); });
+        Node* box = addBox(
+            {60 + kBoxPitch * index, -120}, kBoxes - 1, kBoxPriority,
+            [this, index](Node* button) { touchOverTrunCallBack(index, button); }, index);
         const bool prize = index == 0;
         Sprite* base = addContent(box, sprite(prize ? "ui/everygoods2.png" : "ui/everygoods3.png"), kBoxCentre);
         if (!prize) {
@@ -183,7 +184,8 @@ void CFightSummary::spoilsBox(const std::vector<DungeonResult::Prize>& prizes) {
     for (std::size_t index = 0; index < count; ++index) {
         Node* box = addBox(
             {left + kBoxPitch * index, -25}, count, kTeamBoxPriority,
-            [this, index, own](Node*) { ectypeVoerTrun(index, own); }, static_cast<Code>(prizes[index].userId));
+            [this, index, own](Node*) { ectypeVoerTrun(index, own); }, static_cast<Code>(prizes[index].userId),
+            static_cast<Code>(prizes[index].userId));
         fillTeamBox(box, prizes[index], index == own);
     }
 }

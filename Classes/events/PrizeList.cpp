@@ -51,7 +51,10 @@ void CPrizeList::_createCell(Node* cell, int index) {
     place(cell, nineSlice("ui/propertyBg.png", {495, 168}), {}, {.anchor = anchor::kBottomLeft});
 
     const auto claim = [this, index](CCButton* sender) { _getPrizeBtnCallback(sender, index); };
-    const ButtonOptions options{.caption = text("J_LINGQU"), .disabled = reward.state == RewardState::NotEarned};
+    const ButtonOptions options{.caption = text("J_LINGQU"),
+                                .id = reward.id,
+                                .idx = index + 1,
+                                .disabled = reward.state == RewardState::NotEarned};
     CCButton* button = place(cell, getButton(kGreenAshButton, claim, options), {591, 70});
     if (reward.state == RewardState::Claimed) {
         showClaimed(button);

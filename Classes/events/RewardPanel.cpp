@@ -38,7 +38,7 @@ void CRewardPanel::addTab(int index, std::string_view titleKey, bool hasNews) {
     constexpr ButtonLook kLook{"ui/backbutton1.png", "ui/backbutton2.png", "ui/backbutton2.png"};
     const auto choose = [this, index] { _switchoverBackpack(index); };
     Tab& tab = m_tabs.at(index);
-    tab.button = place(this, getButton(kLook, choose, {.caption = text(titleKey), .disabled = index == 0}),
+    tab.button = place(this, getButton(kLook, choose, {.caption = text(titleKey), .id = index, .disabled = index == 0}),
                        {123, 505 - 80 * index}, {.z = 2});
     tab.badge = place(tab.button, sprite("ui/newmsg.png"), {-30, 30},
                       {.z = 2, .tag = kFirstBadgeTag + index, .visible = hasNews});

@@ -51,7 +51,7 @@ void CChangeMonster::loadUi() {
     place(panel, getButton(kCloseButton, [this] { exitThis(); }, {.priority = kButtonPriority, .disabled = m_guided}),
           {558, 560});
     m_replaceButton = getButton(kGreenButton, [this] { renewalChange(); },
-                                {.caption = text("SS_TIHUAN"), .fontSize = 30, .priority = kButtonPriority});
+                                {.caption = text("SS_TIHUAN"), .fontSize = 30, .priority = kButtonPriority, .id = -1});
     place(panel, m_replaceButton.get(), {293, 70}, {.z = 1, .tag = kReplaceTag});
     place(panel,
           listView({.view = {500, 290},
@@ -71,7 +71,7 @@ void CChangeMonster::addHolyMonster(int row, Node* cell) {
         }
         const int id = monster->monsterId;
         const auto pick = [this, id](CCButton* button) { seleteHoly(id, button); };
-        place(cell, getButton(monsterIcon(*monster), pick, {.priority = kPriority}), {155 * column + 90, 80});
+        place(cell, getButton(monsterIcon(*monster), pick, {.priority = kPriority, .id = id}), {155 * column + 90, 80});
         // Wide enough for a name on one line, since the cell has no room for two.
         place(cell, getLabel(text(strFormat("SSID_%d", id)), 22, kCream, {154, 50}), {155 * column + 92, 5});
     }
@@ -86,6 +86,7 @@ void CChangeMonster::seleteHoly(int monsterId, CCButton* button) {
         return prompt(text("SS_WEIHECHENG"));
     }
     m_picked = monsterId;
+    m_replaceButton->setId(monsterId);
     if (m_guided) {
         showHolyStep(HolyStep::Replace);
         m_replaceButton->setButtonPriority(kGuidedButtonPriority);

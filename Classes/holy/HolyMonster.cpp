@@ -151,7 +151,7 @@ void CHolyMonster::loadTruceRow() {
 void CHolyMonster::loadButtons() {
     for (int index = 0; index < kHolyMonsterCount && holyData().monsterAt(index); ++index) {
         CCButton* button = getButton(HolySprite(*holyData().monsterAt(index)), [this, index] { upHolyMonster(index); },
-                                     {.priority = kButtonPriority});
+                                     {.priority = kButtonPriority, .id = index});
         m_monsterButtons.emplace_back(
             place(this, button, monsterButtonAt(index), {.z = 3, .tag = static_cast<int>(Tag::FirstMonster) + index}));
     }
@@ -182,8 +182,9 @@ void CHolyMonster::drawPage(Node* page, int index) {
     for (std::size_t number = 0; number < places.size(); ++number) {
         const CHIPDATA& chip = monster->chips[number];
         Node* slot = place(page, sprite("ui/shenshousuipian.png"), places[number], {.z = 1, .scale = 0.9f});
-        CCButton* button = getButton(sprite("icon/goods/" + chip.iconFile),
-                                     [this, id = chip.goodsId] { lootChipRequest(id); }, {.priority = kButtonPriority});
+        CCButton* button =
+            getButton(sprite("icon/goods/" + chip.iconFile), [this, id = chip.goodsId] { lootChipRequest(id); },
+                      {.priority = kButtonPriority, .id = chip.goodsId});
         place(slot, button, {68, 68}, {.z = 1, .tag = kChipButtonTag});
         place(slot, getLabel(std::to_string(chip.count), 22), {68, 30}, {.z = 1, .tag = kChipCountTag});
         if (chip.count == 0) {

@@ -59,7 +59,10 @@ public:
         addTitle(panel, text("SS_QIANGDUO"), {268, 410}, {268, 410}, {});
         place(panel,
               getButton(kPlainButton, [=] { lootRequest(playerId, chipId); },
-                        {.caption = text("Q_CHALLENGE"), .fontSize = 30, .priority = kPopupButtonPriority}),
+                        {.caption = text("Q_CHALLENGE"),
+                         .fontSize = 30,
+                         .priority = kPopupButtonPriority,
+                         .id = static_cast<int>(playerId)}),
               {268, 78});
         place(panel,
               getButton(kCloseButton, [this] { exit(); }, {.priority = kPopupButtonPriority, .disabled = isGuided()}),
@@ -105,7 +108,7 @@ void CLoatChip::loadUi() {
     place(this, getButton(kCloseButton, [] { scene().loadHolyUi(false); }, {.priority = kButtonPriority}),
           kWindowCentre + Point{440, 275});
     for (int index = 0; index < std::ssize(m_targets); ++index) {
-        addTarget(m_targets[index], kWindowCentre + Point{-365 + 180 * index, 15});
+        addTarget(m_targets[index], index, kWindowCentre + Point{-365 + 180 * index, 15});
     }
     if (isGuided()) {
         showHolyStep(HolyStep::PickTarget);
@@ -122,7 +125,7 @@ void CLoatChip::loadEnergy() {
     place(groove, getLabel(strFormat("%d/%d", player().energy, kMaxEnergy), 20), middle, {.tag = 2});
 }
 
-void CLoatChip::addTarget(const LOOTCHIPDATA& target, Point at) {
+void CLoatChip::addTarget(const LOOTCHIPDATA& target, int index, Point at) {
     constexpr Size kLine{250, 90};
     Node* column = place(this, nineSlice("ui/promptBoxBg1.png", {175, 430}), at);
     place(column, fitText(getLabel(target.name, 22, kCream, {165, 28})), {90, 410});
@@ -138,7 +141,7 @@ void CLoatChip::addTarget(const LOOTCHIPDATA& target, Point at) {
     }
     place(column,
           getButton(kGreenButton, [this, target] { lootFrame(target); },
-                    {.caption = text("SS_QIANGDUO"), .fontSize = 30, .priority = kTargetPriority}),
+                    {.caption = text("SS_QIANGDUO"), .fontSize = 30, .priority = kTargetPriority, .id = index}),
           {88, -40});
 }
 

@@ -39,7 +39,7 @@ public:
 
 private:
     void loadEnergy();
-    void addTarget(const LOOTCHIPDATA& target, Point at);
+    void addTarget(const LOOTCHIPDATA& target, int index, Point at);
     void regainRefreshBut();
     void lootFrame(const LOOTCHIPDATA& target);
 

@@ -17,6 +17,9 @@ constexpr int kSmallTonic = 3712;
 constexpr int kFullTonic = 3711;
 constexpr int kUseOrBuyTag = 20;
 constexpr int kUsesLeftTag = 30;
+// The use/buy button's id: 1 while it uses, 2 while it buys.
+constexpr int kUseId = 1;
+constexpr int kBuyId = 2;
 
 }  // namespace
 
@@ -43,8 +46,9 @@ void CRecoverVigor::loadVogorGoods() {
     addGoods(1, kFullTonic, 125, format("LD_JINLIJIA", kMaxEnergy), 22, kFullTonic);
     userUpData(0);
     userUpData(1);
-    m_useOrBuy = getButton(kGreenButton, [this] { _useOrBuyGoods(); },
-                           {.caption = renewButState(), .priority = kButtonPriority});
+    m_useOrBuy =
+        getButton(kGreenButton, [this] { _useOrBuyGoods(); },
+                  {.caption = renewButState(), .priority = kButtonPriority, .id = holdsAny() ? kUseId : kBuyId});
     place(frame(), m_useOrBuy.get(), {0, -130}, {.z = 1, .tag = kUseOrBuyTag});
 }
 
@@ -96,6 +100,7 @@ void CRecoverVigor::useRenew() {
         clearSelection();
     }
     m_useOrBuy->setCaption(renewButState());
+    m_useOrBuy->setId(holdsAny() ? kUseId : kBuyId);
 }
 
 void CRecoverVigor::clearLayer() {

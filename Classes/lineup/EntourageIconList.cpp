@@ -47,7 +47,7 @@ void CEntourageIconList::_createCell(Node* cell, int index) {
     }
     place(cell,
           getButton(nullptr, [this, index] { _clickIcon(index); },
-                    {.priority = CEntourage::kButtonPriority, .size = kCell}),
+                    {.priority = CEntourage::kButtonPriority, .id = index, .size = kCell}),
           kCellCentre);
 }
 

@@ -54,13 +54,15 @@ void CEntourageInfo::cardInfo(Node* cell) const {
 }
 
 void CEntourageInfo::functionList(Node* cell) {
-    const auto add = [cell](std::string_view captionKey, float y, OnClick onClick) {
-        const ButtonOptions options{.caption = text(captionKey), .priority = CEntourage::kButtonPriority};
-        return place(cell, getButton(kGreenAshButton, std::move(onClick), options), {137, y}, {.z = 3});
+    // The buttons are numbered from the top, and carry their number as their id.
+    const auto add = [cell](std::string_view captionKey, int number, OnClick onClick) {
+        const ButtonOptions options{.caption = text(captionKey), .priority = CEntourage::kButtonPriority, .id = number};
+        return place(cell, getButton(kGreenAshButton, std::move(onClick), options), {137, 260.f - 105.f * number},
+                     {.z = 3});
     };
-    m_levelUpButton = add("J_SHENGJI", 260, [this] { cardLvUp(); });
-    const std::array gated{add("J_SHENGPING", 155, [this] { cardQualityUp(); }),
-                           add("J_ADVANCE", 50, [this] { cardAdvance(); })};
+    m_levelUpButton = add("J_SHENGJI", 0, [this] { cardLvUp(); });
+    const std::array gated{add("J_SHENGPING", 1, [this] { cardQualityUp(); }),
+                           add("J_ADVANCE", 2, [this] { cardAdvance(); })};
 
     const MAINTOWNCONFIG* function = CMainTownData::Get()->Find(kAdvanceFunction);
     if (!function) {

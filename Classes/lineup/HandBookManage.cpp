@@ -44,7 +44,7 @@ void CHandBookManage::loadBaseUi() {
 void CHandBookManage::addTab(int tab) {
     CCButton* button =
         getButton(tab == kResolveTab ? kResolveTabLook : kQualityTabLook, [this, tab] { changeSoul(tab); },
-                  {.caption = text(kTabKeys.at(tab)), .priority = kTabPriority});
+                  {.caption = text(kTabKeys.at(tab)), .priority = kTabPriority, .id = tab});
     setColorBySort(button->caption(), qualityOf(tab));
     place(this, button, {100 + 130 * static_cast<float>(tab), 593}, {.tag = tab});
 }

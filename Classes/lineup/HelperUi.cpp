@@ -132,8 +132,8 @@ void CHelperUi::allHelper() {
     separators->setScaleX(1.48f);
     for (Slot& slot : m_slots) {
         place(separators, sprite("ui/line.png"), inRow(slot.index, {138, 118}));
-        slot.button =
-            getButton({"ui/propsBg1.png"}, [this, &slot] { changeHelper(slot); }, {.priority = kButtonPriority});
+        slot.button = getButton({"ui/propsBg1.png"}, [this, &slot] { changeHelper(slot); },
+                                {.priority = kButtonPriority, .idx = slot.index});
         place(frame(), slot.button.get(), inRow(slot.index, {95, 175}));
         slot.name = place(frame(), rowLabel("", kCream), inRow(slot.index, {260, 182}));
         slot.state = place(frame(), rowLabel(""));
@@ -199,6 +199,7 @@ void CHelperUi::showHelper(Slot& slot, const ACTIVATEHELPER& helper) const {
         return;
     }
     slot.filled = true;
+    slot.button->setId(card->key);
     card->helperOf = m_mainCardKey;
     slot.name->setString(card->name);
     rewrite(slot.state, text("F_FXSX") + ":", kCream, inRow(slot.index, {260, 147}));
@@ -209,6 +210,7 @@ void CHelperUi::showHelper(Slot& slot, const ACTIVATEHELPER& helper) const {
 
 void CHelperUi::showEmpty(Slot& slot) const {
     slot.filled = false;
+    slot.button->setId(0);
     place(slot.button, graySprite(getWay(ItemKind::Card) + slot.card->iconName), {}, {.z = 5, .tag = kPictureTag});
     slot.name->setString("");
     const Colour colour = slot.state->getColour();
@@ -245,13 +247,16 @@ void CHelperUi::changeHelper(const Slot& slot) {
 }
 
 void CHelperUi::loadFunction(Point slotAt) {
-    const auto add = [this](std::string_view picture, std::string_view captionKey, OnClick onClick) {
-        return place(frame(), getButton({picture}, std::move(onClick),
-                                        {.caption = text(captionKey), .fontSize = 30, .priority = kButtonPriority}));
+    // The second number tells the two apart: 0 changes, 1 unloads.
+    const auto add = [this](std::string_view picture, std::string_view captionKey, int second, OnClick onClick) {
+        CCButton* button = getButton({picture}, std::move(onClick),
+                                     {.caption = text(captionKey), .fontSize = 30, .priority = kButtonPriority});
+        button->setIdxBack(second);
+        return place(frame(), button);
     };
     if (!m_changeButton) {
-        m_changeButton = add("ui/biggreen.png", "J_GENGHUANG", [this] { openBackpack(); });
-        m_unloadButton = add("ui/bigred.png", "J_XIEXIA", [this] { unloadHelper(); });
+        m_changeButton = add("ui/biggreen.png", "J_GENGHUANG", 0, [this] { openBackpack(); });
+        m_unloadButton = add("ui/bigred.png", "J_XIEXIA", 1, [this] { unloadHelper(); });
     }
     changOrDisboardVisible(true);
     m_changeButton->setPosition(slotAt + Point{110, 0});

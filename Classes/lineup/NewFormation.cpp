@@ -24,6 +24,10 @@ constexpr int kGuidedPlace = 2;
 constexpr Size kPlaceSize{129, 168};
 constexpr float kDetailLeft = 645;
 constexpr float kGlideSeconds = 0.1f;
+// The buttons' numbers: home, unload, and replace, which every place's add button shares.
+constexpr int kHomeNumber = 1;
+constexpr int kUnloadNumber = 2;
+constexpr int kReplaceNumber = 3;
 
 Point placePosition(int index) {
     const int column = index / kPlacesPerColumn;
@@ -88,12 +92,15 @@ void CNewFormation::loadBaseUi() {
         m_places[index].background = background;
         loadCardOnFormation(index);
     }
-    const auto button = [this](const ButtonLook& look, std::string caption, std::function<void()> action) {
-        return getButton(look, whenSettled(std::move(action)), {.caption = caption, .priority = kButtonPriority});
+    const auto button = [this](const ButtonLook& look, std::string caption, int number, std::function<void()> action) {
+        return getButton(look, whenSettled(std::move(action)),
+                         {.caption = caption, .priority = kButtonPriority, .id = number});
     };
-    m_homeButton = place(this, button({"ui/home.png"}, "", [this] { goHome(); }), {887, 600});
-    m_unloadButton = place(this, button(kGreenButton, text("J_XIEXIA"), [this] { unloadCard(); }), {418, 52});
-    m_replaceButton = place(this, button(kGreenButton, text("J_GENGHUANG"), [this] { openPicker(); }), {570, 52});
+    m_homeButton = place(this, button({"ui/home.png"}, "", kHomeNumber, [this] { goHome(); }), {887, 600});
+    m_unloadButton =
+        place(this, button(kGreenButton, text("J_XIEXIA"), kUnloadNumber, [this] { unloadCard(); }), {418, 52});
+    m_replaceButton =
+        place(this, button(kGreenButton, text("J_GENGHUANG"), kReplaceNumber, [this] { openPicker(); }), {570, 52});
 }
 
 void CNewFormation::loadCardOnFormation(int index) {
@@ -101,7 +108,7 @@ void CNewFormation::loadCardOnFormation(int index) {
     const bool empty = record.cardId == 0 && record.cardKey == kNoKey;
     PlaceView& view = m_places[index];
     view.addButton = getButton(nullptr, whenSettled([this, index] { additionCard(index); }),
-                               {.priority = kButtonPriority, .size = kPlaceSize});
+                               {.priority = kButtonPriority, .id = kReplaceNumber, .size = kPlaceSize});
     animate(place(view.addButton, sprite("ui/add.png"), {}, {.z = 4}), repeatForever(sequence(fadeIn(2), fadeOut(2))));
     place(view.background, view.addButton.get(), sizeOf(view.background).centre(),
           {.tag = index, .visible = empty && m_fightCount < m_teamMax});

@@ -98,7 +98,9 @@ void CBoxShopOrExchangeList::loadShop(Node* cell, int row) {
     const BOXSHOPDATA& goods = m_data->getTodayShopList()[row];
     Node* icon = getShop(goods.quality, getWay(goods.itemKind) + goods.icon, goods.remaining);
     const auto describe = [this, goods] { showInfo(goods.itemKind, goods.itemId, goods.name); };
-    place(cell, getButton(icon, describe, {.priority = kRowButtons}), {85, 55}, {.z = 2});
+    CCButton* info = getButton(icon, describe, {.priority = kRowButtons, .id = goods.itemKind, .idx = goods.itemId});
+    info->setIdxBack(row);
+    place(cell, info, {85, 55}, {.z = 2});
     place(cell, getLabel(goods.name, 21, kYellow, {120, 80}, Align::Left), {215, 50}, {.z = 6});
     // The price and the buy button share their tag.
     place(cell, getLabel(strFormat("%d", goods.price), 19, kYellow, {120, 80}, Align::Left), {255, 15},
@@ -113,22 +115,27 @@ void CBoxShopOrExchangeList::loadShop(Node* cell, int row) {
 void CBoxShopOrExchangeList::loadExchange(Node* cell, int row) {
     const EXCHANGEDATA& cost = m_data->getTodayExchangeList()[2 * row];
     const EXCHANGEDATA& reward = m_data->getTodayExchangeList()[2 * row + 1];
-    const auto addSide = [&](const EXCHANGEDATA& item, float x, const std::string& amount, int tag) {
+    const auto addSide = [&](const EXCHANGEDATA& item, float x, const std::string& amount, int tag, int record) {
         addExchangeSide(
             cell, item, {x, 84}, amount, kRowButtons, [this, item] { showInfo(item.itemKind, item.itemId, item.name); },
             tag);
+        auto* icon = cell->getChildByTag<CCButton>(tag);
+        icon->setId(item.itemKind);
+        icon->setIdx(item.itemId);
+        icon->setIdxBack(record);
     };
     const std::uint32_t owned = ownedOf(cost);
-    addSide(cost, 110, ownedAndRequired(owned, cost), kCostIconTag);
+    addSide(cost, 110, ownedAndRequired(owned, cost), kCostIconTag, 2 * row);
     place(cell, sprite("ui/arrowGreen.png"), {255, 125}, {.z = 3});
     place(cell,
           getButton(kGreenAshButton, [this, row, id = cost.exchangeId] { exchangeRequest(row, id); },
                     {.caption = text("P_DUIHUAN"),
                      .priority = kRowButtons,
+                     .id = row,
                      .size = Size{145, 75},
                      .disabled = owned < cost.count}),
           {255, 66}, {.z = 2});
-    addSide(reward, 398, strFormat("%d", reward.count), kRewardIconTag);
+    addSide(reward, 398, strFormat("%d", reward.count), kRewardIconTag, 2 * row + 1);
 }
 
 void CBoxShopOrExchangeList::showInfo(ItemKind kind, int itemId, const std::string& name) {

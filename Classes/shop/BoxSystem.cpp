@@ -146,7 +146,8 @@ Node* CBoxSystem::addTodayButton(TodayList list, float x, bool slideIn) {
         request(shop ? Request::TodaysBoxShop : Request::TodaysBoxExchanges).sendAndWait();
     };
     Node* icon = getShop(kQualityBlue, shop ? "ui/boxbuy.png" : "ui/boxexchange.png");
-    Node* button = place(this, getButton(icon, requestTodayList, {.priority = kButtons}), slideIn ? kWindowCentre : at);
+    Node* button = place(this, getButton(icon, requestTodayList, {.priority = kButtons, .id = shop ? 2 : 1}),
+                         slideIn ? kWindowCentre : at);
     if (slideIn) {
         animate(button, moveTo(0.2f, at));
     }

@@ -60,17 +60,18 @@ void CPrestigeShop::loadBaseUi() {
 
 void CPrestigeShop::fillRow(Node* cell, int row) {
     for (int side = 0; side < 2 && 2 * row + side < std::ssize(m_offers); ++side) {
-        place(cell, shopObject(m_offers[2 * row + side]), {235 + 470 * side, 65});
+        place(cell, shopObject(m_offers[2 * row + side], 2 * row + side), {235 + 470 * side, 65});
     }
 }
 
-Node* CPrestigeShop::shopObject(const SHOPDATA& offer) {
+Node* CPrestigeShop::shopObject(const SHOPDATA& offer, int index) {
     Node* panel = make<Node>();
     place(panel, nineSlice("ui/s9panel.png", {460, 135}));
     const auto icon = [&look = offer.look] {
         return look.iconFile.empty() ? nullptr : getShop(look.quality, look.iconFile);
     };
-    CCButton* info = getButton(icon(), [this, offer] { showGoodsInfo(offer); }, {.priority = kIconPriority});
+    CCButton* info =
+        getButton(icon(), [this, offer] { showGoodsInfo(offer); }, {.priority = kIconPriority, .id = index});
     info->setImageForState(icon(), ButtonState::Pressed);
     place(panel, info, {-159, 0});
 
@@ -80,7 +81,7 @@ Node* CPrestigeShop::shopObject(const SHOPDATA& offer) {
     place(panel, line(std::to_string(offer.price)), {80, -28});
     place(panel,
           getButton(kGreenButton, [offer] { exchangeAffair(offer); },
-                    {.caption = text("BOX_DUIHUANTISHI"), .priority = kExchangePriority}),
+                    {.caption = text("BOX_DUIHUANTISHI"), .priority = kExchangePriority, .id = index}),
           {130, 14});
     place(panel, line(format("P_SWDD", offer.history), lacksHistory(offer) ? kRed : kGreen, 150), {175, -52});
     place(panel, sprite("ui/honor1.png"), {80, -40}, {.scale = 0.7f});

@@ -28,7 +28,7 @@ public:
 private:
     void loadBaseUi();
     void fillRow(Node* cell, int row);
-    Node* shopObject(const SHOPDATA& offer);
+    Node* shopObject(const SHOPDATA& offer, int index);
     void showGoodsInfo(const SHOPDATA& offer);
     static void exchangeAffair(const SHOPDATA& offer);
 

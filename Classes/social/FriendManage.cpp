@@ -42,7 +42,7 @@ void CFriendManage::loadBaseUi() {
 
 void CFriendManage::addTab(Tab tab, std::string_view captionKey) {
     const auto index = static_cast<std::size_t>(tab);
-    const ButtonOptions options{.caption = text(captionKey), .priority = kPriority};
+    const ButtonOptions options{.caption = text(captionKey), .priority = kPriority, .id = static_cast<int>(index)};
     m_tabs.at(index) = place(this,
                              getButton(
                                  kTabLook, [this, tab] { changeList(tab); }, options),

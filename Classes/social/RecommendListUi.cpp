@@ -40,11 +40,12 @@ void CRecommendListUi::loadList() {
     if (!data) {
         return;
     }
-    const ButtonOptions ask{.caption = text("FRIEND_JHY"), .priority = CFriendManage::kPriority};
+    ButtonOptions ask{.caption = text("FRIEND_JHY"), .priority = CFriendManage::kPriority};
     float x = 115;
     for (const PLAYERDATA& shown : data->getRecommendListData()) {
         Node* card = place(this, make<CPlayerCard>(shown, CPlayerCard::Look{}), {x, 340});
         const auto onClick = [id = shown.playerId](CCButton* sender) { requestFriend(id, sender); };
+        ask.id = shown.playerId;
         place(card, getButton(kGreenButton, onClick, ask), {86, -60});
         x += 182;
     }

@@ -41,7 +41,9 @@ void CWorldChatRoom::addChannels() {
     const auto add = [this](ChatChannel channel, bool locked, float x) {
         const ButtonLook look{"ui/radioButton1.png", "ui/radioButton2.png",
                               locked ? "ui/radioButton3.png" : "ui/radioButton2.png"};
-        place(this, getButton(look, &_channelRadioBtnClick, {.caption = channelName(channel), .disabled = locked}),
+        place(this,
+              getButton(look, &_channelRadioBtnClick,
+                        {.caption = channelName(channel), .id = static_cast<int>(channel) - 1, .disabled = locked}),
               {x, 565});
     };
     add(ChatChannel::World, false, 138);

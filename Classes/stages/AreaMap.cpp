@@ -100,9 +100,9 @@ void CAreaMap::_addArea(const WORDMAPSECTION& section) {
 }
 
 void CAreaMap::addAreaButton(const WORLDCONFIG& area) {
-    CCButton* button =
-        getButton({"scene/areaNormal.png", "scene/areaSelected.png"},
-                  [this, &area](CCButton* sender) { _areaBtnClick(sender, area); }, {.priority = kButtonPriority});
+    CCButton* button = getButton({"scene/areaNormal.png", "scene/areaSelected.png"},
+                                 [this, &area](CCButton* sender) { _areaBtnClick(sender, area); },
+                                 {.priority = kButtonPriority, .id = area.id});
     place(m_picture, button, area.position, {.z = 10, .tag = int{area.id}});
     place(button, sprite(area.nameImage), {0, -40}, {.z = 11});
     if (area.id <= m_openedArea) {
@@ -116,7 +116,7 @@ void CAreaMap::addAreaButton(const WORLDCONFIG& area) {
 
 void CAreaMap::addDoor(int doorId) {
     if (const WORLDCONFIG* door = CWorldConfig::Get()->Find(doorId)) {
-        const ButtonOptions options{.priority = kButtonPriority, .size = Size{82, 280}};
+        const ButtonOptions options{.priority = kButtonPriority, .id = door->level, .size = Size{82, 280}};
         place(m_picture,
               getButton(
                   nullptr, [this, door] { _doorBtnClick(door->level); }, options),
@@ -176,7 +176,7 @@ void CAreaMap::_disposeData(Node* cell) {
 }
 
 void CAreaMap::_createEctypeEntry(Node* cell, const ECTYPEENTRYCELL& entry) {
-    const ButtonOptions options{.priority = kDungeonPriority, .size = Size{136, 136}};
+    const ButtonOptions options{.priority = kDungeonPriority, .id = entry.id, .size = Size{136, 136}};
     place(cell,
           getButton(
               nullptr, [this, &entry] { _ectypeBtnClick(entry); }, options),

@@ -92,7 +92,7 @@ Node* CCShinTower::loadElement(const ELEMENTDATA& row) {
     addFigure(format("PT_JINBANG", row.listFigure), {175, 175});
     place(card, sprite("tollgate/star2.png"), {100, 165}, {.scale = 0.5f});
     addFigure(std::to_string(row.stars), {230, 145});
-    const ButtonOptions formation{.caption = text("FRIEND_ZR"), .priority = kPriority};
+    const ButtonOptions formation{.caption = text("FRIEND_ZR"), .priority = kPriority, .idx = row.playerId};
     place(card,
           getButton(
               kGreenAshButton, [id = row.playerId] { battleArray(id); }, formation),

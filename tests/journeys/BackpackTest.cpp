@@ -145,6 +145,10 @@ TEST_F(Backpack, APieceIsStrengthenedAndSold) {
     open("@J_ZHUANGBEI");
     act(3000, "@J_CHUSHOU");
     EXPECT_TRUE(game().sees("@J_SHIYONGZHONG"));
+    // An action's button has its code as its id: 0 where it acts, 99 to sell a worn piece, -1 for what is not open.
+    expectMarks({{"strengthen", buttonAround(stage::find("@J_SHENGJI")), {.id = 0}},
+                 {"sell", buttonAround(stage::find("@J_CHUSHOU")), {.id = 99}},
+                 {"gems", buttonAround(stage::find("@J_BAOSHI")), {.id = -1}}});
     picture("backpack-equip-actions");
     game().tap(Point{900, 20});
 

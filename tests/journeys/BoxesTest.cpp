@@ -284,8 +284,24 @@ INSTANTIATE_TEST_SUITE_P(Boxes, BoxTrades, testing::Values(BoxResult::Exchange, 
 
 TEST_F(Boxes, TodaysListsSellWhatThePurseAllows) {
     enter(R"({"coins": 20000})");
+    // Today's exchanges have the button id 1, today's shop 2.
+    expectMarks({{"today's exchanges", buttonAround(stage::find("ui/boxexchange.png")), {.id = 1}},
+                 {"today's shop", buttonAround(stage::find("ui/boxbuy.png")), {.id = 2}}});
     game().tap("ui/boxbuy.png");
     look("todays-shop");
+    // An offer's icon carries the item's kind as its id, the item's id and the offer's row.
+    for (const Node* caption : stage::findAll("@BOX_GOUMAI")) {
+        const auto* cell = dynamic_cast<const TableCell*>(caption->getParent()->getParent());
+        ASSERT_NE(cell, nullptr);
+        const int row = cell->getIdx();
+        const BOXSHOPDATA& offer = data().getTodayShopList().at(row);
+        const auto icon = std::ranges::find_if(
+            cell->getChildren(), [](const Ref<Node>& child) { return dynamic_cast<const CCButton*>(child.get()); });
+        ASSERT_NE(icon, cell->getChildren().end());
+        expectMarks({{"the icon of row " + std::to_string(row),
+                      icon->get(),
+                      {.id = static_cast<int>(offer.itemKind), .idx = offer.itemId, .idxBack = row}}});
+    }
     game().tap("icon/goods/2002.png");
     look("todays-tips");
     game().tap({20, 320});
@@ -312,6 +328,20 @@ TEST_F(Boxes, TodaysListsSellWhatThePurseAllows) {
 
     game().tap("ui/boxexchange.png");
     look("todays-trades");
+    // A trade's button carries its row as its id, and each icon its record's kind, item and place in the list.
+    for (const Node* caption : stage::findAll("@P_DUIHUAN")) {
+        const auto* cell = dynamic_cast<const TableCell*>(caption->getParent()->getParent());
+        ASSERT_NE(cell, nullptr);
+        const int row = cell->getIdx();
+        const auto& records = data().getTodayExchangeList();
+        const auto marks = [&](int record) {
+            const EXCHANGEDATA& item = records.at(record);
+            return Marks{.id = static_cast<int>(item.itemKind), .idx = item.itemId, .idxBack = record};
+        };
+        expectMarks({{"the trade button of row " + std::to_string(row), caption->getParent(), {.id = row}}});
+        expectTags(cell, {{{CBoxShopOrExchangeList::kCostIconTag}, "CCButton", marks(2 * row)},
+                          {{CBoxShopOrExchangeList::kRewardIconTag}, "CCButton", marks(2 * row + 1)}});
+    }
     game().tap("@P_DUIHUAN#2");
     EXPECT_TRUE(wasSent("0970 00000009"));
     EXPECT_TRUE(game().sees("Gain: Jadeite x1"));

@@ -1,6 +1,8 @@
 #include "core/MainScene.h"
 #include "core/Text.h"
+#include "data/RewardData.h"
 #include "data/User.h"
+#include "engine/TableView.h"
 #include "events/BurnThurification.h"
 #include "events/DialCursor.h"
 #include "events/DialTicketPopup.h"
@@ -153,6 +155,9 @@ TEST_F(Events, TheDialCompoundsATicketAndStopsOnTheServersSlot) {
     EXPECT_TRUE(stage::find("ui/closeTips1.png", dial->getChildByTag(DialTicketPopup::kFrameTag)));
     game().tap("@LK_HECHENG");
     game().untilGone("DialTicketPopup");
+    // Its dim layer and frame go with it.
+    EXPECT_EQ(dial->getChildByTag(DialTicketPopup::kDimTag), nullptr);
+    EXPECT_EQ(dial->getChildByTag(DialTicketPopup::kFrameTag), nullptr);
     EXPECT_EQ(player().goodsCount, 2) << "the ticket and the spare seal";
 
     game().tap("dialbut.png");
@@ -238,8 +243,23 @@ TEST_F(Events, ARewardIsClaimedOnceAndNeedsRoom) {
     expectTags(stage::find("CRewardPanel"), {{{CRewardPanel::kFrameTag}, "ui/uiback.png"},
                                              {{CRewardPanel::kFrameTag, CRewardPanel::kCloseTag}, "CCButton"}});
     for (const int tab : {0, 1, 2}) {
+        // A tab's button has the tab's number as its id.
         const char* caption = std::array{"@P_LEVEL", "@P_LOGIN", "@P_NEWSERVER"}.at(tab);
         expectTags(stage::find(caption)->getParent(), {{{CRewardPanel::kFirstBadgeTag + tab}, "ui/newmsg.png"}});
+        expectMarks({{caption, stage::find(caption)->getParent(), {.id = tab}}});
+    }
+    {
+        // A claim button has the reward's id as its id, and its row plus one as its index.
+        game().until("@J_LINGQU");
+        const auto rewards = scene().shareRewardData();
+        ASSERT_NE(rewards, nullptr);
+        for (const Node* caption : stage::findAll("@J_LINGQU")) {
+            const auto* row = dynamic_cast<const TableCell*>(caption->getParent()->getParent());
+            ASSERT_NE(row, nullptr);
+            expectMarks({{"the claim button of row " + std::to_string(row->getIdx()),
+                          caption->getParent(),
+                          {.id = rewards->getPrizeData().at(row->getIdx()).id, .idx = row->getIdx() + 1}}});
+        }
     }
     game().tap("@J_LINGQU#1");
     closeGift();

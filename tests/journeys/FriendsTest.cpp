@@ -114,9 +114,11 @@ TEST_F(Friends, TheListTurnsOnePageADragAndKeepsItsPlaceOverAVisit) {
     openFriends();
     EXPECT_TRUE(game().sees("1/2"));
     picture("friends-list");
-    expectTags(
-        stage::find("CFriendManage"),
-        {{{0}, "CCButton"}, {{1}, "CCButton"}, {{2}, "CCButton"}, {{2, CFriendManage::kBadgeTag}, "ui/newmsg.png"}});
+    // A tab's button has the tab's number as its tag and its id.
+    expectTags(stage::find("CFriendManage"), {{{0}, "CCButton", {.id = 0}},
+                                              {{1}, "CCButton", {.id = 1}},
+                                              {{2}, "CCButton", {.id = 2}},
+                                              {{2, CFriendManage::kBadgeTag}, "ui/newmsg.png"}});
     // The strip comes after the tabs, so its tag finds the second tab first.
     const Node* strip = stage::find("@J_SHULIANG")->getParent();
     EXPECT_EQ(strip->getTag(), CFriendManage::kStripTag);
@@ -183,7 +185,19 @@ TEST_F(Friends, AVisitFromTheTowerBoardReturnsToTheTower) {
     openFunction(game(), TownId::Tower);
     game().tap("ranking.png");
     game().tap("@PT_6POSITION");
-    game().tap("@FRIEND_ZR#1");
+    // A row's button has the row's player id as its index, the one whose line-up is asked for.
+    const auto* visit = dynamic_cast<const CCButton*>(buttonAround(game().until("@FRIEND_ZR")));
+    ASSERT_NE(visit, nullptr);
+    const int target = visit->getIdx();
+    const auto asked = hexBytes(strFormat("064B %08X", target));
+    server().takeRequests();
+    game().tap(stage::touchPoint(*visit));
+    EXPECT_TRUE(std::ranges::any_of(server().takeRequests(),
+                                    [&](const auto& sent) {
+                                        return sent.size() >= asked.size() &&
+                                               std::equal(asked.begin(), asked.end(), sent.begin());
+                                    }))
+        << "no line-up asked for player " << target;
     game().until("CEntourage");
     game().tap("ui/home.png");
     game().until("CTowerMainLayer");
@@ -248,6 +262,16 @@ TEST_F(Friends, RecommendedPlayersAreAskedAndRequestsAnswered) {
 
     game().tap("@FRIEND_TJ");
     game().tap("@J_SHUAXIN");
+    {
+        // An offer's button carries the offered player's id.
+        game().until("@FRIEND_JHY");
+        const auto& offered = scene().shareNewFriendData()->getRecommendListData();
+        const auto ask = stage::findAll("@FRIEND_JHY");
+        ASSERT_EQ(ask.size(), offered.size());
+        for (std::size_t i = 0; i < ask.size(); ++i) {
+            expectMarks({{"the offer to " + offered[i].name, ask[i]->getParent(), {.id = offered[i].playerId}}});
+        }
+    }
     game().tap("@FRIEND_JHY");
     EXPECT_EQ(stage::findAll("@FRIEND_JHY").size(), 4u);
     EXPECT_EQ(server().count("/friends/list"), 2);
@@ -305,6 +329,9 @@ TEST_F(Friends, TheChatShowsAnyLineAsItIsAndCoolsDown) {
     picture("friends-chat");
     expectMarks({{"a ticker label", ticker, {.z = 10}}, {"the ticker's strip", ticker->getParent(), {.z = 10}}});
     expectTags(stage::find("CWorldChatRoom"), {{{CWorldChatRoom::kBackgroundTag}, "ui/uiback.png"}});
+    // A channel's button has the channel's number less one as its id.
+    expectMarks({{"the world channel", buttonAround(stage::find("@CHANNEL1")), {.id = 0}},
+                 {"the guild channel", buttonAround(stage::find("@CHANNEL3")), {.id = 2}}});
     // The channel tag and the VIP level are in Arial.
     const auto& channel =
         dynamic_cast<const Label&>(*stage::find("[" + text("CHANNEL1") + text("CHANNEL_LABEL") + "]"));

@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "core/MainScene.h"
+#include "core/Text.h"
 #include "data/Backpacks.h"
 #include "data/User.h"
 #include "engine/Label.h"
@@ -13,6 +16,7 @@
 #include "support/Journey.h"
 #include "support/Tags.h"
 #include "support/Town.h"
+#include "support/Wire.h"
 #include "widgets/Button.h"
 
 namespace tavik {
@@ -72,11 +76,20 @@ protected:
             pictured = pictured || dynamic_cast<const Sprite*>(up->getChildByTag(CHolyMonster::kPictureTag));
         }
         EXPECT_TRUE(pictured);
+        // A monster's button has its place in the list as its id, and a chip's button the chip's goods id.
+        int chipsShown = 0;
         for (int index = 0; holyData().monsterAt(index); ++index) {
-            EXPECT_NE(dynamic_cast<const CCButton*>(screen->getChildByTag(static_cast<int>(Tag::FirstMonster) + index)),
-                      nullptr)
-                << index;
+            tavik::expectTags(screen, {{{static_cast<int>(Tag::FirstMonster) + index}, "CCButton", {.id = index}}});
+            for (const CHIPDATA& chip : holyData().monsterAt(index)->chips) {
+                if (const Node* icon = stage::find("icon/goods/" + chip.iconFile, const_cast<Node*>(screen))) {
+                    ++chipsShown;
+                    expectMarks({{"the button of chip " + std::to_string(chip.goodsId),
+                                  buttonAround(icon),
+                                  {.id = chip.goodsId}}});
+                }
+            }
         }
+        EXPECT_GT(chipsShown, 0);
     }
 
     // A popup's panel, found up from a node in it, and its shade carry the tags they are looked up by, over the screen.
@@ -97,6 +110,17 @@ protected:
                                                 {{kPanelTag}, "ui/promptBoxBg1.png", {.z = 20}}});
     }
 
+    // Closing the details takes their dimmer and panel off the screen with them.
+    void closeDetails(std::string_view screen, Point tap) {
+        game().tap(tap);
+        game().untilGone("CHolyDetails");
+        const Node* left = game().until(screen);
+        EXPECT_EQ(left->getChildByTag(CHolyDetails::kDimmerTag), nullptr);
+        const Node* panel = left->getChildByTag(kPanelTag);
+        EXPECT_FALSE(panel && panel->describe() == "ui/promptBoxBg1.png")
+            << "the details' panel is still on " << screen;
+    }
+
     void expectAltarTags() {
         using Tag = CMonsterAltar::Tag;
         const Node* screen = game().until("CMonsterAltar");
@@ -115,6 +139,14 @@ protected:
 
     void plunderFirstTarget() {
         scene().setFightSpeed(FightSpeed::Treble);
+        // Each target's plunder button has the target's place as its id.
+        const auto plunder = stage::findAll("@SS_QIANGDUO");
+        ASSERT_FALSE(plunder.empty());
+        for (int place = 0; place < std::ssize(plunder); ++place) {
+            expectMarks({{"the plunder button of target " + std::to_string(place),
+                          plunder[place]->getParent(),
+                          {.id = place}}});
+        }
         game().tap("@SS_QIANGDUO#1");
         look("holy-plunder-confirm");
         tavik::expectTags(stage::find("CLoatChip"), {{{kShadeTag}, "ColourLayer", {.z = 1}},
@@ -127,7 +159,19 @@ protected:
             EXPECT_NEAR(title.x, plate.x, 1) << "the title stands in the middle of its plate";
             EXPECT_NEAR(title.y, plate.y, 1);
         }
+        // The challenge button has the target's player id, the one that the plunder is asked for.
+        const Node* challenge = buttonAround(stage::find("@Q_CHALLENGE"));
+        ASSERT_NE(challenge, nullptr);
+        const int target = challenge->getId();
+        const auto asked = hexBytes(strFormat("0A9A %08X", target));
+        server().takeRequests();
         game().tap("@Q_CHALLENGE");
+        EXPECT_TRUE(std::ranges::any_of(server().takeRequests(),
+                                        [&](const auto& sent) {
+                                            return sent.size() >= asked.size() &&
+                                                   std::equal(asked.begin(), asked.end(), sent.begin());
+                                        }))
+            << "no plunder of player " << target;
         game().until("CFightSummary", 300);
         game().wait(1);
         game().tap({540, 200});
@@ -143,8 +187,7 @@ TEST_F(Holy, AMonsterIsComposedAndRaisedFromItsChips) {
     game().tap("@SS_XIANGQING");
     look("holy-details");
     expectDetailsTags("CHolyMonster");
-    game().tap(kMainButton);
-    game().untilGone("CHolyDetails");
+    closeDetails("CHolyMonster", kMainButton);
     EXPECT_EQ(holyData().monsterAt(0)->countdown, 0);
 
     game().tap("icon/holymonsters/5001.png");
@@ -199,11 +242,21 @@ TEST_F(Holy, TheAltarIsRaisedAndBlessesTheLineup) {
     game().tap("@SS_XIANGQING");
     look("holy-altar-details");
     expectDetailsTags("CMonsterAltar");
-    game().tap(kAltar);
-    game().untilGone("CHolyDetails");
+    closeDetails("CMonsterAltar", kAltar);
 
     swipeToNext();
     game().tap(kAltar);
+    {
+        // The replace button has the id -1 until a monster is picked, and each monster's button the monster's id.
+        Node* panel = game().until("CChangeMonster")->getChildByTag(kPanelTag);
+        ASSERT_NE(panel, nullptr);
+        tavik::expectTags(panel, {{{CChangeMonster::kReplaceTag}, "CCButton", {.id = -1}}});
+        for (int id = 5001; id <= 5006; ++id) {
+            expectMarks({{"the button of monster " + std::to_string(id),
+                          buttonAround(stage::find(strFormat("icon/holymonsters/%d.png", id), panel)),
+                          {.id = id}}});
+        }
+    }
     game().tap("icon/holymonsters/5005.png");
     look("holy-change");
     {
@@ -211,6 +264,8 @@ TEST_F(Holy, TheAltarIsRaisedAndBlessesTheLineup) {
         expectTaggedPanel(replace);
         const Node* panel = stage::find("CChangeMonster")->getChildByTag(kPanelTag);
         ASSERT_NE(panel, nullptr);
+        // The picked monster's id is the replace button's.
+        tavik::expectTags(panel, {{{CChangeMonster::kReplaceTag}, "CCButton", {.id = 5005}}});
         EXPECT_NE(dynamic_cast<const CCButton*>(panel->getChildByTag(CChangeMonster::kReplaceTag)), nullptr);
         EXPECT_NE(dynamic_cast<const Label*>(panel->getChildByTag(CChangeMonster::kEffectTag)), nullptr);
         const Node* icon = stage::find("icon/holymonsters/5005.png");
@@ -281,6 +336,16 @@ TEST_F(Holy, AnEnergyGoodsThatCountsNoneIsStillOfferedForUse) {
     EXPECT_TRUE(game().sees("CRecoverVigor"));
 }
 
+// With no record of either goods, the energy popup's button buys, and has the id 2.
+TEST_F(Holy, WithNoEnergyGoodsTheEnergyPopupBuys) {
+    enterTown([&] { server().patch(R"({"goods": null, "energy": 0})"); });
+    offerEnergy(VigorOpener::Unknown);
+    Node* popup = game().until("CRecoverVigor");
+    game().wait(0.5f);
+    tavik::expectTags(stage::find("ui/promptBoxBg1.png", popup)->getParent(), {{{20}, "CCButton", {.id = 2}}});
+    EXPECT_TRUE(game().sees("@BOX_GOUMAI"));
+}
+
 TEST_F(Holy, APlunderTakesEnergyAndEndsTheTruce) {
     enterTown([&] { server().patch(R"({"energy": 0})"); });
     openMonsters();
@@ -310,11 +375,11 @@ TEST_F(Holy, APlunderTakesEnergyAndEndsTheTruce) {
     game().tap("@SS_QIANGDUO#1");
     look("holy-energy");
     {
-        // The use-or-buy button is tagged 20, the VIP counter 30, and each goods' button its goods id, which is also
-        // its id.
+        // The use-or-buy button is tagged 20, with the id 1 while it uses, the VIP counter 30, and each goods'
+        // button its goods id, which is also its id.
         Node* popup = stage::find("CRecoverVigor");
         tavik::expectTags(stage::find("ui/promptBoxBg1.png", popup)->getParent(),
-                          {{{20}, "CCButton"},
+                          {{{20}, "CCButton", {.id = 1}},
                            {{30}, std::to_string(player().energyUsesLeft)},
                            {{3712}, "CCButton", {.id = 3712}},
                            {{3711}, "CCButton", {.id = 3711}}});
@@ -323,6 +388,19 @@ TEST_F(Holy, APlunderTakesEnergyAndEndsTheTruce) {
     closePopup("CRecoverVigor");
     EXPECT_TRUE(game().sees("1/10"));
 
+    {
+        // Closing the plunder popup takes its shade and panel off the screen with it.
+        game().tap("@SS_QIANGDUO#1");
+        Node* screen = game().until("CLoatChip");
+        const Node* panel = screen->getChildByTag(kPanelTag);
+        ASSERT_NE(panel, nullptr);
+        game().tap(stage::touchPoint(*stage::find("ui/closeTips1.png", const_cast<Node*>(panel))));
+        game().untilGone("CLootFrame");
+        tavik::expectTags(screen, {{{CLoatChip::kRefreshTag}, "CCButton"}});
+        const Node* left = screen->getChildByTag(kPanelTag);
+        EXPECT_FALSE(left && left->describe() == "ui/tipsBg.png") << "the popup's panel is still on the screen";
+        EXPECT_EQ(stage::findAll("ColourLayer", screen).size(), 0u);
+    }
     plunderFirstTarget();
     game().tap("@P_QUEDING");
     {

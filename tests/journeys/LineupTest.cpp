@@ -2,6 +2,7 @@
 #include "core/Text.h"
 #include "data/Backpacks.h"
 #include "data/ItemTables.h"
+#include "engine/TableView.h"
 #include "lineup/Entourage.h"
 #include "support/Journey.h"
 #include "support/Layout.h"
@@ -91,9 +92,13 @@ TEST_F(LineupJourney, ACardIsPlacedDraggedAndHelpedAndItsFateLightsUp) {
     const std::uint32_t powerBefore = player().totalPower;
     openFormation();
     picture("formation-empty");
-    // A place's background is tagged 100 more than the place's index, and holds its add button under the index.
-    expectTags(stage::find("CNewFormation"),
-               {{{100}, "ui/formaBack.png"}, {{105}, "ui/formaBack.png"}, {{102, 2}, "CCButton"}, {{80}, ""}});
+    // A place's background is tagged 100 more than the place's index, and holds its add button under the index,
+    // whose number is the replace button's, 3; the home button's is 1.
+    expectTags(
+        stage::find("CNewFormation"),
+        {{{100}, "ui/formaBack.png"}, {{105}, "ui/formaBack.png"}, {{102, 2}, "CCButton", {.id = 3}}, {{80}, ""}});
+    expectMarks(
+        {{"the home button", buttonAround(stage::find("ui/home.png", stage::find("CNewFormation"))), {.id = 1}}});
     game().tap(formationPlace(3));
     pickCard(3222);
     EXPECT_TRUE(game().sees("3/4"));
@@ -203,6 +208,22 @@ TEST_F(LineupJourney, AVeteranDressesACardAndReadsItsDetails) {
                                            {{50}, "CCButton"},
                                            {{51}, "CCButton"}});
     expectTags(stage::find("ui/selecticon.png")->getParent(), {{{0}, "ui/propsBg2.png"}});
+    {
+        // The button over a place of the strip has the place's number as its id.
+        int places = 0;
+        for (const char* background : {"ui/propsBg2.png", "ui/propsBg_zClose.png"}) {
+            for (const Node* shown : stage::findAll(background, stage::find("CEntourageIconList"))) {
+                const auto* cell = dynamic_cast<const TableCell*>(shown->getParent());
+                if (cell && shown->getTag() == 0) {
+                    ++places;
+                    expectMarks({{"the button of place " + std::to_string(cell->getIdx()),
+                                  buttonAt(cell, shown->getPosition()),
+                                  {.id = cell->getIdx()}}});
+                }
+            }
+        }
+        EXPECT_EQ(places, 6);
+    }
     expectTags(stage::find("ui/strength.png")->getParent(), {{{0}, ""}, {{8}, ""}});
     select(1);
     for (const Point slot : {kWeaponSlot, kSecondSkillSlot}) {
@@ -246,6 +267,10 @@ TEST_F(LineupJourney, GrowthButtonsSayWhyACardCannotGrow) {
     EXPECT_EQ(stage::findAll("ui/buttonAsh.png").size(), 2U) << "the leading role only levels up";
     select(1);
     game().tap("@J_QIANHUA_");
+    // The growth buttons are numbered from the top, and carry their number as their id.
+    expectMarks({{"level up", buttonAround(stage::find("@J_SHENGJI")), {.id = 0}},
+                 {"quality up", buttonAround(stage::find("@J_SHENGPING")), {.id = 1}},
+                 {"advance", buttonAround(stage::find("@J_ADVANCE")), {.id = 2}}});
     expectRefusal("@J_SHENGJI", text("DJ_YDSX"));
     expectRefusal("@J_SHENGPING", format("J_DENGJBUZHU_BNSP", 40));
     expectRefusal("@J_ADVANCE", format("J_DENGJIWEIDAO", 35));
@@ -271,6 +296,9 @@ TEST_F(LineupJourney, ATouchRightAfterADropCannotSpoilTheExchange) {
         touches().ended(to);
     }
     game().wait(0.3f);
+    // The unload button has the number 2, the replace button 3.
+    expectMarks({{"the unload button", buttonAround(stage::find("@J_XIEXIA")), {.id = 2}},
+                 {"the replace button", buttonAround(stage::find("@J_GENGHUANG")), {.id = 3}}});
     game().tap("@J_XIEXIA");
     EXPECT_EQ((std::array{cardIn(1), cardIn(2), cardIn(4)}), (std::array<std::int64_t, 3>{0, kHero, 0}));
     EXPECT_EQ(getCardDataFromPackage(kFox)->status, CardStatus::Idle);
@@ -300,6 +328,16 @@ TEST_F(LineupJourney, FromTheBackpackAHelperIsChangedAndRemoved) {
     game().wait(0.5f);
     game().tap(kFirstHelperSlot);
     picture("helpers-buttons");
+    {
+        // A slot's button has the slot's number as its index and the helper's key as its id, 0 while it is empty;
+        // the change and unload buttons have the second numbers 0 and 1.
+        const auto slots = stage::findAll("ui/propsBg1.png", stage::find("CHelperUi"));
+        ASSERT_GE(slots.size(), 2u);
+        expectMarks({{"the first slot", buttonAround(slots[0]), {.id = kWolf, .idx = 0}},
+                     {"the second slot", buttonAround(slots[1]), {.id = 0, .idx = 1}},
+                     {"the change button", buttonAround(stage::find("@J_GENGHUANG")), {.idxBack = 0}},
+                     {"the unload button", buttonAround(stage::find("@J_XIEXIA")), {.idxBack = 1}}});
+    }
     game().tap("@J_GENGHUANG");
     const auto grids = stage::findAll("CBackShow");
     game().tap(stage::touchPoint(*stage::find("icon/card/2223.png", grids.back())));

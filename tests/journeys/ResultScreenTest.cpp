@@ -90,8 +90,14 @@ TEST_F(ResultScreen, ThePrizeIsInWhicheverBoxIsTappedFirst) {
     picture("result-arena-boxes");
     EXPECT_TRUE(game().sees("+12"));
     ASSERT_EQ(stage::findAll("ui/everygoods1.png").size(), 3u);
+    // The button over a box has the box's place as its id.
+    int place = 0;
     for (Node* box : stage::findAll("ui/everygoods1.png")) {
         tavik::expectTags(box, {{{1}, ""}});
+        expectMarks({{"the button over box " + std::to_string(place),
+                      buttonAt(box->getParent(), box->getPosition()),
+                      {.id = place}}});
+        ++place;
     }
     game().tap(Point{844, 200});
     game().tap(Point{540, 200});
@@ -201,6 +207,14 @@ TEST_F(ResultScreen, ATeamDungeonAlwaysHasAWayOut) {
                                 {{2, 3}, "Willow"},
                                 {{static_cast<int>(player().userId), 1}, "ui/everygoods2.png"},
                                 {{static_cast<int>(player().userId), 3}, "Tester"}});
+    // The button over a member's box has the member's user id as its id.
+    for (const DungeonResult::Prize& prize : result.prizes) {
+        const Node* box = summary->getChildByTag(static_cast<int>(prize.userId));
+        ASSERT_NE(box, nullptr);
+        expectMarks({{"the button over the box of " + prize.memberName,
+                      buttonAt(summary, box->getPosition()),
+                      {.id = static_cast<int>(prize.userId)}}});
+    }
     game().tap(Point{328, 295});
     game().until("@P_QUEDING");
     picture("result-team");

@@ -3,6 +3,7 @@
 #include "core/Ui.h"
 #include "data/DrawCaches.h"
 #include "data/User.h"
+#include "engine/TableView.h"
 #include "shop/ShopForPumpCard.h"
 #include "shop/StoreBuy.h"
 #include "support/Journey.h"
@@ -106,6 +107,25 @@ TEST_F(Shop, PrestigeBuysWhatItsHistoryAllows) {
     game().tap("@P_PRESTIGE");
     EXPECT_FALSE(game().sees("CStore"));
     picture("shop-prestige");
+    {
+        // An offer's icon and exchange buttons have the offer's place in the list as their id: two offers a row.
+        int offers = 0;
+        for (const Node* caption : stage::findAll("@BOX_DUIHUANTISHI")) {
+            const Node* exchange = caption->getParent();
+            const Node* panel = exchange->getParent();
+            const auto* row = dynamic_cast<const TableCell*>(panel->getParent());
+            ASSERT_NE(row, nullptr);
+            const int index = 2 * row->getIdx() + (panel->getPosition().x > 470 ? 1 : 0);
+            const auto icon = std::ranges::find_if(panel->getChildren(), [](const Ref<Node>& child) {
+                return dynamic_cast<const CCButton*>(child.get());
+            });
+            ASSERT_NE(icon, panel->getChildren().end());
+            expectMarks({{"the icon of offer " + std::to_string(index), icon->get(), {.id = index}},
+                         {"the exchange of offer " + std::to_string(index), exchange, {.id = index}}});
+            ++offers;
+        }
+        EXPECT_GT(offers, 2);
+    }
     game().tap("@BOX_DUIHUANTISHI#5");
     EXPECT_TRUE(game().sees("@P_PRESTIGECOINBUZU"));
     game().tap("@BOX_DUIHUANTISHI#4");

@@ -184,6 +184,16 @@ TEST_F(SoulsJourney, AVeteranBrowsesWithoutPickingByAccident) {
 
     openHandbook("@P_PZ_JN");
     picture("handbook-pages");
+    {
+        // A tab's button has the tab's number as its tag and its id.
+        int tab = 0;
+        for (const char* caption : {"@P_PZ_PT", "@P_PZ_YX", "@P_PZ_JN", "@P_PZ_CQ", "@P_PZ_FJ"}) {
+            const Node* button = buttonAround(stage::find(caption));
+            expectMarks({{caption, button, {.id = tab}}});
+            EXPECT_EQ(button ? button->getTag() : -1, tab) << caption;
+            ++tab;
+        }
+    }
     EXPECT_TRUE(game().sees("1/2"));
     turnPage();
     EXPECT_TRUE(game().sees("2/2") && game().sees("Peacock"));

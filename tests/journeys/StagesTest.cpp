@@ -20,6 +20,7 @@
 #include "support/Tags.h"
 #include "support/Town.h"
 #include "support/Wire.h"
+#include "tables/WorldConfig.h"
 #include "widgets/Modal.h"
 
 namespace tavik {
@@ -148,9 +149,14 @@ TEST_F(Road, ABossWinOpensTheNextAreaAndFinishesItsTask) {
     });
     const auto* map = dynamic_cast<const CAreaMap*>(game().until("CAreaMap"));
     tavik::expectTags(map, {{{CAreaMap::kTableTag}, "CListView"}});
-    tavik::expectTags(map->areaButton(1000)->getParent()->getParent(), {{{CAreaMap::kPictureTag}, ""},
-                                                                        {{CAreaMap::kPictureTag, 1000}, "CCButton"},
-                                                                        {{CAreaMap::kPictureTag, 1001}, "CCButton"}});
+    // An area's button has the area's id as its tag and its id; a door's has the section it leads to as its id.
+    tavik::expectTags(map->areaButton(1000)->getParent()->getParent(),
+                      {{{CAreaMap::kPictureTag}, ""},
+                       {{CAreaMap::kPictureTag, 1000}, "CCButton", {.id = 1000}},
+                       {{CAreaMap::kPictureTag, 1001}, "CCButton", {.id = 1001}}});
+    const WORLDCONFIG* door = CWorldConfig::Get()->Find(0);
+    ASSERT_NE(door, nullptr);
+    expectMarks({{"the door", buttonAt(map->areaButton(1000)->getParent(), door->position), {.id = int{door->level}}}});
     game().tap("scene/areaName1001.png");
     EXPECT_TRUE(game().sees("@KAIQISHIBAI"));
     enterArea(1000);
@@ -213,6 +219,12 @@ TEST_F(Road, TheMapOpensItsNextAreaAndLeadsThroughDoors) {
     takeEastDoor();
     EXPECT_TRUE(game().sees("scene/areaName1003.png"));
     EXPECT_TRUE(game().sees("scene/ectype3.png"));
+    {
+        // A dungeon entry's button has the entry's id.
+        const Node* entry = stage::find("scene/ectypeentry.png");
+        ASSERT_NE(entry, nullptr);
+        expectMarks({{"the entry of dungeon 3", buttonAt(entry->getParent(), entry->getPosition()), {.id = 3}}});
+    }
     takeEastDoor();
     EXPECT_TRUE(game().sees("@NEW_AREA"));
     picture("stages-map-east");

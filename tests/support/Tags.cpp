@@ -1,5 +1,7 @@
 #include "support/Tags.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
@@ -48,6 +50,24 @@ void expectTags(const Node* root, std::initializer_list<TagRow> rows) {
         }
         expectMarked(*node, row.marks, where);
     }
+}
+
+const Node* buttonAround(const Node* node) {
+    while (node && !dynamic_cast<const CCButton*>(node)) {
+        node = node->getParent();
+    }
+    return node;
+}
+
+const Node* buttonAt(const Node* parent, Point at) {
+    if (!parent) {
+        return nullptr;
+    }
+    const auto& children = parent->getChildren();
+    const auto found = std::ranges::find_if(children, [at](const Ref<Node>& child) {
+        return dynamic_cast<const CCButton*>(child.get()) && child->getPosition() == at;
+    });
+    return found == children.end() ? nullptr : found->get();
 }
 
 void expectMarks(std::initializer_list<MarkRow> rows) {

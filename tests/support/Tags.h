@@ -39,4 +39,12 @@ struct MarkRow {
 
 void expectMarks(std::initializer_list<MarkRow> rows);
 
+// The button that a picture or caption is drawn on: the node itself or its nearest parent that is a button; null when
+// there is none, or no node.
+const Node* buttonAround(const Node* node);
+
+// The first button among a node's children that stands at a place, as a button without pictures does over what it
+// covers; null when there is none.
+const Node* buttonAt(const Node* parent, Point at);
+
 }  // namespace tavik
