@@ -348,6 +348,32 @@ TEST_F(Drawing, ACopyOfAbsurdSizeGivesWayToTheNextFoldersCopy) {
 }
 
 // Pictures are decoded on other threads; a damaged one must not keep its frame from ever being drawn.
+// The pictures of one frame are decoded side by side, each thread taking the next: each comes out whole, in its own
+// colours, whichever thread met the pixel format first.
+TEST_F(Drawing, ManyPicturesDecodedSideBySideEachComeOutWhole) {
+    constexpr int kPictures = 48;
+    const auto colourOf = [](int i) {
+        return Colour{static_cast<std::uint8_t>(5 * i), 255, static_cast<std::uint8_t>(i)};
+    };
+    for (int i = 0; i < kPictures; ++i) {
+        const Colour colour = colourOf(i);
+        Image image{300, 300, {}};
+        for (int pixel = 0; pixel < 300 * 300; ++pixel) {
+            image.pixels.insert(image.pixels.end(), {colour.red, colour.green, colour.blue, 255});
+        }
+        savePng(image, folder / ("tile" + std::to_string(i) + ".png"));
+    }
+    for (int i = 0; i < kPictures; ++i) {
+        place(scene, sprite("tile" + std::to_string(i) + ".png"), {15 + 30 * (i % 12), 15 + 30 * (i / 12)},
+              {.scale = 0.08f});
+    }
+    frame = window.capture();
+
+    for (int i = 0; i < kPictures; ++i) {
+        EXPECT_EQ(at(15 + 30 * (i % 12), 15 + 30 * (i / 12)), colourOf(i)) << "tile " << i;
+    }
+}
+
 TEST_F(Drawing, AFrameIsDrawnOnceItsPicturesAreDecodedEvenDamagedOnes) {
     paintFramedPicture("whole.png");
     folder.write("cut.png", assets::read("whole.png")->substr(0, 50));

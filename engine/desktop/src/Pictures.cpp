@@ -34,7 +34,9 @@ void startDecoding() {
 
 Image decodePicture(const std::string& path) {
     Surface surface(IMG_Load(path.c_str()), SDL_FreeSurface);
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    // Every picture is converted, also one already in the wanted format: SDL shares one record of each pixel format
+    // between the surfaces of all threads, so it is read only by SDL itself, under its own locks.
+    if (surface) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
     if (!surface) {
