@@ -1,12 +1,14 @@
 // The layout check on a scene made for it: each kind of fault is found, and its clean counterpart is not.
 
 #include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
 
 #include "drive/Layout.h"
 #include "engine/Desktop.h"
 #include "engine/Engine.h"
 #include "engine/Label.h"
 #include "engine/ScrollView.h"
+#include "support/Layout.h"
 
 namespace tavik {
 namespace {
@@ -136,6 +138,32 @@ TEST_F(LayoutCheck, LeavesOutTextsThatAreNotShownOrLieBeneathAnotherPopup) {
     place(popup, colourLayer({0, 0, 0}, 150));
     plate(popup, "popup.png", {280, 280}, {300, 80});
     EXPECT_THAT(found(), testing::IsEmpty());
+}
+
+// A screen's own test holds a text within its picture as the check does: one that reaches the frame stands on it.
+TEST_F(LayoutCheck, ATextWithinItsPictureKeepsOffItsFrame) {
+    const Node* picture = plate(scene, "plate.png", {100, 100}, {200, 40});
+    struct Case {
+        const char* where;
+        Point at;  // of the text's lower left corner, from the picture's, by its own width and height
+        bool within;
+    };
+    for (const auto& [where, at, within] : std::vector<Case>{{"clear of the frame", {1, 8}, true},
+                                                             {"on the left of the frame", {0, 8}, false},
+                                                             {"across the left of the frame", {-10, 8}, false},
+                                                             {"on the right of the frame", {200, 8}, false},
+                                                             {"on the top of the frame", {1, 40}, false}}) {
+        SCOPED_TRACE(where);
+        Label* words = text(scene, "Points", {});
+        const Size size = words->getContentSize();
+        words->setPosition(Point{100, 100} + at - Point{at.x > 100 ? size.width : 0, at.y > 20 ? size.height : 0});
+        if (within) {
+            expectWithin({{where, words, picture}});
+        } else {
+            EXPECT_NONFATAL_FAILURE(expectWithin({{where, words, picture}}), "its picture spans");
+        }
+        words->removeFromParent();
+    }
 }
 
 }  // namespace
