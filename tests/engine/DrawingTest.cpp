@@ -1,3 +1,4 @@
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -7,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "engine/Assets.h"
@@ -78,6 +80,34 @@ std::vector<std::string> drawnLabels() {
     return drawings;
 }
 
+// The face that the desktop's own font rules draw a character in when a label asks for `family`: the first of the
+// faces they rank for it that has the character, as Pango takes them.
+std::string desktopFace(const char* family, FcChar32 character) {
+    FcConfig* desktop = FcConfigReference(nullptr);
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family));
+    FcConfigSubstitute(desktop, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcFontSet* ranked = FcFontSort(desktop, pattern, FcFalse, nullptr, &result);
+    std::string face = "none";
+    for (int i = 0; ranked && i < ranked->nfont; ++i) {
+        FcCharSet* characters = nullptr;
+        FcChar8* name = nullptr;
+        if (FcPatternGetCharSet(ranked->fonts[i], FC_CHARSET, 0, &characters) == FcResultMatch &&
+            FcCharSetHasChar(characters, character) &&
+            FcPatternGetString(ranked->fonts[i], FC_FAMILY, 0, &name) == FcResultMatch) {
+            face = reinterpret_cast<const char*>(name);
+            break;
+        }
+    }
+    if (ranked) {
+        FcFontSetDestroy(ranked);
+    }
+    FcPatternDestroy(pattern);
+    FcConfigDestroy(desktop);
+    return face;
+}
+
 // A desktop whose font rules send "Helvetica" and "Arial" to a face of other metrics, with a CJK face of its own
 // behind it (as ghostscript's fonts do for the first), draws every label as a desktop without those rules.
 TEST(Faces, TheDesktopsAliasesChangeNoLabel) {
@@ -95,7 +125,13 @@ TEST(Faces, TheDesktopsAliasesChangeNoLabel) {
     if (child == 0) {
         setenv("FONTCONFIG_FILE", (folder / "fonts.conf").c_str(), 1);
         std::ofstream out(folder / "drawn", std::ios::binary);
-        for (const std::string& drawing : drawnLabels()) {
+        // First, where the desktop's own rules send each face, so that the test stands on rules that took hold.
+        std::vector<std::string> drawings;
+        for (const char* face : {"Helvetica", "Arial"}) {
+            drawings.push_back(std::string(face) + ": " + desktopFace(face, 'G') + ", " + desktopFace(face, 0x91d1));
+        }
+        std::ranges::copy(drawnLabels(), std::back_inserter(drawings));
+        for (const std::string& drawing : drawings) {
             out << drawing.size() << ' ' << drawing;
         }
         out.close();
@@ -106,11 +142,18 @@ TEST(Faces, TheDesktopsAliasesChangeNoLabel) {
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 
     std::ifstream in(folder / "drawn", std::ios::binary);
-    for (const std::string& expected : drawnLabels()) {
+    const auto next = [&in] {
         std::size_t size = 0;
         in >> size;
         std::string drawn(size, '\0');
         in.ignore(1).read(drawn.data(), static_cast<std::streamsize>(size));
+        return drawn;
+    };
+    for (const char* face : {"Helvetica", "Arial"}) {
+        ASSERT_EQ(next(), std::string(face) + ": DejaVu Serif, LXGW WenKai") << "the desktop's rules did not apply";
+    }
+    for (const std::string& expected : drawnLabels()) {
+        const std::string drawn = next();
         EXPECT_TRUE(drawn == expected) << expected.substr(0, expected.find('\n')) << " was drawn as "
                                        << drawn.substr(0, drawn.find('\n'));
     }

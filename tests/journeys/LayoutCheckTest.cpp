@@ -1,11 +1,14 @@
 // The layout check on a scene made for it: each kind of fault is found, and its clean counterpart is not.
 
 #include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
 
 #include "drive/Layout.h"
 #include "engine/Desktop.h"
 #include "engine/Engine.h"
 #include "engine/Label.h"
+#include "engine/ScrollView.h"
+#include "support/Layout.h"
 
 namespace tavik {
 namespace {
@@ -87,10 +90,39 @@ TEST_F(LayoutCheck, FindsEachKindOfFaultAndNotItsCleanCounterpart) {
     text(scene, "Fits", {700, 100}, {120, 24});
     text(scene, "Spaces after words fill no box:                    ", {500, 40}, {300, 24});
 
-    EXPECT_THAT(found(), testing::UnorderedElementsAre(
-                             R"(overlap "Alpha" Beta)", R"(covered "Hidden" plate.png)",
-                             R"(outside "Runs past the frame" panel.png)",
-                             testing::StartsWith(R"(cut "Three lines do not fit a box of one" box 120x24 needs)")));
+    // Cut by a clip: a fixed one, the window's edge, or a list at rest; not a list that has been scrolled, which
+    // cuts the rows at its edges to show that it goes on. Each row stands astride its list's far edge as shown.
+    Node* frame = place(scene, make<Node>(), {20, 450});
+    frame->setClip(Rect(0, 0, 80, 40));
+    text(frame, "Clipped by its frame", {10, 10});
+    text(scene, "Past the window", {880, 460});
+    struct Row {
+        std::string words;
+        Direction direction;
+        Point scrolled;  // from where the list rests
+        Point at;        // in its view
+    };
+    for (float top = 350; const Row& row : std::vector<Row>{
+                              {"Resting row", Direction::Vertical, {}, {10, -8}},
+                              {"Scrolled row", Direction::Vertical, {0, 20}, {10, -8}},
+                              {"Resting column", Direction::Horizontal, {}, {100, 10}},
+                              {"Scrolled column", Direction::Horizontal, {-20, 0}, {100, 10}},
+                          }) {
+        auto* list = place(scene, make<ScrollView>(Size(150, 40)), {640, top -= 55});
+        list->setDirection(row.direction);
+        list->setContainerSize(row.direction == Direction::Vertical ? Size(150, 80) : Size(300, 40));
+        const Point rest = row.direction == Direction::Vertical ? Point(0, list->minContainerOffset().y) : Point();
+        list->setContentOffset(rest + row.scrolled);
+        text(list->getContainer(), row.words, row.at - list->getContentOffset());
+    }
+
+    EXPECT_THAT(
+        found(),
+        testing::UnorderedElementsAre(
+            R"(overlap "Alpha" Beta)", R"(covered "Hidden" plate.png)", R"(outside "Runs past the frame" panel.png)",
+            testing::StartsWith(R"(cut "Three lines do not fit a box of one" box 120x24 needs)"),
+            R"(cut "Clipped by its frame" by the clip of Node)", R"(cut "Past the window" by the window's edge)",
+            R"(cut "Resting row" by the clip of ScrollView)", R"(cut "Resting column" by the clip of ScrollView)"));
 }
 
 TEST_F(LayoutCheck, LeavesOutTextsThatAreNotShownOrLieBeneathAnotherPopup) {
@@ -106,6 +138,32 @@ TEST_F(LayoutCheck, LeavesOutTextsThatAreNotShownOrLieBeneathAnotherPopup) {
     place(popup, colourLayer({0, 0, 0}, 150));
     plate(popup, "popup.png", {280, 280}, {300, 80});
     EXPECT_THAT(found(), testing::IsEmpty());
+}
+
+// A screen's own test holds a text within its picture as the check does: one that reaches the frame stands on it.
+TEST_F(LayoutCheck, ATextWithinItsPictureKeepsOffItsFrame) {
+    const Node* picture = plate(scene, "plate.png", {100, 100}, {200, 40});
+    struct Case {
+        const char* where;
+        Point at;  // of the text's lower left corner, from the picture's, by its own width and height
+        bool within;
+    };
+    for (const auto& [where, at, within] : std::vector<Case>{{"clear of the frame", {1, 8}, true},
+                                                             {"on the left of the frame", {0, 8}, false},
+                                                             {"across the left of the frame", {-10, 8}, false},
+                                                             {"on the right of the frame", {200, 8}, false},
+                                                             {"on the top of the frame", {1, 40}, false}}) {
+        SCOPED_TRACE(where);
+        Label* words = text(scene, "Points", {});
+        const Size size = words->getContentSize();
+        words->setPosition(Point{100, 100} + at - Point{at.x > 100 ? size.width : 0, at.y > 20 ? size.height : 0});
+        if (within) {
+            expectWithin({{where, words, picture}});
+        } else {
+            EXPECT_NONFATAL_FAILURE(expectWithin({{where, words, picture}}), "its picture spans");
+        }
+        words->removeFromParent();
+    }
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 namespace tavik {
 
 void expectWithin(const std::vector<TextWithin>& rows) {
+    // A picture's edge is its frame: a text that reaches it stands on the frame.
+    constexpr float kFrame = 0.5f;
     for (const TextWithin& row : rows) {
         const auto* label = dynamic_cast<const Label*>(row.text);
         if (!label || !row.within) {
@@ -16,8 +18,8 @@ void expectWithin(const std::vector<TextWithin>& rows) {
         }
         const Rect text = drawnText(*label);
         const Rect picture = row.within->worldBox();
-        EXPECT_TRUE(text.left() >= picture.left() && text.right() <= picture.right() &&
-                    text.bottom() >= picture.bottom() && text.top() <= picture.top())
+        EXPECT_TRUE(text.left() >= picture.left() + kFrame && text.right() <= picture.right() - kFrame &&
+                    text.bottom() >= picture.bottom() + kFrame && text.top() <= picture.top() - kFrame)
             << row.name << " \"" << label->getString() << "\" is drawn at x " << text.left() << " to " << text.right()
             << ", y " << text.bottom() << " to " << text.top() << "; its picture spans x " << picture.left() << " to "
             << picture.right() << ", y " << picture.bottom() << " to " << picture.top();

@@ -14,7 +14,8 @@ struct TextWithin {
     const Node* within;
 };
 
-// Checks every row, and names each row whose text lies partly outside its picture, or that lacks either node.
+// Checks every row, and names each row whose text reaches or crosses the edge of its picture, or that lacks either
+// node.
 void expectWithin(const std::vector<TextWithin>& rows);
 
 // A caption and the text that follows it on its line.
