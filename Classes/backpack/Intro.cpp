@@ -46,11 +46,14 @@ void CIntro::loadIntroUi(Node* cell) const {
     addText(cell, m_shown.description, {173, 95}, {20, kWhite, {310, 80}});
     addRule(cell, {162, 173}, 1.4f);
 
-    // The captions start closer to the icon and the values further right than the boxes alone would put them, so
-    // that "Weapon: " and "Advance: " keep their size and still end before their values.
+    // The captions start closer to the icon than the boxes alone would put them. A piece's values stand further right,
+    // so that "Weapon: " and "Advance: " keep their size and still end before them; a skill's captions are short, and
+    // its values keep their place and the room that a skill's longer name needs.
+    const bool skill = m_shown.item == TipsItem::Skill;
     const auto addRow = [&](std::string_view caption, std::string_view value, int y) {
         addText(cell, caption, {195, y}, {24, kCream, kBox, 110});
-        return addText(cell, value, {301, y}, {24, kWhite, kBox, 99});
+        return addText(cell, value, {skill ? 280.0f : 301.0f, static_cast<float>(y)},
+                       {24, kWhite, kBox, skill ? 120.0f : 99.0f});
     };
     setColorBySort(addRow(kindCaption(), m_shown.name, 270), m_shown.quality);
     addRow(text("J_DENGJI"), std::to_string(m_shown.level), 235);

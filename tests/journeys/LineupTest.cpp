@@ -10,6 +10,9 @@
 #include "support/Town.h"
 #include "support/Wire.h"
 #include "tables/AllotTeamWork.h"
+#include "tables/EquipMapXML.h"
+#include "tables/SkillMapXML.h"
+#include "widgets/ItemTips.h"
 
 namespace tavik {
 namespace {
@@ -389,6 +392,26 @@ TEST_F(LineupJourney, CaptionsStandASpaceBeforeWhatFollowsThem) {
     }
     game().tap("ui/closeTips1.png");
     game().untilGone("CTipsInfoManage");
+
+    // Every skill's and every piece's name keeps its size on the item page, inside the page's panel and a space after
+    // its caption.
+    const auto showName = [&](ItemKind kind, int id, const std::string& name, const std::string& caption) {
+        showItemTips(kind, id, nullptr, 0);
+        Node* page = game().until("CIntro");
+        const auto* shown = dynamic_cast<const Label*>(stage::find(name, page));
+        ASSERT_NE(shown, nullptr) << name;
+        EXPECT_EQ(shown->getStyle().size, 24) << name;
+        expectWithin({{name, shown, stage::find("ui/propertyBg.png", page)}});
+        expectApart(page, {{caption, name}});
+        game().tap("ui/closeTips1.png");
+        game().untilGone("CTipsInfoManage");
+    };
+    for (const auto& [id, skill] : CSkillMapXML::Get()->GetList()) {
+        showName(ItemKind::Skill, id, skill.name, text("J_JINENG2"));
+    }
+    for (const auto& [id, piece] : CEquipMapXML::Get()->GetList()) {
+        showName(ItemKind::Equip, id, piece.name, "*: ");
+    }
 
     game().tap("ui/lyq1.png");
     game().tap(formationPlace(1));
