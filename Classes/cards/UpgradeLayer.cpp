@@ -88,9 +88,10 @@ void CUpgradeLayer::loadStaticUI() {
     place(this, leftLabel(text("J_HUODE"), 22, kYellow, {150, 30}), {540, 195});
     place(this, sprite("ui/pic_JY.png"), {550, 195});
     m_expLabel = place(this, leftLabel("0", 22), {640, 195});
+    // The coin and the amount stand a little right, clear of the caption.
     place(this, leftLabel(text("J_XIAOHAO"), 22, kYellow, {150, 30}), {750, 195});
-    place(this, sprite("ui/jinbi.png"), {745, 195});
-    m_costLabel = place(this, leftLabel("0", 22), {820, 195});
+    place(this, sprite("ui/jinbi.png"), {752, 195});
+    m_costLabel = place(this, leftLabel("0", 22), {827, 195});
 
     for (int index = 0; index < kExpPillCount; ++index) {
         const Point at{510 + 110 * (index % 3), 495 - 110 * (index / 3)};

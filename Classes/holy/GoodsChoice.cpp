@@ -72,11 +72,17 @@ void CGoodsChoice::clearSelection() {
 }
 
 void CGoodsChoice::sendUse(int side) {
-    const ARTICLEDATA* goods = stockedAt(side);
-    if (goods && std::ranges::count(m_unanswered, side) < goods->count) {
-        m_unanswered.push_back(side);
-        request(Request::UseGoods).u16(goods->key).u8(1).send();
+    const ARTICLEDATA* goods = heldAt(side);
+    if (!goods) {
+        return;
     }
+    if (goods->count > 0) {
+        if (std::ranges::count(m_unanswered, side) >= goods->count) {
+            return;
+        }
+        m_unanswered.push_back(side);
+    }
+    request(Request::UseGoods).u16(goods->key).u8(1).send();
 }
 
 std::optional<int> CGoodsChoice::bookUse() {

@@ -38,8 +38,9 @@ protected:
     virtual void seleteGoods(int side);
     void clearSelection();
 
-    /// Asks to use one, while fewer are unanswered than the stack counts: none of a stack that counts none. There is
-    /// no spinner, so the selection may have changed by the time of the reply.
+    /// Asks to use one of a held stack, while fewer are unanswered than the stack counts. There is no spinner, so the
+    /// selection may have changed by the time of the reply. The use of a stack that counts none is asked for too, and
+    /// left to the server to refuse; nothing is booked against it.
     void sendUse(int side);
     /// Takes the goods of the oldest unanswered use out of the backpack, and tells their side.
     std::optional<int> bookUse();

@@ -129,7 +129,8 @@ void CLoatChip::addTarget(const LOOTCHIPDATA& target, int index, Point at) {
     constexpr Size kLine{250, 90};
     Node* column = place(this, nineSlice("ui/promptBoxBg1.png", {175, 430}), at);
     place(column, fitText(getLabel(target.name, 22, kCream, {165, 28})), {90, 410});
-    place(column, getLabel(text("J_DENGJI") + std::to_string(target.level), 20, kWhite, kLine, Align::Left),
+    // A blank after the caption, as on the rank's line, so that the two do not read as one word.
+    place(column, getLabel(text("J_DENGJI") + strFormat(" %d", target.level), 20, kWhite, kLine, Align::Left),
           {140, 343});
     place(column, getLabel(text("SS_PAIMING") + strFormat(" %d", target.rank), 20, kWhite, kLine, Align::Left),
           {140, 313});

@@ -6,9 +6,10 @@
 namespace tavik {
 
 Label* addExchangeSide(Node* parent, const EXCHANGEDATA& item, Point at, const std::string& amount, Code priority,
-                       std::function<void()> onTap, std::optional<Code> iconTag) {
+                       std::function<void()> onTap, std::optional<Code> iconTag, Code iconId) {
     Node* icon = item.icon.empty() ? nullptr : getShop(item.quality, item.icon);
-    place(parent, getButton(icon, std::move(onTap), {.priority = priority}), at, {.z = 2, .tag = iconTag});
+    place(parent, getButton(icon, std::move(onTap), {.priority = priority, .id = iconId}), at,
+          {.z = 2, .tag = iconTag});
     place(parent, getLabel(item.name, 21, kWhite, {200, 50}), at + Point{0, 47}, {.z = 6});
     return place(parent, getLabel(amount, 19, kWhite, {300, 50}), at - Point{0, 78}, {.z = 7});
 }

@@ -12,7 +12,7 @@ namespace tavik {
 /// The icon of a cost or a reward as a button at `at`, with its name above and `amount` below. Gives the latter's
 /// label.
 Label* addExchangeSide(Node* parent, const EXCHANGEDATA& item, Point at, const std::string& amount, Code priority,
-                       std::function<void()> onTap, std::optional<Code> iconTag = std::nullopt);
+                       std::function<void()> onTap, std::optional<Code> iconTag = std::nullopt, Code iconId = 0);
 
 std::uint32_t ownedOf(const EXCHANGEDATA& cost);
 std::string ownedAndRequired(std::uint32_t owned, const EXCHANGEDATA& cost);

@@ -16,6 +16,11 @@ enum Priority { kButtons = -12, kShop };
 
 constexpr std::size_t kShownOffers = 2;
 
+// An icon's id tells its item: kind + 10 x quality + 100 x item id.
+int iconId(const EXCHANGEDATA& item) {
+    return static_cast<int>(item.itemKind) + 10 * item.quality + 100 * item.itemId;
+}
+
 std::string describeEquipment(const EQUIPMAPXML& row) {
     const auto after = [&row](const std::string& value) { return value + "  " + row.description; };
     switch (static_cast<Stat>(row.mainAttribute)) {
@@ -56,20 +61,23 @@ void CBoxExchangeShop::addOffer(const EXCHANGEDATA& cost, const EXCHANGEDATA& re
     // The rows' nodes are the panel's own, for the amounts and buttons are found there by their tags.
     const Point d{0, -163.f * index};
     place(m_panel, nineSlice("ui/s9panel.png", {395, 155}), Point{118, 81} + d, {.z = 1});
-    offer.amounts = addExchangeSide(m_panel, cost, Point{5, 84} + d, ownedAndRequired(offer.owned, cost), kButtons,
-                                    [this, cost] { showExplain(cost); });
+    offer.amounts = addExchangeSide(
+        m_panel, cost, Point{5, 84} + d, ownedAndRequired(offer.owned, cost), kButtons,
+        [this, cost] { showExplain(cost); }, std::nullopt, iconId(cost));
     offer.amounts->setTag(static_cast<int>(index));
     place(m_panel, sprite("ui/arrowGreen.png"), Point{120, 115} + d, {.z = 3});
     const Size natural = sizeOf(sprite(kGreenAshButton.normal));
     offer.button = getButton(kGreenAshButton, [this, index] { exchangeRequest(index); },
                              {.caption = text("P_DUIHUAN"),
                               .priority = kButtons,
+                              .id = index,
                               .pictureScale = kButtonScale,
                               .size = Size{natural.width * kButtonScale, natural.height * kButtonScale},
                               .disabled = offer.owned < cost.count});
     place(m_panel, offer.button.get(), Point{120, 66} + d, {.z = 2, .tag = kFirstButtonTag + static_cast<int>(index)});
-    addExchangeSide(m_panel, reward, Point{233, 84} + d, strFormat("%d", reward.count), kButtons,
-                    [this, reward] { showExplain(reward); });
+    addExchangeSide(
+        m_panel, reward, Point{233, 84} + d, strFormat("%d", reward.count), kButtons,
+        [this, reward] { showExplain(reward); }, std::nullopt, iconId(reward));
 }
 
 void CBoxExchangeShop::showExplain(const EXCHANGEDATA& item) {

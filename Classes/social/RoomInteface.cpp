@@ -141,7 +141,8 @@ void CRoomInteface::roomCell(TableCell* cell, std::size_t index) {
     addLeftLabel(cell, std::to_string(room.number), 20, kLabelBox, {118, 55});
     fitText(addLeftLabel(cell, room.name, 20, {120, 25}, {160, 55}, kCream));
     addLeftLabel(cell, text("E_STAFF") + ":", 20, kLabelBox, {270, 55});
-    addLeftLabel(cell, strFormat("%d/6", room.members), 20, kLabelBox, {325, 55}, full ? kRed : kWhite);
+    // The head count too stands clear of its caption.
+    addLeftLabel(cell, strFormat("%d/6", room.members), 20, kLabelBox, {332, 55}, full ? kRed : kWhite);
     const ButtonOptions join{.caption = text(joinCaptionKey(room.state)),
                              .fontSize = 30,
                              .priority = kButtonPriority,

@@ -258,9 +258,22 @@ TEST_P(BoxTrades, OneIsMadeAtOnceAndTheOtherLater) {
     expectTags(stage::find("CBoxExchangeShop"),
                {{{CBoxSystem::kMerchantPanelTag, 0}, "Label"},
                 {{CBoxSystem::kMerchantPanelTag, 1}, "Label"},
-                {{CBoxSystem::kMerchantPanelTag, CBoxExchangeShop::kFirstButtonTag}, "CCButton"},
-                {{CBoxSystem::kMerchantPanelTag, CBoxExchangeShop::kFirstButtonTag + 1}, "CCButton"},
+                {{CBoxSystem::kMerchantPanelTag, CBoxExchangeShop::kFirstButtonTag}, "CCButton", {.id = 0}},
+                {{CBoxSystem::kMerchantPanelTag, CBoxExchangeShop::kFirstButtonTag + 1}, "CCButton", {.id = 1}},
                 {{CBoxSystem::kMerchantPanelTag, CBoxExchangeShop::kExplanationTag}, "ui/s9panel.png"}});
+    {
+        // Each icon carries its item's kind, quality and id in one number: kind + 10 x quality + 100 x id.
+        const Node* panel = stage::find("CBoxExchangeShop")->getChildByTag(CBoxSystem::kMerchantPanelTag);
+        const auto& records = data().getExchangeist();
+        ASSERT_GE(records.size(), 4U);
+        for (int record = 0; record < 4; ++record) {
+            const EXCHANGEDATA& item = records.at(record);
+            const Point at{record % 2 == 0 ? 5.f : 233.f, 84 - 163.f * static_cast<float>(record / 2)};
+            expectMarks({{"the icon of record " + std::to_string(record),
+                          buttonAt(panel, at),
+                          {.id = static_cast<int>(item.itemKind) + 10 * item.quality + 100 * item.itemId}}});
+        }
+    }
     look("trades-" + std::to_string(static_cast<int>(GetParam())));
     game().tap(firstReward);
     EXPECT_EQ(stage::findAll("ui/s9panel.png").size(), panels);

@@ -92,6 +92,15 @@ TEST_F(CardGrowth, ACardIsFedToItsCapAndAdvancedWithATwin) {
     game().until("@DJ_YDSX");
     game().wait(3);
     picture("growth-level-preview");
+    {
+        // The cost's caption, its coin and its amount stand a space apart.
+        Node* screen = stage::find("CUpgradeLayer");
+        const Rect caption = drawnText(dynamic_cast<const Label&>(*stage::find("@J_XIAOHAO", screen)));
+        const Rect coin = stage::find("ui/jinbi.png", screen)->worldBox();
+        const Rect amount = drawnText(dynamic_cast<const Label&>(*stage::find("20320", screen)));
+        EXPECT_GE(coin.left() - caption.right(), 5);
+        EXPECT_GE(amount.left() - coin.right(), 5);
+    }
     server().takeRequests();
     game().tap("@J_SHENGJI");
     EXPECT_EQ(server().takeRequests().at(0),

@@ -310,13 +310,15 @@ TEST_F(Holy, ATruceTokenThatCountsNoneIsStillTaggedWithItsKey) {
 }
 
 // An energy goods is held while a record of it is in the backpack, even one that counts none: it is offered for use,
-// uncovered and selected, and the popup's button uses rather than buys. None is sent for a record that counts none.
+// uncovered and selected, and the popup's button uses rather than buys. Its use is asked for all the same, and the
+// server's refusal is what the player sees.
 TEST_F(Holy, AnEnergyGoodsThatCountsNoneIsStillOfferedForUse) {
     enterTown([&] {
         server().patch(R"({"goods": null, "energy": 0})");
-        server().patch(R"({"goods": {"1000": {"id": 3711, "count": 1}}})");
+        server().patch(R"({"goods": {"1000": {"id": 3711, "count": 0}}})");
     });
-    getItemDataFromPackage(ItemPack::Goods, 1000)->count = 0;
+    ASSERT_NE(getItemDataFromPackage(ItemPack::Goods, 1000), nullptr);
+    EXPECT_EQ(getItemDataFromPackage(ItemPack::Goods, 1000)->count, 0);
     offerEnergy(VigorOpener::Unknown);
     Node* popup = game().until("CRecoverVigor");
     game().wait(0.5f);
@@ -331,9 +333,13 @@ TEST_F(Holy, AnEnergyGoodsThatCountsNoneIsStillOfferedForUse) {
     EXPECT_FALSE(game().sees("@BOX_GOUMAI"));
     server().takeRequests();
     game().tap("@J_SHIYONG");
-    game().wait(0.5f);
-    EXPECT_TRUE(server().takeRequests().empty());
+    game().until("You do not have that many.");
+    const auto sent = server().takeRequests();
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_EQ(sent[0], hexBytes("076C 03E8 01"));
     EXPECT_TRUE(game().sees("CRecoverVigor"));
+    EXPECT_EQ(player().energy, 0);
+    EXPECT_EQ(server().number("/energy"), 0);
 }
 
 // With no record of either goods, the energy popup's button buys, and has the id 2.
@@ -372,6 +378,15 @@ TEST_F(Holy, APlunderTakesEnergyAndEndsTheTruce) {
     game().tap("icon/goods/5035.png");
     game().until("@J_SHUAXIN");
     look("holy-targets");
+    // A target's level and rank each read as their caption, a blank, and the number.
+    for (const std::string& caption : {text("J_DENGJI"), text("SS_PAIMING")}) {
+        const auto lines = stage::findAll(caption + "*", stage::find("CLoatChip"));
+        EXPECT_EQ(lines.size(), 4U) << caption;
+        for (const Node* line : lines) {
+            const std::string& words = dynamic_cast<const Label&>(*line).getString();
+            EXPECT_EQ(words.substr(caption.size(), 1), " ") << words;
+        }
+    }
     game().tap("@SS_QIANGDUO#1");
     look("holy-energy");
     {

@@ -106,6 +106,8 @@ TEST_F(Team, TwoPlayersAndAHiredFriendFightTogetherAndReturnToTheHall) {
         const std::string first = std::to_string(scene().getEctypeData()->getAllRoomList().at(0).number);
         const auto& number = dynamic_cast<const Label&>(*stage::find(first, caption.getParent()));
         EXPECT_LT(drawnText(caption).right(), drawnText(number).left());
+        // A room's head count stands a space after its caption.
+        expectApart(hall->getChildByTag(Tag::RoomTable), {{text("E_STAFF") + ":", "*/6"}});
     }
     game().tap("@E_CREATEROOM");
     game().until("Room: 002");
