@@ -26,17 +26,18 @@ constexpr int kRowPitch = 35;
 constexpr int kCardPageMargin = 15;
 constexpr float kRuleStretch = 1.05f;
 constexpr float kValueSize = 22;
-constexpr float kValueRoom = 152;
+// So that a long value still ends inside the panel's frame.
+constexpr float kValueRoom = 146;
 constexpr Colour kOrange{255, 100, 0};
 
 enum CardRow { kPower, kTalent, kTalentType, kHelps, kAttack, kDefence, kLife, kFirstAttribute, kCardRows = 16 };
 constexpr int kFirstAttributeKind = static_cast<int>(AttributeKind::Critical);
 
-// Gives back the value's label.
+// Gives back the value's label. The values stand a space after a caption as wide as its room, such as "Pierce:".
 Label* addRow(Node* cell, int y, std::string_view caption, std::string_view value, Colour captionColour = kCream,
               float size = kValueSize) {
     addText(cell, caption, {172, y}, {.size = size, .colour = captionColour, .room = 69});
-    return addText(cell, value, {243, y}, {.size = size, .room = kValueRoom});
+    return addText(cell, value, {249, y}, {.size = size, .room = kValueRoom});
 }
 
 void personName(Node* cell, int y, int ownerKey) {

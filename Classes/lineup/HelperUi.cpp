@@ -101,7 +101,8 @@ void CHelperUi::cardAttributeOnTableView(Node* cell) {
         const AttributeKind kind = main ? kMainKinds[row] : secondAttribute(row - kMainRows);
         const float y = 395 - 35.0f * row;
         place(cell, rowLabel(getTwoAttribute(kind, true), main ? kCream : kCyan), {100, y});
-        m_attributeLabels.push_back({place(cell, rowLabel(""), {170, y}), place(cell, rowLabel("", kGreen), {230, y})});
+        // The values stand a space after the longest caption, "Pierce:", and the bonuses as far after the values.
+        m_attributeLabels.push_back({place(cell, rowLabel(""), {176, y}), place(cell, rowLabel("", kGreen), {236, y})});
     }
     // The cell is built anew when it has been dragged out of sight.
     if (const CHelperData* data = scene().getHelperData(); data && isOnStage()) {

@@ -60,6 +60,8 @@ void CFriendManage::infoModule() {
     };
     m_entries = addFigure("J_SHULIANG", 0);
     m_page = addFigure("FRIEND_YS1", 1);
+    // A space after "Page:", which is wider than its column.
+    m_page->setPosition({256, 21.5f});
     m_points = addFigure("FRIEND_YQD1", 2);
     m_points->setPosition({385, 21.5f});
 }

@@ -136,7 +136,7 @@ void CRoomInteface::roomCell(TableCell* cell, std::size_t index) {
     const ROOMCELL& room = m_data->getAllRoomList()[index];
     const bool full = room.state == RoomState::Full;
     place(cell, nineSlice("ui/propertyBg.png", {325, 80}), {163, 55});
-    // The number starts a little right of where the caption's box would put it, clear of the caption.
+    // The number and the count start a little right of where their captions' boxes would put them, a space after them.
     addLeftLabel(cell, text("E_ROOM") + ":", 20, kLabelBox, {55, 55}, kGrey);
     addLeftLabel(cell, std::to_string(room.number), 20, kLabelBox, {118, 55});
     fitText(addLeftLabel(cell, room.name, 20, {120, 25}, {160, 55}, kCream));

@@ -3,12 +3,14 @@
 #include "backpack/IntensifyEquip.h"
 #include "backpack/ItemSell.h"
 #include "backpack/TipsForSellLayer.h"
+#include "core/CardRules.h"
 #include "core/MainScene.h"
 #include "core/Text.h"
 #include "data/Backpacks.h"
 #include "engine/Assets.h"
 #include "engine/TemporaryFolder.h"
 #include "events/GiftBag.h"
+#include "lineup/LineupRules.h"
 #include "support/Journey.h"
 #include "support/Layout.h"
 #include "support/Tags.h"
@@ -123,14 +125,28 @@ TEST_F(Backpack, EveryPackCanBeBrowsed) {
     awaitTown(game());
 }
 
-// A card's page cuts no row at its edges, as it opens or scrolled to its end, and its fates' captions stand apart.
-TEST_F(Backpack, ACardsPageShowsWholeRowsAndItsFatesApart) {
+// A card's page cuts no row at its edges, as it opens or scrolled to its end, and each caption stands a space before
+// its value, the fates' too.
+TEST_F(Backpack, ACardsPageShowsWholeRowsAndItsCaptionsApart) {
     open("@J_KAPAI");
     tapSlot(6001);
     Node* page = game().until("CBackPackGoodsInfo");
     game().wait(0.5f);
     Node* list = stage::find("CListView", page);
     expectWhole(list);
+    std::vector<Beside> opened{{text("J_PINZHI"), "*"},       {text("USERINFO_PROFESSION"), "*"},
+                               {text("J_TIANFU"), "*"},       {text("J_LEIXING"), "*"},
+                               {text("F_ZJ") + ":", "*"},     {text("J_GONGJI") + ":", "*"},
+                               {text("J_FANGYI") + ":", "*"}, {text("J_SHENGMING") + ":", "*"}};
+    std::vector<Beside> scrolled;
+    for (int row = 0; row < kSecondAttributeCount; ++row) {
+        (row < 2 ? opened : scrolled).push_back({getTwoAttribute(secondAttribute(row), true), "*"});
+    }
+    expectApart(page, opened);
+    // Half a page down: the second attributes.
+    game().drag({810, 150}, {810, 400});
+    game().wait(1);
+    expectApart(page, scrolled);
     for (int drags = 0; drags < 2; ++drags) {
         game().drag({810, 100}, {810, 520});
     }

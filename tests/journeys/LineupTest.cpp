@@ -1,9 +1,11 @@
+#include "core/CardRules.h"
 #include "core/SceneProcedures.h"
 #include "core/Text.h"
 #include "data/Backpacks.h"
 #include "data/ItemTables.h"
 #include "engine/TableView.h"
 #include "lineup/Entourage.h"
+#include "lineup/LineupRules.h"
 #include "support/Journey.h"
 #include "support/Layout.h"
 #include "support/Tags.h"
@@ -12,6 +14,7 @@
 #include "tables/AllotTeamWork.h"
 #include "tables/EquipMapXML.h"
 #include "tables/SkillMapXML.h"
+#include "widgets/AttributeRows.h"
 #include "widgets/ItemTips.h"
 
 namespace tavik {
@@ -426,6 +429,26 @@ TEST_F(LineupJourney, CaptionsStandASpaceBeforeWhatFollowsThem) {
     const std::vector<Beside> placeFates = fateLines(detail);
     EXPECT_EQ(placeFates.size(), 4U) << "two fates on the formation's detail";
     expectApart(detail, placeFates);
+
+    game().tap(kHelperPlace);
+    Node* helpers = game().until("CHelperUi");
+    game().wait(0.5f);
+    std::vector<Beside> attributes;
+    for (const Stat stat : kMainStats) {
+        attributes.push_back({statName(stat) + ":", "*"});
+    }
+    // The rows that the list shows before it is scrolled, and then those at its end.
+    for (int row = 0; row < 3; ++row) {
+        attributes.push_back({getTwoAttribute(secondAttribute(row), true), "*"});
+    }
+    expectApart(helpers, attributes);
+    attributes.clear();
+    for (int row = 3; row < kSecondAttributeCount; ++row) {
+        attributes.push_back({getTwoAttribute(secondAttribute(row), true), "*"});
+    }
+    game().drag({410, 350}, {410, 540});
+    game().wait(1);
+    expectApart(helpers, attributes);
 }
 
 TEST_F(LineupJourney, AVisitedLineupCanBeReadButNotChanged) {

@@ -73,7 +73,7 @@ TEST_F(Team, TwoPlayersAndAHiredFriendFightTogetherAndReturnToTheHall) {
     {
         // The hall finds its chat, room and drop tables by their tags.
         using Tag = CRoomInteface::Tag;
-        const Node* hall = stage::find("CRoomInteface");
+        Node* hall = stage::find("CRoomInteface");
         for (const Tag tag : {Tag::ChatTable, Tag::RoomTable, Tag::DropTable}) {
             EXPECT_NE(dynamic_cast<const TableView*>(hall->getChildByTag(tag)), nullptr) << static_cast<int>(tag);
         }
@@ -94,7 +94,8 @@ TEST_F(Team, TwoPlayersAndAHiredFriendFightTogetherAndReturnToTheHall) {
             drop = drop->getParent();
         }
         EXPECT_TRUE(CEquipMapXML::Get()->Find(drop->getTag())) << drop->getTag();
-        // The chat's senders and a room's caption keep their size, and the caption ends before the room's number.
+        // The chat's senders and a room's caption keep their size, and the caption ends before the room's number;
+        // the members' and the tries' captions stand a space before their values.
         const auto& caption = dynamic_cast<const Label&>(*stage::find(text("E_ROOM") + ":"));
         for (const Node* node : std::initializer_list<const Node*>{
                  stage::find("Sky Monk", hall->getChildByTag(Tag::ChatTable)),
@@ -106,8 +107,7 @@ TEST_F(Team, TwoPlayersAndAHiredFriendFightTogetherAndReturnToTheHall) {
         const std::string first = std::to_string(scene().getEctypeData()->getAllRoomList().at(0).number);
         const auto& number = dynamic_cast<const Label&>(*stage::find(first, caption.getParent()));
         EXPECT_LT(drawnText(caption).right(), drawnText(number).left());
-        // A room's head count stands a space after its caption.
-        expectApart(hall->getChildByTag(Tag::RoomTable), {{text("E_STAFF") + ":", "*/6"}});
+        expectApart(hall, {{text("E_STAFF") + ":", "*"}, {text("Q_NUMBER") + ": ", "*"}});
     }
     game().tap("@E_CREATEROOM");
     game().until("Room: 002");
@@ -175,6 +175,7 @@ TEST_F(Team, TwoPlayersAndAHiredFriendFightTogetherAndReturnToTheHall) {
     game().drag(kFormationPlace3, kFormationPlace6);
     game().wait(2);
     picture("team-formation");
+    expectApart(stage::find("CTeamFormation"), {{text("FUBEN_XHTL") + ":", "*"}, {text("Q_NUMBER") + " :", "*"}});
     server().takeRequests();
     game().tap("@P_QUEDING");
     EXPECT_THAT(server().takeRequests(),
