@@ -21,8 +21,9 @@ namespace {
 constexpr int kAdvanceFunction = 3101;
 constexpr int kFirstFixedCardId = 6001;
 
+// The values stand a space after the longest captions ("Pierce:", "Evade:").
 RowLayout rowsFrom(float y, Colour captions) {
-    return {.captions = {{187, y}, 22, captions, {330, 80}}, .values = {{260, y}, 22, kWhite, {330, 80}}, .pitch = 45};
+    return {.captions = {{187, y}, 22, captions, {330, 80}}, .values = {{264, y}, 22, kWhite, {330, 80}}, .pitch = 45};
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "shop/GoodsList.h"
 
+#include <algorithm>
+
 #include "core/MainScene.h"
 #include "core/Ui.h"
 #include "data/ItemTables.h"
@@ -25,6 +27,9 @@ void _makeFirstPayItem(Node* parent, std::string_view key, std::string_view fram
         place(parent, sprite(entry.substr(split + 1)), at);
     }
 }
+
+// The next level stands a space after "VIP", as the header's level stands after its badge.
+constexpr float kLevelGap = 6;
 
 void putAfter(Node& node, const Node& before, float gap) {
     node.setPosition(before.getPosition() + Point{before.getContentSize().width + gap, 0});
@@ -85,7 +90,7 @@ void CGoodsList::showNextLevel(float gap) {
     m_amountLeft->setString(std::to_string(player().vipAmountToNext));
     m_nextLevel->setString(std::to_string(player().vipLevel + 1));
     putAfter(*m_nextCaption, *m_amountLeft, gap);
-    putAfter(*m_nextLevel, *m_nextCaption, gap);
+    putAfter(*m_nextLevel, *m_nextCaption, std::max(gap, kLevelGap));
 }
 
 void CGoodsList::refrashUI() {

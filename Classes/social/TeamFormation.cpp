@@ -42,8 +42,8 @@ void CTeamFormation::loadEctypeInfo() {
     addLeftLabel(panel, text("FUBEN_XHTL") + ":", 24, kLabelBox, {120, 250});
     showStaminaCost(addLeftLabel(panel, "", 24, kLabelBox, {230, 250}), data.getExpendPower());
     addLeftLabel(panel, text("Q_NUMBER") + " :", 24, kLabelBox, {330, 250});
-    // A space after "Tries :".
-    addLeftLabel(panel, strFormat("%d/%d", data.getUseNumber(), data.getCanUseNumber()), 24, kLabelBox, {406, 250},
+    // A space after the caption's colon, as the stamina cost stands after its own.
+    addLeftLabel(panel, strFormat("%d/%d", data.getUseNumber(), data.getCanUseNumber()), 24, kLabelBox, {403, 250},
                  kGreen);
     addSeparator(panel, {190, 225}, 1.65f);
     addLeftLabel(panel, text("USERINFO_INTRO"), 20, kLabelBox, {120, 180}, kCream);

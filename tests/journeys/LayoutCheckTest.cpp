@@ -65,6 +65,13 @@ TEST_F(LayoutCheck, FindsEachKindOfFaultAndNotItsCleanCounterpart) {
     text(scene, "Gap:           ", {200, 600});
     text(scene, "42", {260, 600});
 
+    // Touching: a value that begins less than a space after its caption's colon; not one a space after it.
+    const auto after = [&](const char* caption, const char* value, Point at, float gap) {
+        text(scene, value, at + Point{text(scene, caption, at)->getContentSize().width + gap, 0});
+    };
+    after("Rank:", "Elite", {20, 320}, 1);
+    after("Team:", "2/6", {200, 320}, 6);
+
     // Covered: by a later sibling; not by its own picture beneath it, nor by a picture's transparent margin.
     text(scene, "Hidden", {20, 400});
     plate(scene, "plate.png", {60, 395}, {60, 40});
@@ -119,7 +126,8 @@ TEST_F(LayoutCheck, FindsEachKindOfFaultAndNotItsCleanCounterpart) {
     EXPECT_THAT(
         found(),
         testing::UnorderedElementsAre(
-            R"(overlap "Alpha" Beta)", R"(covered "Hidden" plate.png)", R"(outside "Runs past the frame" panel.png)",
+            R"(overlap "Alpha" Beta)", R"(touching "Rank:" Elite)", R"(covered "Hidden" plate.png)",
+            R"(outside "Runs past the frame" panel.png)",
             testing::StartsWith(R"(cut "Three lines do not fit a box of one" box 120x24 needs)"),
             R"(cut "Clipped by its frame" by the clip of Node)", R"(cut "Past the window" by the window's edge)",
             R"(cut "Resting row" by the clip of ScrollView)", R"(cut "Resting column" by the clip of ScrollView)"));

@@ -6,6 +6,7 @@
 #include "engine/TableView.h"
 #include "lineup/Entourage.h"
 #include "lineup/LineupRules.h"
+#include "lineup/SecondAttributeRows.h"
 #include "support/Journey.h"
 #include "support/Layout.h"
 #include "support/Tags.h"
@@ -379,6 +380,28 @@ std::vector<Beside> fateLines(Node* root) {
 TEST_F(LineupJourney, CaptionsStandASpaceBeforeWhatFollowsThem) {
     enterTown();
     openLineup();
+    // The card's values, the first rows and then the last ones that the panel scrolls to.
+    Node* panel = stage::find("CEntourageInfo");
+    std::vector<std::string> captions{text("J_DENGJI")};
+    for (const auto& rows : {mainAttributeRows({}), secondAttributeRows({})}) {
+        for (const AttributeRow& row : rows) {
+            captions.push_back(row.caption);
+        }
+    }
+    const auto shownStats = [&] {
+        std::vector<Beside> shown;
+        for (const std::string& caption : captions) {
+            if (stage::find(caption, panel)) {
+                shown.push_back({caption, "*"});
+            }
+        }
+        return shown;
+    };
+    expectApart(panel, shownStats());
+    game().drag({800, 200}, {800, 520});
+    game().wait(1);
+    EXPECT_TRUE(stage::find(captions.back(), panel)) << "the last row is shown";
+    expectApart(panel, shownStats());
     turnCard();
     const std::vector<Beside> cardFates = fateLines(stage::find("CEntourage"));
     EXPECT_EQ(cardFates.size(), 4U) << "two fates on the card's back";

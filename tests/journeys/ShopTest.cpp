@@ -7,6 +7,7 @@
 #include "shop/ShopForPumpCard.h"
 #include "shop/StoreBuy.h"
 #include "support/Journey.h"
+#include "support/Layout.h"
 #include "support/Tags.h"
 #include "support/Town.h"
 #include "support/Wire.h"
@@ -154,6 +155,7 @@ TEST_F(Shop, OnlyAPaidOrderIsCreditedAndOnlyOnce) {
         const Point plate = stage::find("ui/tishikuang.png", screen)->worldBox().centre();
         EXPECT_NEAR(title.x, plate.x, 1) << "the title stands in the middle of its plate";
         EXPECT_NEAR(title.y, plate.y, 1);
+        expectApart(screen, {{text("PAY_RMB") + text("STS_GET") + "VIP", std::to_string(player().vipLevel + 1)}});
     }
     EXPECT_EQ(style("@PAY_VIPLV").font, kArial);
     game().tap("ui/rmbicon.png#3");

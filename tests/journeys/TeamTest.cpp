@@ -175,7 +175,7 @@ TEST_F(Team, TwoPlayersAndAHiredFriendFightTogetherAndReturnToTheHall) {
     game().drag(kFormationPlace3, kFormationPlace6);
     game().wait(2);
     picture("team-formation");
-    expectApart(stage::find("CTeamFormation"), {{text("FUBEN_XHTL") + ":", "*"}, {text("Q_NUMBER") + " :", "*"}});
+    expectApart(stage::find("CTeamFormation"), {{text("FUBEN_XHTL") + ":", "*"}, {text("Q_NUMBER") + " :", "*/5"}});
     server().takeRequests();
     game().tap("@P_QUEDING");
     EXPECT_THAT(server().takeRequests(),

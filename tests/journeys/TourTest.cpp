@@ -162,9 +162,10 @@ std::vector<std::string> illegibleTexts() {
     return found;
 }
 
-// The texts of the tour that stay hidden, cut, drawn over another text or off their panel, each with its reason: a
-// finding that is not here fails the tour, and so does a row that no longer finds anything. One row a finding: the
-// shot, the kind, the text and the other party as the finding names them; "*" in any of them matches anything.
+// The texts of the tour that stay hidden, cut, drawn over another text, off their panel or touching the text after
+// them on their line, each with its reason: a finding that is not here fails the tour, and so does a row that no
+// longer finds anything. One row a finding: the shot, the kind, the text and the other party as the finding names
+// them; "*" in any of them matches anything.
 struct KeptFinding {
     const char* shot;
     const char* kind;

@@ -42,8 +42,15 @@ namespace {
 // - A text is cut when its box is too small for it (the label draws from the box's top and cuts the rest), and when
 //   a clip cuts its words: the window's edge, a fixed clip, or a list at rest. A list that has been scrolled cuts
 //   the rows at its edges, and that is how a list shows that it goes on.
+// - Two texts of one popup or screen touch when their words stand on one line (most of the shorter one's height shared)
+//   less than a narrow space of the smaller face apart: a caption and its value read as one word. A big numeral
+//   beside a heading in a smaller face reads apart from it at a space of the heading's face.
 // - Edges within a pixel or two are anti-aliasing, not faults.
 constexpr float kSlack = 2;
+// A narrow space, as a share of a face's size; and the share of a line's height that two texts on one line have in
+// common.
+constexpr float kSpaceShare = 0.2f;
+constexpr float kSameLine = 0.6f;
 // A panel's edge is its frame: a text that reaches it stands on the frame.
 constexpr float kEdge = 0.5f;
 // The room in a line's box above the capitals and below the baseline, for the faces in use.
@@ -378,6 +385,35 @@ bool wordsMeet(const Drawn& one, const Drawn& other) {
     });
 }
 
+// The size of the text's face as drawn: its style's size by the scales above it, or its line's height.
+float drawnSize(const Drawn& text) {
+    const Rect box = text.node->worldBox();
+    const Size own = text.node->getContentSize();
+    if (const auto* label = dynamic_cast<const Label*>(text.node)) {
+        return label->getStyle().size * (own.height > 0 ? box.size.height / own.height : 1);
+    }
+    return box.size.height;
+}
+
+// Whether a word of the right text begins less than a space of the smaller face after a word of the left one ends,
+// on one line with it.
+bool wordsTouch(const Drawn& left, const Drawn& right) {
+    const float space = kSpaceShare * std::min(drawnSize(left), drawnSize(right));
+    return std::ranges::any_of(left.words, [&](const Rect& word) {
+        const Rect before = word.intersection(left.clip);
+        return !before.empty() && std::ranges::any_of(right.words, [&](const Rect& otherWord) {
+            const Rect after = otherWord.intersection(right.clip);
+            if (after.empty() || after.centre().x <= before.centre().x) {
+                return false;
+            }
+            const float common = std::min(before.top(), after.top()) - std::max(before.bottom(), after.bottom());
+            const float gap = after.left() - before.right();
+            return common >= kSameLine * std::min(before.size.height, after.size.height) && gap > -kSlack &&
+                   gap < space;
+        });
+    });
+}
+
 }  // namespace
 
 const char* faultName(Fault fault) {
@@ -386,6 +422,7 @@ const char* faultName(Fault fault) {
         case Fault::Covered: return "covered";
         case Fault::Outside: return "outside";
         case Fault::Cut: return "cut";
+        case Fault::Touching: return "touching";
     }
     return "";
 }
@@ -433,8 +470,17 @@ std::vector<LayoutFinding> layoutFindings(Node* root) {
         for (std::size_t later = index + 1; later < drawn.size(); ++later) {
             const Drawn& above = drawn[later];
             if (above.isText) {
-                if (!above.hidden && wordsMeet(text, above)) {
+                if (above.hidden) {
+                    continue;
+                }
+                if (wordsMeet(text, above)) {
                     found.push_back({Fault::Overlap, words, shown(above.node->describe())});
+                } else if (holder(*text.node) == holder(*above.node)) {
+                    if (wordsTouch(text, above)) {
+                        found.push_back({Fault::Touching, words, shown(above.node->describe())});
+                    } else if (wordsTouch(above, text)) {
+                        found.push_back({Fault::Touching, shown(above.node->describe()), words});
+                    }
                 }
             } else if (!isAncestor(*above.node, *text.node) && hiddenShare(text, above) >= kCoveredShare) {
                 found.push_back({Fault::Covered, words, pictureName(*above.node)});
