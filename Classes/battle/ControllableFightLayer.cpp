@@ -39,7 +39,9 @@ Label* addCounter(Node* row, float x, std::string_view titleKey, Sprite* icon) {
     const Label* title = place(box, label(text(titleKey), {.size = 22, .colour = kYellow}), {10, 10}, byCorner);
     const float iconX = 10 + sizeOf(title).width;
     place(box, icon, {iconX, 0}, byCorner);
-    return place(box, label("0", {.size = 22}), {iconX + sizeOf(icon).width, 10}, byCorner);
+    // The coin and the gem fill their pictures, so the count keeps a space from them, as the caption does.
+    const float spaceAfterIcon = icon ? 6.0f : 0.0f;
+    return place(box, label("0", {.size = 22}), {iconX + sizeOf(icon).width + spaceAfterIcon, 10}, byCorner);
 }
 
 }  // namespace

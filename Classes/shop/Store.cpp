@@ -71,7 +71,8 @@ void CStore::createCellContent(Node* panel, const STOREDATA& offer) {
     }
     const ItemLook look = itemLook(offer.type, offer.goodsId);
     place(panel, itemIcon(offer.type, offer.goodsId), {59, 61});
-    fitLine(place(panel, getLabel(look.name, 20, kYellow, {160, 42}, Align::Left), {200, 85}), 100);
+    // The name ends a space before the price's picture, which stands within the name's box.
+    fitLine(place(panel, getLabel(look.name, 20, kYellow, {160, 42}, Align::Left), {200, 85}), 94);
     place(panel, fitText(getLabel(*description, 20, kWhite, {160, 60}, Align::Left)), {200, 41});
 
     const bool premium = offer.costsPremium();

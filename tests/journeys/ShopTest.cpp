@@ -81,6 +81,8 @@ TEST_F(Shop, CardsAreDrawnFreeAndPaidSinglyAndByTheTen) {
 TEST_F(Shop, TheStoreSellsAsManyAsTheMoneyBuys) {
     open(TownId::Shop, R"({"premium": 70})");
     picture("shop-store");
+    // The longest names keep a space before their price's gem.
+    expectApart(stage::find("CStore"), {{"Truce Flag", "ui/xianshi.png"}, {"Truce Dove", "ui/xianshi.png"}});
     // Each row holds two offers, in panels tagged by their side.
     expectTags(stage::find("@BOX_GOUMAI#1")->getParent()->getParent()->getParent(),
                {{{1}, "ui/s9panel.png"}, {{2}, "ui/s9panel.png"}});

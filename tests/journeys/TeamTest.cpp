@@ -183,6 +183,11 @@ TEST_F(Team, TwoPlayersAndAHiredFriendFightTogetherAndReturnToTheHall) {
 
     game().wait(3);
     picture("team-fight");
+    // The loot counters: a caption, its coin or gem, and the count.
+    expectApart(stage::find("CControllableFightLayer"), {{text("P_ZDLMHUO"), "ui/jinbi.png"},
+                                                         {text("P_ZDLMHUO"), "ui/xianshi.png"},
+                                                         {"ui/jinbi.png", "0"},
+                                                         {"ui/xianshi.png", "0"}});
     openPrize();
     picture("team-prizes");
     game().tap("@P_QUEDING");

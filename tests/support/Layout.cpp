@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "drive/Stage.h"
+#include "engine/Sprite.h"
 #include "support/Journey.h"
 
 namespace tavik {
@@ -29,7 +30,14 @@ void expectWithin(const std::vector<TextWithin>& rows) {
 void expectApart(Node* root, const std::vector<Beside>& rows) {
     // About the width of a space at the sizes that captions have.
     constexpr float kSpace = 5;
-    const auto drawn = [](const Node* node) { return drawnText(dynamic_cast<const Label&>(*node)); };
+    // A picture beside a text, as a price's coin, is drawn over its whole box.
+    const auto drawn = [](const Node* node) {
+        const auto* label = dynamic_cast<const Label*>(node);
+        return label ? drawnText(*label) : node->worldBox();
+    };
+    const auto shows = [](const Node* node) {
+        return dynamic_cast<const Label*>(node) || dynamic_cast<const Sprite*>(node);
+    };
     for (const auto& [caption, value] : rows) {
         const std::vector<Node*> values = stage::findAll(value, root);
         const std::vector<Node*> captions = stage::findAll(caption, root);
@@ -40,7 +48,7 @@ void expectApart(Node* root, const std::vector<Beside>& rows) {
             // The nearest text to the right of the caption on its line.
             const Node* next = nullptr;
             for (const Node* other : values) {
-                if (other == shown || !dynamic_cast<const Label*>(other)) {
+                if (other == shown || !shows(other)) {
                     continue;
                 }
                 const Rect box = drawn(other);
@@ -55,12 +63,14 @@ void expectApart(Node* root, const std::vector<Beside>& rows) {
             }
             ++compared;
             const Rect after = drawn(next);
-            const auto& label = dynamic_cast<const Label&>(*shown);
-            LabelStyle bare = label.getStyle();
-            bare.box = {};
-            const std::string& words = label.getString();
-            const Label probe(words.substr(0, words.find_last_not_of(' ') + 1), bare);
-            const float end = before.left() + probe.getTextSize().width * before.size.width / label.getTextSize().width;
+            float end = before.right();
+            if (const auto* label = dynamic_cast<const Label*>(shown)) {
+                LabelStyle bare = label->getStyle();
+                bare.box = {};
+                const std::string& words = label->getString();
+                const Label probe(words.substr(0, words.find_last_not_of(' ') + 1), bare);
+                end = before.left() + probe.getTextSize().width * before.size.width / label->getTextSize().width;
+            }
             EXPECT_GE(after.left() - end, kSpace) << '"' << caption << "\" before \"" << value << '"';
         }
         EXPECT_GT(compared, 0) << '"' << value << "\" stands on no line of \"" << caption << '"';

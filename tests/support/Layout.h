@@ -24,7 +24,8 @@ struct Beside {
     std::string value;
 };
 // Under `root`, each label that shows a row's caption ends at least a space before the label on its line that shows
-// the row's value begins. Blanks that end a caption are not counted as part of it.
+// the row's value begins. Blanks that end a caption are not counted as part of it. Either may also be a picture, as
+// the coin between a caption and its count, which takes up its whole box.
 void expectApart(Node* root, const std::vector<Beside>& rows);
 // Every text that a list shows lies wholly within it, none cut by its edge.
 void expectWhole(Node* list);
