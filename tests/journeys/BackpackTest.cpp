@@ -155,6 +155,24 @@ TEST_F(Backpack, ACardsPageShowsWholeRowsAndItsCaptionsApart) {
     // Every sample fate has the same two captions.
     const IDALLOTDATA& fate = *CCAllotTeamWork::Get()->find(1001);
     expectApart(page, {{fate.partnersCaption, "*"}, {fate.bonusCaption, "*"}});
+
+    // The role stands at its caption's size, whichever of the sample roles a card has on the first page.
+    std::map<int, int> firstOfRole;
+    for (const CARDDATA* card : CUser::Get()->GetCardPackMap().records()) {
+        if (card->key % 1000 < 20) {
+            firstOfRole.try_emplace(card->vocation / 1000, card->key);
+        }
+    }
+    EXPECT_GE(firstOfRole.size(), 2u);
+    for (const auto& [role, key] : firstOfRole) {
+        tapSlot(key);
+        Node* shown = game().until("CBackPackGoodsInfo");
+        game().wait(0.5f);
+        const auto* caption = dynamic_cast<const Label*>(stage::find(text("USERINFO_PROFESSION"), shown));
+        const auto* value = dynamic_cast<const Label*>(stage::find(getProfessionByCardId(role * 1000), shown));
+        ASSERT_TRUE(caption && value) << key;
+        EXPECT_EQ(value->getStyle().size, caption->getStyle().size) << value->getString();
+    }
 }
 
 TEST_F(Backpack, APieceIsStrengthenedAndSold) {
