@@ -47,7 +47,7 @@ void CIntro::loadIntroUi(Node* cell) const {
     addRule(cell, {162, 173}, 1.4f);
 
     // The captions start closer to the icon than the boxes alone would put them. A piece's values stand further right,
-    // so that "Weapon: " and "Advance: " keep their size and still end before them; a skill's captions are short, and
+    // so that "Arms: " and "Advance: " keep their size and still end before them; a skill's captions are short, and
     // its values keep their place and the room that a skill's longer name needs.
     const bool skill = m_shown.item == TipsItem::Skill;
     const auto addRow = [&](std::string_view caption, std::string_view value, int y) {
