@@ -1,5 +1,8 @@
 #include "lineup/CardMapPopup.h"
 
+#include <string>
+#include <string_view>
+
 #include "backpack/BackpackRules.h"
 #include "backpack/PageText.h"
 #include "core/CardRules.h"
@@ -41,6 +44,17 @@ void addTalent(Node* background, int skillId) {
     }
 }
 
+// A caption without the blanks that pad it for the screens that set its text in a column of its own.
+std::string_view trimmed(std::string_view caption) {
+    const auto first = caption.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return caption.substr(first, caption.find_last_not_of(' ') - first + 1);
+}
+
+// Each fate reads as its name and partners, then its bonus on a line of its own, as the other card screens set it,
+// so that the last partner's name does not run into the bonus caption.
 std::string fateText(const CARDMAPXML& card) {
     std::string lines;
     for (const int id : fateIdsOf(card.fateIds)) {
@@ -48,7 +62,12 @@ std::string fateText(const CARDMAPXML& card) {
         if (!fate) {
             break;
         }
-        lines += fate->name + ":" + fate->partnersCaption + fate->partners + fate->bonusCaption + fate->bonus + "\n";
+        const auto captioned = [](std::string_view caption, const std::string& text) {
+            const std::string_view shown = trimmed(caption);
+            return shown.empty() ? text : std::string(shown) + " " + text;
+        };
+        lines += fate->name + ": " + captioned(fate->partnersCaption, fate->partners) + "\n" +
+                 captioned(fate->bonusCaption, fate->bonus) + "\n";
     }
     return lines;
 }

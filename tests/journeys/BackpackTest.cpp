@@ -121,6 +121,29 @@ TEST_F(Backpack, EveryPackCanBeBrowsed) {
         expectCounter(std::string("/") + pack);
         picture(std::string("backpack-") + pack);
     }
+    {
+        // The fragment's name, laid over the second line of its explanation, follows that line's words a space or
+        // two after them.
+        Node* page = stage::find("CBackPackGoodsInfo");
+        const auto& words = dynamic_cast<const Label&>(*stage::find(text("J_SPSM").substr(0, 7) + "*", page));
+        const Rect drawn = drawnText(words);
+        const Node* name = nullptr;
+        for (const Node* shown : stage::findAll(CUser::Get()->getDebrisPackMap().find(7000)->name, page)) {
+            if (drawn.contains(drawnText(dynamic_cast<const Label&>(*shown)).centre())) {
+                name = shown;
+            }
+        }
+        ASSERT_NE(name, nullptr);
+        const std::string& all = words.getString();
+        const std::size_t second = all.find('\n') + 1;
+        LabelStyle bare = words.getStyle();
+        bare.box = {};
+        const Label before(all.substr(second, all.find('\n', second) - second), bare);
+        const float gap = drawnText(dynamic_cast<const Label&>(*name)).left() - drawn.left() -
+                          before.getTextSize().width * drawn.size.width / words.getTextSize().width;
+        EXPECT_GE(gap, 5);
+        EXPECT_LE(gap, 12);
+    }
     game().tap("ui/home.png");
     awaitTown(game());
 }

@@ -231,6 +231,12 @@ TEST_F(SoulsJourney, ACombinedCardTakesAnEmptyPlaceAndLightsItsFate) {
             const auto& label = dynamic_cast<const Label&>(*stage::find(caption, popup));
             EXPECT_GE(drawnText(label).left(), frame->worldBox().right() + 4) << caption;
         }
+        // Each fate's bonus starts its own line, its caption one space from what it names.
+        const auto* fates = dynamic_cast<const Label*>(stage::find("Pond Friends*", popup));
+        ASSERT_NE(fates, nullptr);
+        EXPECT_EQ(fates->getString(),
+                  "Pond Friends: With: Frog, Turtle\nGain: Health +10%\n"
+                  "Slow and Sure: With: Turtle, Ox\nGain: Defence +15%\n");
     }
     for (const char* left : {"20/20", "0/20"}) {
         game().tap("@LK_HECHENG");
