@@ -7,7 +7,9 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <thread>
 
@@ -65,11 +67,12 @@ protected:
 
 // Labels in the faces the game names, Latin and CJK, drawn by a new text engine: for each a line that names it and
 // gives its size, then its pixels.
-std::vector<std::string> drawnLabels() {
+std::vector<std::string> drawnLabels(std::initializer_list<const char*> texts = {"Gold 1,234 Wg",
+                                                                                 "\u91d1\u5e01 1,234"}) {
     const auto text = makePangoText();
     std::vector<std::string> drawings;
     for (const char* face : {"Helvetica", "Arial"}) {
-        for (const char* words : {"Gold 1,234 Wg", "\u91d1\u5e01 1,234"}) {
+        for (const char* words : texts) {
             const LabelStyle style{.font = face, .size = 22};
             const Image image = text->rasterise(words, style, text->measure(words, style), 1);
             drawings.push_back(std::string(face) + " " + words + " " + std::to_string(image.width) + "x" +
@@ -108,6 +111,36 @@ std::string desktopFace(const char* family, FcChar32 character) {
     return face;
 }
 
+// What `work` gives on a desktop whose font configuration is the file `fontsConf`. Fontconfig reads its configuration
+// once a process, so that desktop is a child process.
+std::vector<std::string> onDesktop(const std::string& fontsConf,
+                                   const std::function<std::vector<std::string>()>& work) {
+    const TemporaryFolder folder;
+    const pid_t child = fork();
+    if (child == 0) {
+        setenv("FONTCONFIG_FILE", fontsConf.c_str(), 1);
+        std::ofstream out(folder / "given", std::ios::binary);
+        for (const std::string& piece : work()) {
+            out << piece.size() << ' ' << piece;
+        }
+        out.close();
+        _exit(out ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(child > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the desktop of " << fontsConf;
+
+    std::vector<std::string> given;
+    std::ifstream in(folder / "given", std::ios::binary);
+    std::size_t size = 0;
+    while (in >> size) {
+        std::string piece(size, '\0');
+        in.ignore(1).read(piece.data(), static_cast<std::streamsize>(size));
+        given.push_back(std::move(piece));
+    }
+    return given;
+}
+
 // A desktop whose font rules send "Helvetica" and "Arial" to a face of other metrics, with a CJK face of its own
 // behind it (as ghostscript's fonts do for the first), draws every label as a desktop without those rules.
 TEST(Faces, TheDesktopsAliasesChangeNoLabel) {
@@ -119,43 +152,113 @@ TEST(Faces, TheDesktopsAliasesChangeNoLabel) {
   <alias binding="strong"><family>Arial</family><prefer><family>DejaVu Serif</family><family>LXGW WenKai</family></prefer></alias>
 </fontconfig>
 )");
-    // Fontconfig reads its configuration once a process, so the desktop with those rules is a child process.
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        setenv("FONTCONFIG_FILE", (folder / "fonts.conf").c_str(), 1);
-        std::ofstream out(folder / "drawn", std::ios::binary);
+    const std::vector<std::string> drawn = onDesktop(folder / "fonts.conf", [] {
         // First, where the desktop's own rules send each face, so that the test stands on rules that took hold.
         std::vector<std::string> drawings;
         for (const char* face : {"Helvetica", "Arial"}) {
             drawings.push_back(std::string(face) + ": " + desktopFace(face, 'G') + ", " + desktopFace(face, 0x91d1));
         }
         std::ranges::copy(drawnLabels(), std::back_inserter(drawings));
-        for (const std::string& drawing : drawings) {
-            out << drawing.size() << ' ' << drawing;
-        }
-        out.close();
-        _exit(out ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        return drawings;
+    });
 
-    std::ifstream in(folder / "drawn", std::ios::binary);
-    const auto next = [&in] {
-        std::size_t size = 0;
-        in >> size;
-        std::string drawn(size, '\0');
-        in.ignore(1).read(drawn.data(), static_cast<std::streamsize>(size));
-        return drawn;
-    };
-    for (const char* face : {"Helvetica", "Arial"}) {
-        ASSERT_EQ(next(), std::string(face) + ": DejaVu Serif, LXGW WenKai") << "the desktop's rules did not apply";
+    const std::vector<std::string> expected = drawnLabels();
+    ASSERT_EQ(drawn.size(), 2 + expected.size());
+    for (int i = 0; i < 2; ++i) {
+        const std::string face = i == 0 ? "Helvetica" : "Arial";
+        ASSERT_EQ(drawn[i], face + ": DejaVu Serif, LXGW WenKai") << "the desktop's rules did not apply";
     }
-    for (const std::string& expected : drawnLabels()) {
-        const std::string drawn = next();
-        EXPECT_TRUE(drawn == expected) << expected.substr(0, expected.find('\n')) << " was drawn as "
-                                       << drawn.substr(0, drawn.find('\n'));
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_TRUE(drawn[2 + i] == expected[i]) << expected[i].substr(0, expected[i].find('\n')) << " was drawn as "
+                                                 << drawn[2 + i].substr(0, drawn[2 + i].find('\n'));
+    }
+}
+
+// The file of the face that the fonts of this machine give for `name` ("DejaVu Sans:bold"), found by a configuration
+// of its own, so that the process's stays unread for the desktops of the children.
+std::string fontFile(const char* name) {
+    FcConfig* fonts = FcInitLoadConfigAndFonts();
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(name));
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(fonts, pattern, &result);
+    FcChar8* family = nullptr;
+    FcChar8* file = nullptr;
+    std::string found;
+    if (match && FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch &&
+        std::string_view(name).starts_with(reinterpret_cast<const char*>(family)) &&
+        FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+        found = reinterpret_cast<const char*>(file);
+    }
+    if (match) {
+        FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pattern);
+    FcConfigDestroy(fonts);
+    return found;
+}
+
+// On a desktop that lacks the game's faces, the console names each with the package that gives it, and labels are
+// drawn in the text engine's own fallback, even where the desktop's rules send "sans-serif" to a serif face.
+TEST(Faces, MissingFacesAreNamedAndTheFallbackIsTheGamesOwn) {
+    struct Desktop {
+        std::vector<const char*> fonts;
+        const char* rules;
+        std::vector<std::string> console;
+    };
+    const std::string liberation = R"(font "Liberation Sans" is missing: labels are drawn in another face until the )"
+                                   "package fonts-liberation is installed";
+    const std::string microHei = R"(font "WenQuanYi Micro Hei" is missing: labels are drawn in another face until the )"
+                                 "package fonts-wqy-microhei is installed";
+    // Fontconfig reads "sans-serif" as "sans", older versions as it stands.
+    const char* serifSans =
+        R"(<alias binding="strong"><family>sans-serif</family><prefer><family>DejaVu Serif</family></prefer></alias>)"
+        R"(<alias binding="strong"><family>sans</family><prefer><family>DejaVu Serif</family></prefer></alias>)";
+    const Desktop desktops[] = {
+        {{"Liberation Sans", "Liberation Sans:bold", "WenQuanYi Micro Hei", "DejaVu Sans"}, "", {}},
+        {{"DejaVu Sans", "DejaVu Sans:bold"}, "", {liberation, microHei}},
+        {{"DejaVu Sans", "DejaVu Sans:bold", "DejaVu Serif", "DejaVu Serif:bold"}, serifSans, {liberation, microHei}},
+    };
+    std::vector<std::string> fallback;
+    for (const Desktop& desktop : desktops) {
+        const TemporaryFolder folder;
+        std::string names;
+        for (const char* font : desktop.fonts) {
+            const std::string file = fontFile(font);
+            ASSERT_FALSE(file.empty()) << "this machine has no " << font;
+            std::filesystem::create_symlink(file, folder / std::filesystem::path(file).filename().string());
+            names += std::string(font) + " ";
+        }
+        folder.write("fonts.conf", "<fontconfig><dir>" + folder.path() + "</dir>" + desktop.rules + "</fontconfig>");
+        SCOPED_TRACE(names + desktop.rules);
+
+        const std::vector<std::string> given = onDesktop(folder / "fonts.conf", [] {
+            // First, where the desktop's own rules send "sans-serif", so that the test stands on rules that took hold.
+            const std::string sansSerif = desktopFace("sans-serif", 'G');
+            std::vector<std::string> console;
+            setLogSink([&console](std::string_view line) { console.emplace_back(line); });
+            std::vector<std::string> drawings = drawnLabels({"Gold 1,234 Wg"});
+            setLogSink(nullptr);
+            drawings.push_back(sansSerif);
+            std::ranges::copy(console, std::back_inserter(drawings));
+            return drawings;
+        });
+        ASSERT_GE(given.size(), 3u);
+        EXPECT_EQ(std::vector(given.begin() + 3, given.end()), desktop.console);
+        if (*desktop.rules != '\0') {
+            ASSERT_EQ(given[2], "DejaVu Serif") << "the desktop's rules did not apply";
+        }
+        if (desktop.console.empty()) {
+            continue;
+        }
+        if (fallback.empty()) {
+            fallback.assign(given.begin(), given.begin() + 2);
+        } else {
+            for (int i = 0; i < 2; ++i) {
+                EXPECT_TRUE(given[i] == fallback[i]) << fallback[i].substr(0, fallback[i].find('\n'))
+                                                     << " was drawn as " << given[i].substr(0, given[i].find('\n'));
+            }
+        }
     }
 }
 

@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <string>
 
 #include "engine/Desktop.h"
+#include "engine/Log.h"
 
 namespace tavik {
 namespace {
@@ -16,8 +18,15 @@ template <class T, auto Free>
 using Owned = std::unique_ptr<T, std::integral_constant<decltype(Free), Free>>;
 
 // Every face the game names ("Helvetica", "Arial", or a name no font has) is drawn in Liberation Sans, which has the
-// metrics of both, and what it lacks in WenQuanYi Micro Hei (CJK), then in the desktop's own sans-serif face.
-constexpr const char* kFaces = "Liberation Sans,WenQuanYi Micro Hei";
+// metrics of both, and what it lacks in WenQuanYi Micro Hei (CJK), each given by a package of the game's.
+struct Face {
+    const char* family;
+    const char* package;
+};
+constexpr Face kFaces[] = {{"Liberation Sans", "fonts-liberation"}, {"WenQuanYi Micro Hei", "fonts-wqy-microhei"}};
+// Then, for what those lack or where they are missing, the first of these sans-serif faces that the desktop has, the
+// same on every desktop: its font rules, which may send "sans-serif" anywhere, even to a serif face, are not asked.
+constexpr const char* kFallbacks = "DejaVu Sans,Noto Sans,FreeSans";
 constexpr int kLargestSide = 4096;
 
 // No rules of the desktop's, but these two of the usual ones: a face without bold (WenQuanYi Micro Hei) is
@@ -42,20 +51,21 @@ void appendElements(std::string& xml, const char* element, FcStrList* paths) {
     FcStrListDone(paths);
 }
 
-// The family the desktop draws "sans-serif" in, to follow the project's faces as it did when labels went through
-// the desktop's rules; empty when it has none or its name cannot stand in a list of families.
-std::string desktopSansSerif(FcConfig* desktop) {
-    const Owned<FcPattern, FcPatternDestroy> pattern(FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif")));
-    FcConfigSubstitute(desktop, pattern.get(), FcMatchPattern);
-    FcDefaultSubstitute(pattern.get());
-    FcResult result = FcResultNoMatch;
-    const Owned<FcPattern, FcPatternDestroy> match(FcFontMatch(desktop, pattern.get(), &result));
-    FcChar8* family = nullptr;
-    if (!match || FcPatternGetString(match.get(), FC_FAMILY, 0, &family) != FcResultMatch) {
-        return {};
-    }
-    const std::string name = reinterpret_cast<const char*>(family);
-    return name.find(',') == name.npos ? name : std::string();
+// Names on the console, once a run, each of the game's faces that none of the desktop's fonts has.
+void nameMissingFaces(FcConfig* config) {
+    static std::once_flag named;
+    std::call_once(named, [config] {
+        for (const Face& face : kFaces) {
+            const Owned<FcPattern, FcPatternDestroy> pattern(FcPatternCreate());
+            FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(face.family));
+            const Owned<FcObjectSet, FcObjectSetDestroy> objects(FcObjectSetBuild(FC_FAMILY, nullptr));
+            const Owned<FcFontSet, FcFontSetDestroy> fonts(FcFontList(config, pattern.get(), objects.get()));
+            if (!fonts || fonts->nfont == 0) {
+                logLine("font \"", face.family, "\" is missing: labels are drawn in another face until the package ",
+                        face.package, " is installed");
+            }
+        }
+    });
 }
 
 // The text engine's own font configuration. The desktop's fontconfig rules can send the faces the game names to
@@ -64,13 +74,12 @@ std::string desktopSansSerif(FcConfig* desktop) {
 // caches are, which works wherever a system keeps them, and none of its rules or aliases are taken; each label asks
 // for the project's faces by their real family names. The desktop's other fonts stay in reach for the characters
 // that the project's faces lack, such as emoji or other scripts in a player's name.
-Config makeConfig(std::string& fallback) {
+Config makeConfig() {
     const Config desktop(FcConfigReference(nullptr));
     std::string xml = "<fontconfig>\n";
     if (desktop) {
         appendElements(xml, "cachedir", FcConfigGetCacheDirs(desktop.get()));
         appendElements(xml, "dir", FcConfigGetFontDirs(desktop.get()));
-        fallback = desktopSansSerif(desktop.get());
     }
     xml += kRules;
     xml += "</fontconfig>\n";
@@ -93,9 +102,12 @@ int toPixels(float length) {
 class PangoText final : public TextEngine {
 public:
     PangoText() {
-        std::string fallback;
-        const Config config = makeConfig(fallback);
-        m_families = std::string(kFaces) + (fallback.empty() ? "" : "," + fallback);
+        const Config config = makeConfig();
+        for (const Face& face : kFaces) {
+            m_families += std::string(face.family) + ",";
+        }
+        m_families += kFallbacks;
+        nameMissingFaces(config.get());
         m_fontMap.reset(pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT));
         pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(m_fontMap.get()), config.get());
         m_context.reset(pango_font_map_create_context(m_fontMap.get()));
