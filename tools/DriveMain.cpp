@@ -41,6 +41,6 @@ int main(int argc, char** argv) try {
     playScript(driver, scriptPath == "-" ? std::cin : file, std::cout);
     return EXIT_SUCCESS;
 } catch (const std::runtime_error& error) {
-    std::cerr << "tavik-drive: " << error.what() << '\n';
+    std::cerr << "tavik-drive: " << tavik::escapedForConsole(error.what()) << '\n';
     return EXIT_FAILURE;
 }

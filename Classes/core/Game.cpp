@@ -111,7 +111,7 @@ void CGame::logInToGameServer() {
 void CGame::logInToAccountServer() {
     login().markRelogin();
     // The receive thread is already serving this connector, so only the socket changes.
-    m_connecter->Connect(CAppConfig::Get()->server(), CAppConfig::Get()->port());
+    login().connectToAccountServer();
     accountRequest(AccountOperation::LogIn, AccountSource::Player, login().remembered()).sendAndWait();
 }
 

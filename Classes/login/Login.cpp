@@ -79,9 +79,19 @@ void CLogin::gameInit() {
 }
 
 void CLogin::connectServer() {
+    connectToAccountServer();
+    CGame::Get()->GetConnecter()->StartNetwork();
+}
+
+void CLogin::connectToAccountServer() {
     CConnecter* connection = CGame::Get()->GetConnecter();
-    connection->Connect(CAppConfig::Get()->server(), CAppConfig::Get()->port());
-    connection->StartNetwork();
+    const CAppConfig& config = *CAppConfig::Get();
+    // A refused port has had its line, which says what to write; port 0 would only fail again in other words.
+    if (config.portRefused()) {
+        connection->Close();
+        return;
+    }
+    connection->Connect(config.server(), config.port());
 }
 
 void CLogin::gameUpdate(float seconds) {

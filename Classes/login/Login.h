@@ -46,6 +46,8 @@ public:
     void gameInit();
     /// A failure shows only as a reply that never comes.
     void connectServer();
+    /// Replaces the connection by one to the account server of `AppConfig.xml`, without starting the receive thread.
+    void connectToAccountServer();
     void gameUpdate(float seconds);
 
     SavedAccount GetFlag() const { return m_saved; }

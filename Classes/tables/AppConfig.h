@@ -17,12 +17,15 @@ public:
 
     const std::string& server() const { return m_server; }
     std::uint16_t port() const { return m_port; }
+    // Whether the file wrote a port that was refused, and named: its 0 is no port to try.
+    bool portRefused() const { return m_portRefused; }
 
 private:
     void startElement(const XmlRow& row) override;
 
     std::string m_server;
     std::uint16_t m_port = 0;
+    bool m_portRefused = false;
 };
 
 }  // namespace tavik

@@ -77,7 +77,8 @@ std::optional<int> XmlValue::fittingWhole() const {
     return static_cast<int>(number);
 }
 
-std::int64_t XmlValue::exactly(std::int64_t lowest, std::int64_t highest) const {
+std::optional<std::int64_t> XmlValue::exactly(std::int64_t lowest, std::int64_t highest,
+                                              std::string_view example) const {
     if (m_attribute.empty()) {
         return 0;
     }
@@ -94,8 +95,9 @@ std::int64_t XmlValue::exactly(std::int64_t lowest, std::int64_t highest) const 
     const char* end = digits.data() + digits.size();
     const auto [stop, error] = std::from_chars(digits.data(), end, number);
     if (digits.empty() || error != std::errc() || stop != end || number < lowest || number > highest) {
-        refuse("a whole number from " + std::to_string(lowest) + " to " + std::to_string(highest));
-        return 0;
+        refuse("a whole number from " + std::to_string(lowest) + " to " + std::to_string(highest) +
+               ": write one such as " + std::string(m_attribute) + "=\"" + std::string(example) + "\"");
+        return std::nullopt;
     }
     return number;
 }

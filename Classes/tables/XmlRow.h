@@ -52,8 +52,9 @@ public:
     }
 
     // A field that takes no other reading, such as a port: all of the text must be a decimal number from `lowest`
-    // to `highest`, else it is refused and reads as 0. A missing attribute is 0 without a word.
-    std::int64_t exactly(std::int64_t lowest, std::int64_t highest) const;
+    // to `highest`, else it is refused, with a line that asks for one such as `example`, and reads as nothing. A
+    // missing attribute is 0 without a word.
+    std::optional<std::int64_t> exactly(std::int64_t lowest, std::int64_t highest, std::string_view example) const;
 
 private:
     // The number, or nothing after the refusal's line when it does not fit an int.

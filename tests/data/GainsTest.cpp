@@ -149,7 +149,7 @@ TEST_F(Gains, APictureNameFromTheServerReachesTheConsoleEscaped) {
     receive(hexBytes("076D 02 04 0000 'Coins'20 02 1B5B324AFF2E706E67000000 000003E8 00"));
     setLogSink(nullptr);
 
-    EXPECT_THAT(console, testing::Contains(testing::HasSubstr("/\\x1b[2J\xEF\xBF\xBD.png\"")));
+    EXPECT_THAT(console, testing::Contains(testing::StartsWith("missing picture \"ui/\\x1b[2J\\xff.png\" (searched ")));
     for (const std::string& line : console) {
         EXPECT_EQ(line.find_first_of("\x1b\xff"), std::string::npos) << line;
     }

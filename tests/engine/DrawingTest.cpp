@@ -428,26 +428,31 @@ TEST_F(Drawing, AnAtlasFrameMustLieWithinItsPicture) {
     }
 }
 
+std::string bigEndian(std::uint32_t number) {
+    return std::string{static_cast<char>(number >> 24), static_cast<char>(number >> 16), static_cast<char>(number >> 8),
+                       static_cast<char>(number)};
+}
+
+std::string pngChunk(std::string_view type, const std::string& data) {
+    const std::string body = std::string(type) + data;
+    std::uint32_t crc = 0xFFFFFFFF;
+    for (const unsigned char byte : body) {
+        crc ^= byte;
+        for (int bit = 0; bit < 8; ++bit) {
+            crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
+        }
+    }
+    return bigEndian(static_cast<std::uint32_t>(data.size())) + body + bigEndian(~crc);
+}
+
+// The signature and the header of a PNG of one-bit grey pixels.
+std::string pngHeader(std::uint32_t width, std::uint32_t height) {
+    return std::string("\x89PNG\r\n\x1A\n", 8) +
+           pngChunk("IHDR", bigEndian(width) + bigEndian(height) + '\x01' + '\0' + std::string(3, '\0'));
+}
+
 // A whole PNG of `side` x `side` one-bit grey pixels, all black, its deflate stream in stored blocks.
 std::string blackSquarePng(std::uint32_t side) {
-    const auto crc = [](std::string_view bytes) {
-        std::uint32_t value = 0xFFFFFFFF;
-        for (const unsigned char byte : bytes) {
-            value ^= byte;
-            for (int bit = 0; bit < 8; ++bit) {
-                value = (value >> 1) ^ (0xEDB88320 & (0 - (value & 1)));
-            }
-        }
-        return ~value;
-    };
-    const auto bigEndian = [](std::uint32_t number) {
-        return std::string{static_cast<char>(number >> 24), static_cast<char>(number >> 16),
-                           static_cast<char>(number >> 8), static_cast<char>(number)};
-    };
-    const auto chunk = [&](std::string_view type, const std::string& data) {
-        const std::string body = std::string(type) + data;
-        return bigEndian(static_cast<std::uint32_t>(data.size())) + body + bigEndian(crc(body));
-    };
     const std::string raw(static_cast<std::size_t>(side) * (1 + (side + 7) / 8), '\0');  // filter 0, then zeros
     std::string deflated = "\x78\x01";
     constexpr std::size_t kBlock = 65535;
@@ -459,9 +464,7 @@ std::string blackSquarePng(std::uint32_t side) {
         deflated.append(raw, at, length);
     }
     deflated += bigEndian((raw.size() % 65521) << 16 | 1);  // Adler-32 of zeros
-    return std::string("\x89PNG\r\n\x1A\n", 8) +
-           chunk("IHDR", bigEndian(side) + bigEndian(side) + '\x01' + '\0' + std::string(3, '\0')) +
-           chunk("IDAT", deflated) + chunk("IEND", "");
+    return pngHeader(side, side) + pngChunk("IDAT", deflated) + pngChunk("IEND", "");
 }
 
 // A copy that is whole but asks for what no screen does is named as a damaged one is, and the pack's is used.
@@ -491,6 +494,24 @@ TEST_F(Drawing, ACopyOfAbsurdSizeGivesWayToTheNextFoldersCopy) {
                            "damaged file " + folder / "particles/area.plist" +
                            ": maxParticles 2e9 is not a count from 0 to 100000\n" + "damaged file " +
                            folder / "particles/baoxiang.plist" + ": duration nan is not a number of seconds\n");
+}
+
+// The refusal names the size that the header gives, however large.
+TEST_F(Drawing, APictureOfAbsurdSizeIsNamedByTheSizeItsHeaderGives) {
+    for (const auto& [width, height] : std::initializer_list<std::pair<std::uint32_t, std::uint32_t>>{
+             {2147483647, 1}, {1, 2147483647}, {16777217, 1}, {4294967295, 4294967295}, {8193, 1}}) {
+        const std::string name = "wide-" + std::to_string(width) + "-" + std::to_string(height) + ".png";
+        folder.write(name, pngHeader(width, height) + pngChunk("IEND", ""));
+        std::string console;
+        setLogSink([&console](std::string_view line) { console.append(line) += '\n'; });
+        const TexturePtr texture = textures::load(name);
+        setLogSink(nullptr);
+
+        EXPECT_EQ(texture, nullptr) << name;
+        EXPECT_EQ(console, "damaged file " + folder / name + ": a picture of " + std::to_string(width) + " x " +
+                               std::to_string(height) + ", larger than the 8192 x 8192 that a picture may have\n" +
+                               "missing picture \"" + name + "\" (searched " + folder.path() + ")\n");
+    }
 }
 
 // Pictures are decoded on other threads; a damaged one must not keep its frame from ever being drawn.

@@ -13,8 +13,7 @@
 namespace tavik {
 namespace {
 
-TEST(Console, ControlCharactersAreEscapedAndWhatIsNotUtf8IsReplaced) {
-    const std::string kReplacement = "\xEF\xBF\xBD";
+TEST(Console, ControlCharactersAndWhatIsNotUtf8AreEscaped) {
     const std::pair<std::string, std::string> cases[] = {
         {"plain, 数据 and 🃏", "plain, 数据 and 🃏"},
         {"\x1b[2Jgone", "\\x1b[2Jgone"},
@@ -24,12 +23,13 @@ TEST(Console, ControlCharactersAreEscapedAndWhatIsNotUtf8IsReplaced) {
          "31m and \xC2\x85",
          "\\u009b31m and \\u0085"},
         {"\xC2\xA0 is a space", "\xC2\xA0 is a space"},
-        {"\xFF\xFE", kReplacement + kReplacement},
-        {"cut \xE6\x95", "cut " + kReplacement + kReplacement},
-        {"overlong \xC0\xAF", "overlong " + kReplacement + kReplacement},
-        {"surrogate \xED\xA0\x80", "surrogate " + kReplacement + kReplacement + kReplacement},
-        {"past U+10FFFF \xF4\x90\x80\x80",
-         "past U+10FFFF " + kReplacement + kReplacement + kReplacement + kReplacement},
+        {"\xFF\xFE", "\\xff\\xfe"},
+        {"cut \xE6\x95", "cut \\xe6\\x95"},
+        {"cut \xE6\x95 before 数据", "cut \\xe6\\x95 before 数据"},
+        {"overlong \xC0\xAF", "overlong \\xc0\\xaf"},
+        {"surrogate \xED\xA0\x80", "surrogate \\xed\\xa0\\x80"},
+        {"past U+10FFFF \xF4\x90\x80\x80", "past U+10FFFF \\xf4\\x90\\x80\\x80"},
+        {"a lone \x80 follower, then 🃏", "a lone \\x80 follower, then 🃏"},
     };
     std::vector<std::string> console;
     setLogSink([&console](std::string_view line) { console.emplace_back(line); });
@@ -47,19 +47,24 @@ TEST(Console, ControlCharactersAreEscapedAndWhatIsNotUtf8IsReplaced) {
     EXPECT_EQ(console.back(), "missing picture \"a\\x0aforged line\"");
 }
 
-// The game's refusal of its own command line names the folder it was given, escaped like any other text from outside.
-TEST(Console, TheGameNamesABadFolderOnItsCommandLineEscaped) {
-    std::ostringstream command;
-    command << std::quoted(assets::programFolder() + "/tavik") << " --assets " << std::quoted("/no\x1b[31mwhere")
-            << " 2>&1";
-    const std::unique_ptr<FILE, int (*)(FILE*)> run(popen(command.str().c_str(), "r"), pclose);
-    ASSERT_TRUE(run);
-    std::string said;
-    for (int c = 0; (c = std::fgetc(run.get())) != EOF;) {
-        said += static_cast<char>(c);
+// The game's and the driver's refusal of their own command line name what they were given, escaped like any other
+// text from outside.
+TEST(Console, TheProgramsNameABadArgumentOnTheirCommandLineEscaped) {
+    const std::string named = "/no\x1b[31mwhere\xff";
+    for (const auto& [program, option] :
+         std::initializer_list<std::pair<const char*, const char*>>{{"tavik", "--assets "}, {"tavik-drive", ""}}) {
+        std::ostringstream command;
+        command << std::quoted(assets::programFolder() + "/" + program) << " " << option << std::quoted(named)
+                << " 2>&1";
+        const std::unique_ptr<FILE, int (*)(FILE*)> run(popen(command.str().c_str(), "r"), pclose);
+        ASSERT_TRUE(run);
+        std::string said;
+        for (int c = 0; (c = std::fgetc(run.get())) != EOF;) {
+            said += static_cast<char>(c);
+        }
+        EXPECT_NE(said.find("/no\\x1b[31mwhere\\xff"), std::string::npos) << program << ": " << said;
+        EXPECT_EQ(said.find_first_of("\x1b\xff"), std::string::npos) << program << ": " << said;
     }
-    EXPECT_NE(said.find("/no\\x1b[31mwhere"), std::string::npos) << said;
-    EXPECT_EQ(said.find('\x1b'), std::string::npos) << said;
 }
 
 }  // namespace

@@ -341,19 +341,28 @@ TEST_F(PlatformLogin, TheBackKeyAsksOnceBeforeLeaving) {
     EXPECT_EQ(m_host.calls.back(), "exitGame");
 }
 
-// A port that does not fit is not cut to one that does: the platform login, with its sign-in, goes nowhere.
-TEST_F(PlatformLogin, APortOutOfRangeIsRefusedAndTheConnectionCountsAsFailed) {
+// A port that does not fit is not cut to one that does: the platform login, with its sign-in, goes nowhere. The one
+// line that says so names the file, the range and what to write, and nothing then blames a port 0 that was not
+// written.
+class PortOutOfRange : public PlatformLogin, public testing::WithParamInterface<const char*> {};
+
+TEST_P(PortOutOfRange, IsRefusedInOneLineAndTheConnectionCountsAsFailed) {
     const TemporaryFolder pack;
-    pack.write("AppConfig.xml", R"(<AppConfig><Connect server="127.0.0.1" port="99999"/></AppConfig>)");
+    pack.write("AppConfig.xml",
+               std::string(R"(<AppConfig><Connect server="127.0.0.1" port=")") + GetParam() + R"("/></AppConfig>)");
     start({.launch = {.assetFolders = {pack.path()}}, .server = SampleServerOptions{.veteran = true}});
     game().until("CNetMsgPanel");
 
-    EXPECT_THAT(console(), HasSubstr(pack / "AppConfig.xml" +
-                                     ": port=\"99999\" is refused, since it is not a whole number from 0 to 65535\n"));
-    EXPECT_THAT(console(), HasSubstr("cannot reach the server at \"127.0.0.1\" port 0: no port\n"));
+    EXPECT_THAT(console(), HasSubstr(pack / "AppConfig.xml" + ": port=\"" + GetParam() +
+                                     "\" is refused, since it is not a whole number from 1 to 65535: write one such "
+                                     "as port=\"47100\"\n"));
+    EXPECT_THAT(console(), Not(HasSubstr("cannot reach the server")));
     EXPECT_THAT(server().takeRequests(), IsEmpty());
     EXPECT_EQ(stage::findAll("CNetMsgPanel").size(), 1U);
 }
+
+INSTANTIATE_TEST_SUITE_P(Login, PortOutOfRange, testing::Values("99999", "0"),
+                         [](const auto& info) { return info.index == 0 ? "TooLarge" : "Zero"; });
 
 // A host name or an IPv6 address is not looked up: the console says what to write in its place.
 class AccountServerNamed : public PlatformLogin, public testing::WithParamInterface<const char*> {};

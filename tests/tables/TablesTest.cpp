@@ -157,8 +157,8 @@ TEST_F(Tables, ARefusalNamesTheCopyThatWasRead) {
 
     EXPECT_EQ(config.port(), 0);
     EXPECT_THAT(console, testing::EndsWith("\n" + m_folder / "pack/config.xml" +
-                                           ": port=\"99999\" is refused, since it is "
-                                           "not a whole number from 0 to 65535\n"));
+                                           ": port=\"99999\" is refused, since it is not a whole number from 1 to "
+                                           "65535: write one such as port=\"47100\"\n"));
 }
 
 TEST_F(Tables, CountAsLoadedEvenWhenTheFileIsMissing) {
@@ -179,13 +179,16 @@ TEST_F(Tables, StageIdsKeepTheirLowBits) {
                           ElementsAre(FieldsAre(1101, ItemKind::Equip, GoodsKind::None, 50, "Sword", "s.png", 4))));
 }
 
-// A port takes no other reading: whatever is not a number from 0 to 65535 is refused and reads as 0, each with one
-// line in the same words.
+// A port takes no other reading: whatever is not a number from 1 to 65535 is refused and reads as 0, each with one
+// line in the same words that says what to write.
 TEST_F(Tables, APortThatIsNoPortIsRefusedAndNamed) {
     for (const auto& [text, port] : std::initializer_list<std::pair<const char*, int>>{{"8080", 8080},
                                                                                        {" 80", 80},
                                                                                        {"80 ", 80},
                                                                                        {"99999", 0},
+                                                                                       {"0", 0},
+                                                                                       {"65535", 65535},
+                                                                                       {"65536", 0},
                                                                                        {"abc", 0},
                                                                                        {"", 0},
                                                                                        {"0x1F90", 0},
@@ -200,7 +203,8 @@ TEST_F(Tables, APortThatIsNoPortIsRefusedAndNamed) {
         EXPECT_EQ(config.port(), port) << text;
         EXPECT_EQ(console, port != 0 ? ""
                                      : m_folder / "table.xml" + ": port=\"" + text +
-                                           "\" is refused, since it is not a whole number from 0 to 65535\n")
+                                           "\" is refused, since it is not a whole number from 1 to 65535: write "
+                                           "one such as port=\"47100\"\n")
             << text;
     }
     std::string console;

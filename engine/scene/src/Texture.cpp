@@ -41,14 +41,20 @@ std::uint32_t readNumber(std::istream& file, int bytes) {
     return value;
 }
 
-Size readPngSize(std::istream& file) {
+// The sides as the header writes them: a float would round those past 2^24.
+struct HeaderSize {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+};
+
+HeaderSize readPngSize(std::istream& file) {
     constexpr int kWidthOffset = 16;
     file.seekg(kWidthOffset);
     const auto width = readNumber(file, 4);
     return {width, readNumber(file, 4)};
 }
 
-Size readJpegSize(std::istream& file) {
+HeaderSize readJpegSize(std::istream& file) {
     const auto startsFrame = [](std::uint32_t marker) { return marker >= 0xFFC0 && marker <= 0xFFC2; };
     while (file && !startsFrame(readNumber(file, 2))) {
         file.ignore(std::max<std::uint32_t>(readNumber(file, 2), 2) - 2);
@@ -125,21 +131,22 @@ struct PictureSize {
 
 PictureSize readPictureSize(const std::string& path) {
     // Far more than any screen needs, and a quarter of a gigabyte of pixels once decoded.
-    constexpr float kLargestSide = 8192;
-    constexpr float kMostPixels = 8192.0f * 8192;
+    constexpr std::uint64_t kLargestSide = 8192;
+    constexpr std::uint64_t kMostPixels = kLargestSide * kLargestSide;
     std::ifstream file(path, std::ios::binary);
     const auto start = readNumber(file, 2);
-    const Size size = start == kPngStart ? readPngSize(file) : start == kJpegStart ? readJpegSize(file) : Size();
-    if (!file || Rect({}, size).empty()) {
+    const auto [width, height] = start == kPngStart    ? readPngSize(file)
+                                 : start == kJpegStart ? readJpegSize(file)
+                                                       : HeaderSize();
+    if (!file || width == 0 || height == 0) {
         return {};
     }
-    if (size.width > kLargestSide || size.height > kLargestSide || size.width * size.height > kMostPixels) {
-        const auto whole = [](float side) { return std::to_string(static_cast<long>(side)); };
+    if (width > kLargestSide || height > kLargestSide || std::uint64_t{width} * height > kMostPixels) {
         return {{},
-                "a picture of " + whole(size.width) + " x " + whole(size.height) + ", larger than the " +
-                    whole(kLargestSide) + " x " + whole(kLargestSide) + " that a picture may have"};
+                "a picture of " + std::to_string(width) + " x " + std::to_string(height) + ", larger than the " +
+                    std::to_string(kLargestSide) + " x " + std::to_string(kLargestSide) + " that a picture may have"};
     }
-    return {size, {}};
+    return {Size(width, height), {}};
 }
 
 FramePtr readFrame(const Plist& entry, const TexturePtr& texture) {

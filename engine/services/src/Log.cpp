@@ -13,8 +13,6 @@ struct Console {
     std::function<void(std::string_view)> sink;
 };
 
-constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
-
 /// The length of the UTF-8 sequence at the start of `rest`, or 0 when it is not one.
 std::size_t sequenceLength(std::string_view rest) {
     const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(rest[at]); };
@@ -66,12 +64,12 @@ std::string escapedForConsole(std::string_view text, bool keepLineBreaks) {
     out.reserve(text.size());
     while (!text.empty()) {
         const std::size_t length = sequenceLength(text);
+        const auto lead = static_cast<unsigned char>(text[0]);
         if (length == 0) {
-            out += kReplacement;
+            appendEscaped(out, lead, false);
             text.remove_prefix(1);
             continue;
         }
-        const auto lead = static_cast<unsigned char>(text[0]);
         const bool c0 = length == 1 && (lead < 0x20 || lead == 0x7F) && !(keepLineBreaks && lead == '\n');
         // U+0080 to U+009F, which some terminals take as controls too.
         const bool c1 = length == 2 && lead == 0xC2 && static_cast<unsigned char>(text[1]) < 0xA0;

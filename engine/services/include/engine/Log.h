@@ -8,12 +8,12 @@
 namespace tavik {
 
 // The console: whole UTF-8 lines, from any thread. It is standard output unless a sink is set. A line reaches it with
-// every control character but the line break written as \x1b, and with U+FFFD for each byte that is not UTF-8, so
-// that no text from outside can move the terminal's cursor or change what it shows.
+// every control character but the line break, and each byte that is not part of UTF-8, written as \x1b, so that no
+// text from outside can move the terminal's cursor or change what it shows, and each byte can still be told.
 void writeLogLine(std::string_view line);
 void setLogSink(std::function<void(std::string_view)> sink);
 
-// The text with its control characters written as \x1b and what is not UTF-8 replaced; line breaks too unless kept.
+// The text with its control characters and the bytes that are not UTF-8 written as \x1b; line breaks too unless kept.
 std::string escapedForConsole(std::string_view text, bool keepLineBreaks = false);
 
 // A text that came from outside (a reply, a table, a file name), whose line breaks are escaped as well:
