@@ -160,6 +160,64 @@ private:
     std::string m_text;
 };
 
+// A sound file that the values set now would push past what a start reads whole: those it gave last make room,
+// never the ones set, and the file as it was is kept once. What is written leaves room, so that another store of it,
+// which cannot know which values came first, need not cut it again. Values set past the limit are not written.
+TEST(Settings, AFileNearTheLimitMakesRoomForNewValuesOnce) {
+    constexpr std::size_t kLimit = std::size_t{4} << 20;
+    const TemporaryFolder folder;
+    const std::string path = folder / "identity";
+    std::string near = "signIn=0123\n";
+    for (int key = 0; near.size() < kLimit - 2000; ++key) {
+        near += "key" + std::to_string(key) + '=' + std::string(1000, 'v') + '\n';
+    }
+    near += "last=" + std::string(kLimit - 20 - near.size(), 'v') + "\nend\n";  // 10 bytes short of the limit
+    folder.write("identity", near);
+    const ConsoleLines console;
+    Settings store;
+    store.open(path);
+    ASSERT_FALSE(store.wasDamaged());
+    store.setString("device", "aa:bb:cc:dd:ee:ff");
+    EXPECT_TRUE(store.flush());
+    Settings another;
+    another.open(path);
+    EXPECT_FALSE(another.wasDamaged());
+    another.setString("noticeRead", "1");
+    EXPECT_TRUE(another.flush());
+
+    Settings next;
+    next.open(path);
+    EXPECT_FALSE(next.wasDamaged());
+    for (const auto& [key, value] : {std::pair<std::string, std::string>{"signIn", "0123"},
+                                     {"key0", std::string(1000, 'v')},
+                                     {"device", "aa:bb:cc:dd:ee:ff"},
+                                     {"noticeRead", "1"}}) {
+        EXPECT_EQ(next.getString(key), value) << key;
+    }
+    EXPECT_LT(fs::file_size(path), kLimit);
+    std::ifstream copy(path + ".damaged", std::ios::binary);
+    EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(copy), {}) == near);
+    EXPECT_FALSE(fs::exists(path + ".damaged.2"));
+    EXPECT_NE(console.text().find(path + " would be larger than 4 MB, which the game would not read back: the last "),
+              std::string::npos)
+        << console.text();
+    EXPECT_NE(console.text().find("left out to leave room for new ones (" + path + ".damaged keeps them)"),
+              std::string::npos)
+        << console.text();
+    EXPECT_EQ(console.text().find("left out"), console.text().rfind("left out")) << "said once";
+
+    const std::string settingsPath = folder / "settings";
+    Settings huge;
+    huge.open(settingsPath);
+    huge.setString("account", std::string(kLimit, 'a'));
+    EXPECT_FALSE(huge.flush());
+    EXPECT_FALSE(fs::exists(settingsPath));
+    EXPECT_NE(console.text().find("cannot write " + settingsPath + ": the values set in it would take more than 4 MB"),
+              std::string::npos)
+        << console.text();
+    EXPECT_EQ(takeSystemMessages().size(), 1u);
+}
+
 // Nothing in a file's place may hang a look-up or fill the memory: each is named once, with its path, and the next
 // folder's copy is read.
 TEST(Assets, WhatIsNoPlainFileOfSaneSizeGivesWayToTheNextFoldersCopy) {

@@ -8,11 +8,13 @@
 
 #include "battle/RunningFight.h"
 #include "battle/rules/FightCardTeamData.h"
+#include "core/FileManager.h"
 #include "core/Game.h"
 #include "core/MainScene.h"
 #include "core/Text.h"
 #include "engine/Assets.h"
 #include "engine/Director.h"
+#include "engine/Settings.h"
 #include "engine/SystemMessage.h"
 #include "host/Host.h"
 #include "net/Connecter.h"
@@ -427,6 +429,75 @@ INSTANTIATE_TEST_SUITE_P(TooLarge, IdentityDamage,
                                                         "signIn=" + kSignIn + "\nend\n";
                                              }}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A store grown past the limit by values of no use, with the ones that matter at its top, as a faulty tool might
+// leave it. The first start keeps those values and sets the file aside once, whole; it writes back a file that every
+// later start reads whole, with the values that this start set, so that the next start is the same player.
+struct GrownStore {
+    const char* name;
+    std::string head;         // the lines at the top of the file
+    void (*firstStart)();     // what the first start sees, or its player does
+    std::string kept;         // the lines that the file holds after both starts
+    const char* secondStart;  // a script that ends where the next start is seen to be the same player's
+};
+
+void PrintTo(const GrownStore& store, std::ostream* out) {
+    *out << store.name;
+}
+
+std::string fileBytes(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+using GrownStores = Stress<GrownStore>;
+
+TEST_P(GrownStores, AreSetAsideOnceAndKeepTheirValuesOverTwoStarts) {
+    const TemporaryFolder user;
+    const std::string store = user / GetParam().name;
+    std::string grown = GetParam().head;
+    for (int key = 0; grown.size() <= (std::size_t{5} << 20); ++key) {
+        grown += "key" + std::to_string(key) + "=0\n";
+    }
+    grown += "end\n";
+    user.write(GetParam().name, grown);
+    start({.launch = {.userFolder = user.path()}, .server = SampleServerOptions{.veteran = true}});
+    server().prepareRole();
+    logIn();
+    GetParam().firstStart();
+    const std::string first = console();
+    EXPECT_NE(first.find(store + " is larger than 4 MB ("), std::string::npos) << first;
+    EXPECT_NE(first.find("): set aside as " + store + ".damaged\n"), std::string::npos) << first;
+
+    const std::string second = restartAndPlay(GetParam().secondStart);
+    for (const std::string said : {"could not be read", "set aside", "damaged"}) {
+        EXPECT_EQ(second.find(said), std::string::npos) << second;
+    }
+    const std::string written = fileBytes(store);
+    EXPECT_LE(written.size(), kLimit);
+    EXPECT_TRUE(written.ends_with("\nend\n"));
+    const std::string& kept = GetParam().kept;
+    for (std::size_t from = 0, end = 0; (end = kept.find('\n', from)) != std::string::npos; from = end + 1) {
+        const std::string line = kept.substr(from, end - from + 1);
+        EXPECT_TRUE(written.starts_with(line) || written.find('\n' + line) != std::string::npos) << line;
+    }
+    EXPECT_TRUE(fileBytes(store + ".damaged") == grown);
+    EXPECT_FALSE(fs::exists(store + ".damaged.2"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TooLarge, GrownStores,
+    testing::Values(GrownStore{"identity", "noticeRead=1\nsignIn=" + kSignIn + "\n",
+                               [] { EXPECT_EQ(host().gamePlatform(), kSignIn); },
+                               "noticeRead=1\nsignIn=" + kSignIn + "\n",
+                               // Only the role's own sign-in is let into its town.
+                               "tap ui/startgame.png\nuntil building2002.png\n"},
+                    // The player switches the music and the sound effects on: both switches show it again.
+                    GrownStore{"settings", "flag=-1\n", [] { CFileManager::instance()->writeSysCfg(1, 1); },
+                               "effect=1\nflag=-1\nsound=1\n",
+                               "tap ui/startgame.png\nuntil building2002.png\nwait 0.5\ntap hub.png\n"
+                               "tap function3006.png\nuntil ui/voice1.png#2\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // On a full disk the game plays on, and says once that nothing it does here will be kept.
 TEST_F(Journey, AFullUserFolderIsNamedOnceInTheGame) {

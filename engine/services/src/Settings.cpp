@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include <mutex>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "PlainFile.h"
 #include "engine/Lasting.h"
@@ -26,6 +28,9 @@ constexpr std::string_view kClosingLine = "end";
 constexpr int kHex = 16;
 // Far more than any store holds; a larger file is not one of ours.
 constexpr std::size_t kLargestFile = std::size_t{4} << 20;
+// Of a file whose values do not fit in it, so much is kept that the values set later fit beside them: a file cut once
+// is not cut again, by this store or by another that reads it without knowing which values came first.
+constexpr std::size_t kLargestKept = kLargestFile - (std::size_t{1} << 20);
 
 using Values = std::map<std::string, std::string>;
 
@@ -55,9 +60,36 @@ std::string unescape(std::string_view text) {
     return result;
 }
 
+// A value's line in the file, with its line break.
+std::size_t lineSize(const std::string& key, const std::string& value) {
+    return escape(key).size() + escape(value).size() + 2;
+}
+
+std::size_t fileSize(const Values& values) {
+    std::size_t size = kClosingLine.size() + 1;
+    for (const auto& [key, value] : values) {
+        size += lineSize(key, value);
+    }
+    return size;
+}
+
+std::string fileBytes(const Values& values) {
+    std::string bytes;
+    for (const auto& [key, value] : values) {
+        bytes += escape(key) + '=' + escape(value) + '\n';
+    }
+    bytes.append(kClosingLine) += '\n';
+    return bytes;
+}
+
+std::string count(std::size_t values) {
+    return std::to_string(values) + (values == 1 ? " value" : " values");
+}
+
 struct Parsed {
     Values values;
-    bool whole = false;  // every line sound, up to the closing one
+    std::vector<std::string> order;  // the keys, as the file gives them first
+    bool whole = false;              // every line sound, up to the closing one
 };
 
 // Every sound "key=value" line is read, even from a file that is damaged further on: a missing closing line or a
@@ -92,11 +124,14 @@ Parsed parse(std::string_view bytes) {
         }
         std::string key = unescape(line.substr(0, equals));
         std::string value = unescape(line.substr(equals + 1));
-        const std::size_t written = escape(key).size() + escape(value).size() + 2;
+        const std::size_t written = lineSize(key, value);
         if (written > room) {
             return parsed;
         }
         room -= written;
+        if (!parsed.values.contains(key)) {
+            parsed.order.push_back(key);
+        }
         parsed.values[std::move(key)] = std::move(value);
     }
     return parsed;
@@ -222,6 +257,8 @@ int replaceFile(const std::string& path, std::string_view bytes) {
 void Settings::open(std::string path, std::string kind) {
     m_path = std::move(path);
     m_values.clear();
+    m_readOrder.clear();
+    m_setSinceOpen.clear();
     m_saving = true;
     m_damaged = false;
     m_damagedCopy.clear();
@@ -232,18 +269,24 @@ void Settings::open(std::string path, std::string kind) {
     if (contents.bytes) {
         Parsed parsed = parse(*contents.bytes);
         m_values = std::move(parsed.values);
+        m_readOrder = std::move(parsed.order);
         if (parsed.whole && contents.refusal.empty()) {
             return;
         }
     }
     m_damaged = true;
-    const std::string read =
-        " (" + std::to_string(m_values.size()) + (m_values.size() == 1 ? " value" : " values") + " read)";
+    // A plain file stays where it is until the values read from it are written whole in its place.
+    const SetAside aside = setAside(m_path, contents.bytes.has_value());
+    // What is written back of it leaves room for the values set later; the copy keeps the rest.
+    const std::size_t leftOut = aside.copy.empty() ? 0 : leaveOut(kLargestKept);
+    std::string read = " (" + count(m_values.size() + leftOut) + " read";
+    if (leftOut > 0) {
+        read += ", the last " + std::to_string(leftOut) + " of them left out to leave room for new ones";
+    }
+    read += ')';
     const std::string what = !contents.bytes            ? kind + ' ' + m_path + ' ' + contents.refusal
                              : contents.refusal.empty() ? "damaged file " + m_path + read
                                                         : kind + ' ' + m_path + ' ' + contents.refusal + read;
-    // A plain file stays where it is until the values read from it are written whole in its place.
-    const SetAside aside = setAside(m_path, contents.bytes.has_value());
     if (!aside.copy.empty()) {
         m_damagedCopy = aside.copy;
         logLine(what, ": set aside as ", aside.copy);
@@ -292,6 +335,22 @@ void Settings::setInteger(const std::string& key, int value) {
 
 void Settings::setString(const std::string& key, std::string value) {
     m_values[key] = std::move(value);
+    m_setSinceOpen.insert(key);
+}
+
+std::size_t Settings::leaveOut(std::size_t budget) {
+    std::size_t size = fileSize(m_values);
+    std::size_t leftOut = 0;
+    while (size > budget && !m_readOrder.empty()) {
+        const std::string key = std::move(m_readOrder.back());
+        m_readOrder.pop_back();
+        if (const auto found = m_values.find(key); found != m_values.end() && !m_setSinceOpen.contains(key)) {
+            size -= lineSize(found->first, found->second);
+            m_values.erase(found);
+            ++leftOut;
+        }
+    }
+    return leftOut;
 }
 
 bool Settings::flush() {
@@ -301,11 +360,26 @@ bool Settings::flush() {
     if (!m_saving) {
         return false;
     }
-    std::string bytes;
-    for (const auto& [key, value] : m_values) {
-        bytes += escape(key) + '=' + escape(value) + '\n';
+    std::string bytes = fileBytes(m_values);
+    const auto carriedOver = [this](const std::string& key) { return !m_setSinceOpen.contains(key); };
+    if (bytes.size() > kLargestFile && std::ranges::any_of(m_readOrder, carriedOver)) {
+        // Values read from the file give way to those set since; the file as it was keeps them.
+        if (!m_damaged) {
+            keepCopy();
+        }
+        if (m_damagedCopy.empty()) {
+            return false;  // without a copy they would be lost; the console said why there is none
+        }
+        logLine(m_path, " would be larger than ", kLargestFile >> 20,
+                " MB, which the game would not read back: the last ", count(leaveOut(kLargestKept)),
+                " read from it are left out to leave room for new ones (", m_damagedCopy, " keeps them)");
+        bytes = fileBytes(m_values);
     }
-    bytes.append(kClosingLine) += '\n';
+    if (bytes.size() > kLargestFile) {
+        cannotSave(m_path, "cannot write " + m_path + ": the values set in it would take more than " +
+                               std::to_string(kLargestFile >> 20) + " MB, which the game would not read back");
+        return false;
+    }
     const int error = replaceFile(m_path, bytes);
     if (error != 0) {
         cannotSave(m_path, "cannot write " + m_path + " (" + std::strerror(error) +
