@@ -27,6 +27,8 @@ constexpr int kPlatesInView = 4;
 constexpr int kMusic = 5;
 constexpr int kTipsPosition = 7;
 constexpr Point kPlateAt{85, 127};
+// The chosen plate's rise keeps its name clear of the strip panel's top rule.
+constexpr Point kRaisedPlateAt{85, 147};
 
 Label* leftLabel(std::string_view words, float size, Size box, Colour colour = kWhite) {
     return getLabel(words, size, colour, box, Align::Left);
@@ -157,7 +159,7 @@ void CHuodongListNew::raisePlate(int index) {
     for (const TableCell* cell : m_strip->visibleCells()) {
         const bool chosen = cell->getIdx() == index;
         if (Node* plate = cell->getChildByTag(CellTag::Plate)) {
-            plate->setPosition(chosen ? Point{85, 150} : kPlateAt);
+            plate->setPosition(chosen ? kRaisedPlateAt : kPlateAt);
         }
         setShown(cell->getChildByTag(CellTag::Highlight), chosen);
         setShown(cell->getChildByTag(CellTag::FightButton), chosen && canFight);

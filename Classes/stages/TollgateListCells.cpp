@@ -16,7 +16,9 @@ namespace tavik {
 namespace {
 
 constexpr float kRestingY = 58;
-constexpr float kRaisedY = 88;
+// Raised far enough to show the challenge button beneath, and no further: the name then keeps clear of the strip
+// panel's top rule.
+constexpr float kRaisedY = 84;
 constexpr Point kIconAt{72, 73.5};
 constexpr Point kButtonAt{72, -37};
 

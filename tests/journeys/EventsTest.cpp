@@ -15,6 +15,7 @@
 #include "events/RewardPanel.h"
 #include "stages/StaminaGauge.h"
 #include "support/Journey.h"
+#include "support/Layout.h"
 #include "support/Tags.h"
 #include "support/Town.h"
 #include "support/Wire.h"
@@ -234,6 +235,24 @@ TEST_F(Events, ADungeonFightReturnsToItsEntry) {
     EXPECT_TRUE(game().sees("@FUBEN_CDF1"));
     EXPECT_TRUE(game().sees("110/120"));
     expectAgreement();
+}
+
+// The dungeon raised when chosen keeps its caption inside the panel that holds the strip, clear of its top rule.
+TEST_F(Events, TheChosenDungeonKeepsItsCaptionInsideItsPanel) {
+    constexpr float kRoom = 10;
+    openHall();
+    scrollHall();
+    game().tap("huodong4.png");
+    for (const char* tab : {"@FUBEN_1", "@FUBEN_3"}) {
+        game().tap(tab);
+        game().wait(0.5f);
+        SCOPED_TRACE(tab);
+        Node* screen = stage::find("CHuodongListNew");
+        ASSERT_TRUE(stage::find("tollgate/zdxz.png", screen)) << "a dungeon is chosen";
+        const Node* band = stage::find("ui/propertyBg.png#2", screen);
+        ASSERT_EQ(band->getContentSize(), (Size{918, 258}));
+        expectUnderTop(stage::find("CListView", screen), *band, kRoom);
+    }
 }
 
 TEST_F(Events, ARewardIsClaimedOnceAndNeedsRoom) {

@@ -1,11 +1,15 @@
+#include <cctype>
+
 #include "core/MainScene.h"
 #include "core/Text.h"
 #include "core/Ui.h"
 #include "data/DrawCaches.h"
+#include "data/ItemTables.h"
 #include "data/User.h"
 #include "engine/TableView.h"
 #include "shop/ShopForPumpCard.h"
 #include "shop/StoreBuy.h"
+#include "shop/StoreData.h"
 #include "support/Journey.h"
 #include "support/Layout.h"
 #include "support/Tags.h"
@@ -105,6 +109,33 @@ TEST_F(Shop, TheStoreSellsAsManyAsTheMoneyBuys) {
     expectAgreement();
 }
 
+// Each offer's description fits its box at the size that the store writes it in, so that no panel's words are
+// drawn smaller than its neighbours'.
+TEST_F(Shop, EveryStoreDescriptionIsDrawnAtTheStoresSize) {
+    open(TownId::Shop);
+    constexpr Size kDescriptionBox{160, 60};
+    std::set<int> seen;
+    const auto look = [&] {
+        for (Node* node : stage::findAll("Label", stage::find("CStore"))) {
+            const auto& words = dynamic_cast<const Label&>(*node);
+            const Node* panel = words.getParent();
+            const auto buy = std::ranges::find_if(panel->getChildren(), [](const Ref<Node>& child) {
+                return dynamic_cast<const CCButton*>(child.get());
+            });
+            if (words.getStyle().box != kDescriptionBox || buy == panel->getChildren().end()) {
+                continue;
+            }
+            seen.insert(dynamic_cast<const CCButton&>(**buy).getIdx());
+            EXPECT_EQ(words.getStyle().size, 20) << words.getString();
+        }
+    };
+    look();
+    game().drag({480, 60}, {480, 520});
+    game().wait(1);
+    look();
+    EXPECT_EQ(seen.size(), CStoreData::Get()->GetTollPack().size()) << "every offer was looked at";
+}
+
 TEST_F(Shop, PrestigeBuysWhatItsHistoryAllows) {
     open(TownId::Shop, R"({"prestige": 700, "prestigeEarned": 800})");
     game().tap("@P_PRESTIGE");
@@ -192,6 +223,71 @@ TEST_F(Shop, OnlyAPaidOrderIsCreditedAndOnlyOnce) {
     EXPECT_EQ(player().premium, 10'000u + 4 * 600 + 60);
     EXPECT_EQ(console().find(orderId), std::string::npos);
     expectAgreement();
+}
+
+// The first top-up's rewards show the picture and the name of each thing that it then gives, and its count: "x4" is
+// four of it, "100k" a hundred thousand; the gems' "x4" makes the top-up's own gems fourfold.
+TEST_F(Shop, TheFirstTopUpShowsWhatItGives) {
+    open(TownId::Recharge);
+    struct Reward {
+        std::string caption;
+        std::string picture;
+    };
+    std::vector<Reward> offered;
+    const Node* rewards = stage::find("ui/firstpay.png")->getParent();
+    for (const Ref<Node>& caption : rewards->getChildren()) {
+        if (const auto* words = dynamic_cast<const Label*>(caption.get())) {
+            const Point under = caption->getPosition() - Point{0, 60};
+            const auto picture = std::ranges::find_if(rewards->getChildren(), [&](const Ref<Node>& child) {
+                return child->getPosition() == under && !child->describe().starts_with("ui/propsBg");
+            });
+            ASSERT_NE(picture, rewards->getChildren().end()) << words->getString();
+            offered.push_back({words->getString(), (*picture)->describe()});
+        }
+    }
+    ASSERT_EQ(offered.size(), 4u);
+    const auto countIn = [](const std::string& caption) {
+        if (const std::size_t times = caption.rfind(" x"); times != std::string::npos) {
+            return std::stoi(caption.substr(times + 2));
+        }
+        return std::isdigit(static_cast<unsigned char>(caption[0])) && caption.find("k ") != std::string::npos
+                   ? std::stoi(caption) * 1000
+                   : 1;
+    };
+    const auto lower = [](std::string words) {
+        std::ranges::transform(words, words.begin(), [](unsigned char c) { return std::tolower(c); });
+        return words;
+    };
+
+    const std::uint32_t gems = player().premium;
+    int gemsFactor = 0;
+    game().tap("ui/rmbicon.png#3");
+    game().tap("Pay");
+    Node* gifts = game().until("CGiftBag");
+    for (const Reward& reward : offered) {
+        const Node* icon = stage::find(reward.picture, gifts);
+        ASSERT_NE(icon, nullptr) << reward.caption << ": its picture " << reward.picture << " is not given";
+        const Label* name = nullptr;
+        const Label* count = nullptr;
+        for (Node* node : stage::findAll("Label", gifts)) {
+            if (std::abs(node->worldBox().centre().x - icon->worldBox().centre().x) < 1) {
+                (node->worldBox().centre().y > icon->worldBox().centre().y ? name : count) =
+                    dynamic_cast<const Label*>(node);
+            }
+        }
+        ASSERT_TRUE(name && count) << reward.caption;
+        EXPECT_TRUE(lower(reward.caption).find(lower(name->getString())) != std::string::npos)
+            << '"' << reward.caption << "\" does not name " << name->getString() << ", which it gives";
+        if (reward.picture == itemLook(ItemKind::Premium, 0).iconFile) {
+            gemsFactor = countIn(reward.caption);
+        } else {
+            EXPECT_EQ("X" + std::to_string(countIn(reward.caption)), count->getString()) << reward.caption;
+        }
+    }
+    EXPECT_EQ(std::ssize(stage::findAll("ui/propsBg*.png", gifts)), std::ssize(offered)) << "it gives nothing more";
+    takeGains();
+    EXPECT_EQ(player().premium - gems, gemsFactor * 600u) << "the offer of 600 gems";
+    EXPECT_TRUE(game().sees("ui/firstpay.png")) << "the page goes on showing the rewards, as it always does";
 }
 
 TEST_F(Shop, VipGiftsAreClaimedOncePageByPage) {

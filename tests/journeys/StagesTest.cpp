@@ -17,6 +17,7 @@
 #include "stages/TowerMainLayer.h"
 #include "stages/UnGotoFight.h"
 #include "support/Journey.h"
+#include "support/Layout.h"
 #include "support/Tags.h"
 #include "support/Town.h"
 #include "support/Wire.h"
@@ -275,6 +276,31 @@ TEST_F(Road, AwardsAreClaimedOnceAndDropsShowTheirTips) {
     game().wait(1);
     EXPECT_TRUE(game().sees("CTipsForProps") || game().sees("CTipsInfoManage") || game().sees("CCardMapPopup"));
     expectAgreement();
+}
+
+// The tile raised when chosen, and an award's while it can be claimed, keep their captions inside the panel that
+// holds the strip: as far under its top rule as the drop box keeps its heading under its own.
+TEST_F(Road, RaisedTilesKeepTheirCaptionsInsideTheirPanel) {
+    constexpr float kRoom = 10;
+    const auto expectInside = [](const char* where) {
+        SCOPED_TRACE(where);
+        Node* screen = stage::find("CTollgateListLayer");
+        ASSERT_TRUE(stage::find("tollgate/zdxz.png", screen) || stage::find("@J_LINGQU", screen));
+        expectUnderTop(stage::find("CListView", screen), *stage::find("ui/s9panel.png", screen), kRoom);
+    };
+    open(TownId::Fight);
+    enterArea(1001);
+    expectInside("a chosen stage");
+    game().drag({800, 200}, {300, 200});
+    game().wait(2);
+    expectInside("the awards to claim");
+    game().tap("ui/home.png");
+    game().drag({900, 60}, {100, 60});
+    game().wait(2);
+    enterArea(1002);
+    game().tap("@W_JINGYING");
+    game().wait(1);
+    expectInside("a chosen elite stage");
 }
 
 TEST_F(Road, APaidTryNeedsRoomGemsAndStamina) {

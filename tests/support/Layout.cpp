@@ -89,4 +89,15 @@ void expectWhole(Node* list) {
     }
 }
 
+void expectUnderTop(Node* list, const Node& panel, float room) {
+    const std::vector<Node*> texts = stage::findAll("Label", list);
+    EXPECT_FALSE(texts.empty());
+    const float top = panel.worldBox().top();
+    for (const Node* words : texts) {
+        const Rect drawn = drawnText(dynamic_cast<const Label&>(*words));
+        EXPECT_LE(drawn.top(), top - room)
+            << words->describe() << " stands " << top - drawn.top() << " below the top of " << panel.describe();
+    }
+}
+
 }  // namespace tavik

@@ -29,5 +29,8 @@ struct Beside {
 void expectApart(Node* root, const std::vector<Beside>& rows);
 // Every text that a list shows lies wholly within it, none cut by its edge.
 void expectWhole(Node* list);
+// Each text that a list shows stands at least `room` below the top of `panel`, the picture that holds the list: a
+// tile raised when chosen keeps its caption off the panel's top rule.
+void expectUnderTop(Node* list, const Node& panel, float room);
 
 }  // namespace tavik
