@@ -86,7 +86,7 @@ TEST_F(Shop, TheStoreSellsAsManyAsTheMoneyBuys) {
     open(TownId::Shop, R"({"premium": 70})");
     picture("shop-store");
     // The longest names keep a space before their price's gem.
-    expectApart(stage::find("CStore"), {{"Truce Flag", "ui/xianshi.png"}, {"Truce Dove", "ui/xianshi.png"}});
+    expectApart(stage::find("CStore"), {{"Truce 1h", "ui/xianshi.png"}, {"Truce 12h", "ui/xianshi.png"}});
     // Each row holds two offers, in panels tagged by their side.
     expectTags(stage::find("@BOX_GOUMAI#1")->getParent()->getParent()->getParent(),
                {{{1}, "ui/s9panel.png"}, {{2}, "ui/s9panel.png"}});
@@ -109,10 +109,11 @@ TEST_F(Shop, TheStoreSellsAsManyAsTheMoneyBuys) {
     expectAgreement();
 }
 
-// Each offer's description fits its box at the size that the store writes it in, so that no panel's words are
-// drawn smaller than its neighbours'.
-TEST_F(Shop, EveryStoreDescriptionIsDrawnAtTheStoresSize) {
+// Each offer's name and description fit their boxes at the size that the store writes them in, so that no panel's words
+// are drawn smaller than its neighbours'.
+TEST_F(Shop, EveryStoreNameAndDescriptionIsDrawnAtTheStoresSize) {
     open(TownId::Shop);
+    constexpr Size kNameBox{160, 42};
     constexpr Size kDescriptionBox{160, 60};
     std::set<int> seen;
     const auto look = [&] {
@@ -122,7 +123,8 @@ TEST_F(Shop, EveryStoreDescriptionIsDrawnAtTheStoresSize) {
             const auto buy = std::ranges::find_if(panel->getChildren(), [](const Ref<Node>& child) {
                 return dynamic_cast<const CCButton*>(child.get());
             });
-            if (words.getStyle().box != kDescriptionBox || buy == panel->getChildren().end()) {
+            const Size box = words.getStyle().box;
+            if ((box != kNameBox && box != kDescriptionBox) || buy == panel->getChildren().end()) {
                 continue;
             }
             seen.insert(dynamic_cast<const CCButton&>(**buy).getIdx());
