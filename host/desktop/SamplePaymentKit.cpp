@@ -60,7 +60,7 @@ bool settle(std::string orderId) {
 void SamplePaymentKit::pay(const std::string& roleName, const std::string& orderId, float price) {
     m_result = std::make_shared<std::string>();
     showSystemDialog("Sample payment",
-                     fmt::format("Pay {:.2f} for {}?\nThis is a sample: no money is moved.", price, roleName),
+                     fmt::format("Pay {:.2f} as {}?\nThis is a sample: no money is moved.", price, roleName),
                      {goOnButton("Pay", [result = m_result, orderId] { *result = settle(orderId) ? orderId : "-1"; }),
                       goBackButton("Cancel", [result = m_result] { *result = "0"; })},
                      kPaymentSheet);
