@@ -218,6 +218,45 @@ TEST(Settings, AFileNearTheLimitMakesRoomForNewValuesOnce) {
     EXPECT_EQ(takeSystemMessages().size(), 1u);
 }
 
+// A store written back in key order has its sign-in last. Whatever the game reads or sets stays when a file that has
+// grown must leave values out, be it one near the limit or one past it.
+TEST(Settings, WhatTheGameReadsOrSetsStaysWhenAGrownFileLeavesValuesOut) {
+    constexpr std::size_t kLimit = std::size_t{4} << 20;
+    std::string sorted;
+    for (int key = 0; sorted.size() < kLimit - 300'000; ++key) {
+        sorted += "key" + std::to_string(100'000 + key) + '=' + std::string(100, 'v') + '\n';
+    }
+    sorted += "signIn=0123456789abcdef0123456789abcdef\n";
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool damaged;
+    } cases[] = {
+        {"near the limit, whole", sorted + "end\n", false},
+        {"grown past it at its end", sorted + std::string(kLimit, 'x'), true},
+    };
+    for (const auto& grown : cases) {
+        SCOPED_TRACE(grown.name);
+        const TemporaryFolder folder;
+        const std::string path = folder / "identity";
+        folder.write("identity", grown.bytes);
+        Settings store;
+        store.open(path);
+        EXPECT_EQ(store.wasDamaged(), grown.damaged);
+        EXPECT_EQ(store.getString("signIn"), "0123456789abcdef0123456789abcdef");
+        store.setString("device", std::string(400'000, 'd'));
+        EXPECT_TRUE(store.flush());
+
+        Settings next;
+        next.open(path);
+        EXPECT_FALSE(next.wasDamaged());
+        EXPECT_EQ(next.getString("signIn"), "0123456789abcdef0123456789abcdef");
+        EXPECT_EQ(next.getString("device").size(), 400'000u);
+        EXPECT_LE(fs::file_size(path), kLimit);
+        EXPECT_FALSE(fs::exists(path + ".damaged.2"));
+    }
+}
+
 // Nothing in a file's place may hang a look-up or fill the memory: each is named once, with its path, and the next
 // folder's copy is read.
 TEST(Assets, WhatIsNoPlainFileOfSaneSizeGivesWayToTheNextFoldersCopy) {

@@ -28,8 +28,8 @@ constexpr std::string_view kClosingLine = "end";
 constexpr int kHex = 16;
 // Far more than any store holds; a larger file is not one of ours.
 constexpr std::size_t kLargestFile = std::size_t{4} << 20;
-// Of a file whose values do not fit in it, so much is kept that the values set later fit beside them: a file cut once
-// is not cut again, by this store or by another that reads it without knowing which values came first.
+// When a file must leave values out to stay readable, so much is kept that the values set later fit beside them: a
+// file cut once is not cut again, by this store or by another that opens it.
 constexpr std::size_t kLargestKept = kLargestFile - (std::size_t{1} << 20);
 
 using Values = std::map<std::string, std::string>;
@@ -258,7 +258,7 @@ void Settings::open(std::string path, std::string kind) {
     m_path = std::move(path);
     m_values.clear();
     m_readOrder.clear();
-    m_setSinceOpen.clear();
+    m_usedSinceOpen.clear();
     m_saving = true;
     m_damaged = false;
     m_damagedCopy.clear();
@@ -275,18 +275,13 @@ void Settings::open(std::string path, std::string kind) {
         }
     }
     m_damaged = true;
-    // A plain file stays where it is until the values read from it are written whole in its place.
-    const SetAside aside = setAside(m_path, contents.bytes.has_value());
-    // What is written back of it leaves room for the values set later; the copy keeps the rest.
-    const std::size_t leftOut = aside.copy.empty() ? 0 : leaveOut(kLargestKept);
-    std::string read = " (" + count(m_values.size() + leftOut) + " read";
-    if (leftOut > 0) {
-        read += ", the last " + std::to_string(leftOut) + " of them left out to leave room for new ones";
-    }
-    read += ')';
+    const std::string read =
+        " (" + std::to_string(m_values.size()) + (m_values.size() == 1 ? " value" : " values") + " read)";
     const std::string what = !contents.bytes            ? kind + ' ' + m_path + ' ' + contents.refusal
                              : contents.refusal.empty() ? "damaged file " + m_path + read
                                                         : kind + ' ' + m_path + ' ' + contents.refusal + read;
+    // A plain file stays where it is until the values read from it are written whole in its place.
+    const SetAside aside = setAside(m_path, contents.bytes.has_value());
     if (!aside.copy.empty()) {
         m_damagedCopy = aside.copy;
         logLine(what, ": set aside as ", aside.copy);
@@ -325,6 +320,7 @@ int Settings::getInteger(const std::string& key, int fallback) const {
 }
 
 std::string Settings::getString(const std::string& key, const std::string& fallback) const {
+    m_usedSinceOpen.insert(key);
     const auto found = m_values.find(key);
     return found == m_values.end() ? fallback : found->second;
 }
@@ -335,7 +331,7 @@ void Settings::setInteger(const std::string& key, int value) {
 
 void Settings::setString(const std::string& key, std::string value) {
     m_values[key] = std::move(value);
-    m_setSinceOpen.insert(key);
+    m_usedSinceOpen.insert(key);
 }
 
 std::size_t Settings::leaveOut(std::size_t budget) {
@@ -344,7 +340,7 @@ std::size_t Settings::leaveOut(std::size_t budget) {
     while (size > budget && !m_readOrder.empty()) {
         const std::string key = std::move(m_readOrder.back());
         m_readOrder.pop_back();
-        if (const auto found = m_values.find(key); found != m_values.end() && !m_setSinceOpen.contains(key)) {
+        if (const auto found = m_values.find(key); found != m_values.end() && !m_usedSinceOpen.contains(key)) {
             size -= lineSize(found->first, found->second);
             m_values.erase(found);
             ++leftOut;
@@ -361,9 +357,10 @@ bool Settings::flush() {
         return false;
     }
     std::string bytes = fileBytes(m_values);
-    const auto carriedOver = [this](const std::string& key) { return !m_setSinceOpen.contains(key); };
+    const auto carriedOver = [this](const std::string& key) { return !m_usedSinceOpen.contains(key); };
     if (bytes.size() > kLargestFile && std::ranges::any_of(m_readOrder, carriedOver)) {
-        // Values read from the file give way to those set since; the file as it was keeps them.
+        // Values of the file that nobody has asked for or set since it was opened give way; the file as it was keeps
+        // them.
         if (!m_damaged) {
             keepCopy();
         }

@@ -14,9 +14,8 @@ public:
     // one every sound line is kept, and written back whole; the damaged file, or anything else in its place, is set
     // aside as a numbered copy that never replaces an earlier one. When it cannot be, the store keeps what it could
     // read and never writes over it. A store that cannot be written says so on the console, and the player is told
-    // once. A file larger than any store is read as far as that size, as one cut there, and set aside as damaged;
-    // what is written back of it leaves room for the values set later, so that a next start reads it whole. The
-    // console calls it by `kind`.
+    // once. A file larger than any store is read as far as that size, as one cut there, and set aside as damaged.
+    // The console calls it by `kind`.
     void open(std::string path, std::string kind = "settings file");
 
     // Whether the file that open() found was damaged, and where it is kept now: the copy it was set aside as, or
@@ -36,19 +35,20 @@ public:
     void setString(const std::string& key, std::string value);
 
     // Writes the file in one step: a crash leaves the old values or the new ones. False when nothing was written.
-    // The file is never larger than open() reads whole: when the values would make it so, those read from the file
-    // give way, the last read first, never those set since, and the file as it was is kept as a copy first.
+    // The file is never larger than open() reads whole: when the values would make it so, those of the file that
+    // nobody has read or set since open() give way, the last in the file first, down to a size that leaves room for
+    // more, and the file as it was is kept as a copy first.
     bool flush();
 
 private:
-    // Leaves out values read from the file, the last read first, until the rest take no more than `budget` bytes
-    // in the file or none is left. How many it left out.
+    // Leaves out values of the file that nobody has read or set since open(), the last in the file first, until the
+    // rest take no more than `budget` bytes in the file or none is left. How many it left out.
     std::size_t leaveOut(std::size_t budget);
 
     std::string m_path;
     std::map<std::string, std::string> m_values;
-    std::vector<std::string> m_readOrder;  // the keys read from the file, in its order
-    std::set<std::string> m_setSinceOpen;
+    std::vector<std::string> m_readOrder;           // the keys read from the file, in its order
+    mutable std::set<std::string> m_usedSinceOpen;  // the keys read or set since open()
     bool m_saving = true;
     bool m_damaged = false;
     std::string m_damagedCopy;
