@@ -218,42 +218,58 @@ TEST(Settings, AFileNearTheLimitMakesRoomForNewValuesOnce) {
     EXPECT_EQ(takeSystemMessages().size(), 1u);
 }
 
-// A store written back in key order has its sign-in last. Whatever the game reads or sets stays when a file that has
-// grown must leave values out, be it one near the limit or one past it.
+// Whatever the game reads or sets stays when a file that has grown must leave values out: in a file written in key
+// order, where the sign-in comes last, and in one that a second store of the same file fills to the brim.
 TEST(Settings, WhatTheGameReadsOrSetsStaysWhenAGrownFileLeavesValuesOut) {
     constexpr std::size_t kLimit = std::size_t{4} << 20;
-    std::string sorted;
-    for (int key = 0; sorted.size() < kLimit - 300'000; ++key) {
-        sorted += "key" + std::to_string(100'000 + key) + '=' + std::string(100, 'v') + '\n';
-    }
-    sorted += "signIn=0123456789abcdef0123456789abcdef\n";
-    const struct {
-        const char* name;
-        std::string bytes;
-        bool damaged;
-    } cases[] = {
-        {"near the limit, whole", sorted + "end\n", false},
-        {"grown past it at its end", sorted + std::string(kLimit, 'x'), true},
-    };
-    for (const auto& grown : cases) {
-        SCOPED_TRACE(grown.name);
+    const std::string signIn = "0123456789abcdef0123456789abcdef";
+    {
+        SCOPED_TRACE("in key order, near the limit");
         const TemporaryFolder folder;
         const std::string path = folder / "identity";
-        folder.write("identity", grown.bytes);
+        std::string sorted;
+        for (int key = 0; sorted.size() < kLimit - 300'000; ++key) {
+            sorted += "key" + std::to_string(100'000 + key) + '=' + std::string(100, 'v') + '\n';
+        }
+        folder.write("identity", sorted + "signIn=" + signIn + "\nend\n");
         Settings store;
         store.open(path);
-        EXPECT_EQ(store.wasDamaged(), grown.damaged);
-        EXPECT_EQ(store.getString("signIn"), "0123456789abcdef0123456789abcdef");
+        EXPECT_FALSE(store.wasDamaged());
+        EXPECT_EQ(store.getString("signIn"), signIn);
         store.setString("device", std::string(400'000, 'd'));
         EXPECT_TRUE(store.flush());
-
         Settings next;
         next.open(path);
         EXPECT_FALSE(next.wasDamaged());
-        EXPECT_EQ(next.getString("signIn"), "0123456789abcdef0123456789abcdef");
+        EXPECT_EQ(next.getString("signIn"), signIn);
         EXPECT_EQ(next.getString("device").size(), 400'000u);
         EXPECT_LE(fs::file_size(path), kLimit);
-        EXPECT_FALSE(fs::exists(path + ".damaged.2"));
+    }
+    {
+        SCOPED_TRACE("past the limit, then another store adds a value");
+        const TemporaryFolder folder;
+        const std::string path = folder / "identity";
+        std::string grown = "device=aa:bb:cc:dd:ee:ff\nsignIn=" + signIn + '\n';
+        for (int key = 0; grown.size() < kLimit + (kLimit >> 2); ++key) {
+            grown += "key" + std::to_string(key) + "=0\n";
+        }
+        folder.write("identity", grown + "end\n");
+        Settings host;
+        host.open(path);
+        EXPECT_TRUE(host.wasDamaged());
+        EXPECT_EQ(host.getString("signIn"), signIn);
+        Settings notices;
+        notices.open(path);
+        EXPECT_FALSE(notices.wasDamaged()) << "a file the store wrote is read whole";
+        notices.setInteger("noticeRead", 1);
+        EXPECT_TRUE(notices.flush());
+        Settings next;
+        next.open(path);
+        EXPECT_FALSE(next.wasDamaged());
+        EXPECT_EQ(next.getString("signIn"), signIn);
+        EXPECT_EQ(next.getInteger("noticeRead"), 1);
+        EXPECT_LE(fs::file_size(path), kLimit);
+        EXPECT_FALSE(fs::exists(path + ".damaged.2")) << "only the grown file is kept aside";
     }
 }
 

@@ -499,6 +499,14 @@ INSTANTIATE_TEST_SUITE_P(
                                "tap function3006.png\nuntil ui/voice1.png#2\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Here the notice is marked read by a store of its own, which adds its line to the file that the host wrote back.
+INSTANTIATE_TEST_SUITE_P(TooLargeWithItsDeviceFirst, GrownStores,
+                         testing::Values(GrownStore{"identity", "device=aa:bb:cc:dd:ee:ff\nsignIn=" + kSignIn + "\n",
+                                                    [] { EXPECT_EQ(host().gamePlatform(), kSignIn); },
+                                                    "signIn=" + kSignIn + "\nnoticeRead=1\n",
+                                                    "tap ui/startgame.png\nuntil building2002.png\n"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // On a full disk the game plays on, and says once that nothing it does here will be kept.
 TEST_F(Journey, AFullUserFolderIsNamedOnceInTheGame) {
     const TemporaryFolder user;

@@ -73,10 +73,11 @@ std::size_t fileSize(const Values& values) {
     return size;
 }
 
-std::string fileBytes(const Values& values) {
+// The lines in `order`, which names every key of `values` once.
+std::string fileBytes(const Values& values, const std::vector<std::string>& order) {
     std::string bytes;
-    for (const auto& [key, value] : values) {
-        bytes += escape(key) + '=' + escape(value) + '\n';
+    for (const std::string& key : order) {
+        bytes += escape(key) + '=' + escape(values.at(key)) + '\n';
     }
     bytes.append(kClosingLine) += '\n';
     return bytes;
@@ -257,7 +258,7 @@ int replaceFile(const std::string& path, std::string_view bytes) {
 void Settings::open(std::string path, std::string kind) {
     m_path = std::move(path);
     m_values.clear();
-    m_readOrder.clear();
+    m_order.clear();
     m_usedSinceOpen.clear();
     m_saving = true;
     m_damaged = false;
@@ -269,19 +270,25 @@ void Settings::open(std::string path, std::string kind) {
     if (contents.bytes) {
         Parsed parsed = parse(*contents.bytes);
         m_values = std::move(parsed.values);
-        m_readOrder = std::move(parsed.order);
+        m_order = std::move(parsed.order);
         if (parsed.whole && contents.refusal.empty()) {
             return;
         }
     }
     m_damaged = true;
-    const std::string read =
-        " (" + std::to_string(m_values.size()) + (m_values.size() == 1 ? " value" : " values") + " read)";
+    // A plain file stays where it is until the values read from it are written whole in its place.
+    const SetAside aside = setAside(m_path, contents.bytes.has_value());
+    // What is written back of it leaves room for the values set later, so that no later store has to cut it again;
+    // the copy keeps the rest.
+    const std::size_t leftOut = aside.copy.empty() ? 0 : leaveOut(kLargestKept);
+    std::string read = " (" + count(m_values.size() + leftOut) + " read";
+    if (leftOut > 0) {
+        read += ", the last " + std::to_string(leftOut) + " of them left out to leave room for new ones";
+    }
+    read += ')';
     const std::string what = !contents.bytes            ? kind + ' ' + m_path + ' ' + contents.refusal
                              : contents.refusal.empty() ? "damaged file " + m_path + read
                                                         : kind + ' ' + m_path + ' ' + contents.refusal + read;
-    // A plain file stays where it is until the values read from it are written whole in its place.
-    const SetAside aside = setAside(m_path, contents.bytes.has_value());
     if (!aside.copy.empty()) {
         m_damagedCopy = aside.copy;
         logLine(what, ": set aside as ", aside.copy);
@@ -330,22 +337,25 @@ void Settings::setInteger(const std::string& key, int value) {
 }
 
 void Settings::setString(const std::string& key, std::string value) {
-    m_values[key] = std::move(value);
+    if (const auto [place, added] = m_values.insert_or_assign(key, std::move(value)); added) {
+        m_order.push_back(key);
+    }
     m_usedSinceOpen.insert(key);
 }
 
 std::size_t Settings::leaveOut(std::size_t budget) {
     std::size_t size = fileSize(m_values);
     std::size_t leftOut = 0;
-    while (size > budget && !m_readOrder.empty()) {
-        const std::string key = std::move(m_readOrder.back());
-        m_readOrder.pop_back();
-        if (const auto found = m_values.find(key); found != m_values.end() && !m_usedSinceOpen.contains(key)) {
-            size -= lineSize(found->first, found->second);
-            m_values.erase(found);
-            ++leftOut;
+    for (auto key = m_order.rbegin(); key != m_order.rend() && size > budget; ++key) {
+        if (m_usedSinceOpen.contains(*key)) {
+            continue;
         }
+        const auto found = m_values.find(*key);
+        size -= lineSize(found->first, found->second);
+        m_values.erase(found);
+        ++leftOut;
     }
+    std::erase_if(m_order, [this](const std::string& key) { return !m_values.contains(key); });
     return leftOut;
 }
 
@@ -356,9 +366,12 @@ bool Settings::flush() {
     if (!m_saving) {
         return false;
     }
-    std::string bytes = fileBytes(m_values);
-    const auto carriedOver = [this](const std::string& key) { return !m_usedSinceOpen.contains(key); };
-    if (bytes.size() > kLargestFile && std::ranges::any_of(m_readOrder, carriedOver)) {
+    std::string bytes = fileBytes(m_values, m_order);
+    std::size_t used = kClosingLine.size() + 1;
+    for (const auto& [key, value] : m_values) {
+        used += m_usedSinceOpen.contains(key) ? lineSize(key, value) : 0;
+    }
+    if (bytes.size() > kLargestFile && used <= kLargestFile) {
         // Values of the file that nobody has asked for or set since it was opened give way; the file as it was keeps
         // them.
         if (!m_damaged) {
@@ -370,7 +383,7 @@ bool Settings::flush() {
         logLine(m_path, " would be larger than ", kLargestFile >> 20,
                 " MB, which the game would not read back: the last ", count(leaveOut(kLargestKept)),
                 " read from it are left out to leave room for new ones (", m_damagedCopy, " keeps them)");
-        bytes = fileBytes(m_values);
+        bytes = fileBytes(m_values, m_order);
     }
     if (bytes.size() > kLargestFile) {
         cannotSave(m_path, "cannot write " + m_path + ": the values set in it would take more than " +

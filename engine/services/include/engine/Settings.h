@@ -14,7 +14,8 @@ public:
     // one every sound line is kept, and written back whole; the damaged file, or anything else in its place, is set
     // aside as a numbered copy that never replaces an earlier one. When it cannot be, the store keeps what it could
     // read and never writes over it. A store that cannot be written says so on the console, and the player is told
-    // once. A file larger than any store is read as far as that size, as one cut there, and set aside as damaged.
+    // once. A file larger than any store is read as far as that size, as one cut there, and set aside as damaged;
+    // what is written back of a damaged file leaves room for the values set later, leaving out the last of its lines.
     // The console calls it by `kind`.
     void open(std::string path, std::string kind = "settings file");
 
@@ -47,7 +48,9 @@ private:
 
     std::string m_path;
     std::map<std::string, std::string> m_values;
-    std::vector<std::string> m_readOrder;           // the keys read from the file, in its order
+    // Every key, as the file gave them and then as they were set: the order the lines are written in, so that the
+    // values a file starts with stay ahead of what may be added after them.
+    std::vector<std::string> m_order;
     mutable std::set<std::string> m_usedSinceOpen;  // the keys read or set since open()
     bool m_saving = true;
     bool m_damaged = false;
