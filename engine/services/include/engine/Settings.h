@@ -11,12 +11,12 @@ namespace tavik {
 class Settings {
 public:
     // Until a file is opened the values live in memory only. Only a plain file of sane size is read. Of a damaged
-    // one every sound line is kept, and written back whole; the damaged file, or anything else in its place, is set
-    // aside as a numbered copy that never replaces an earlier one. When it cannot be, the store keeps what it could
-    // read and never writes over it. A store that cannot be written says so on the console, and the player is told
-    // once. A file larger than any store is read as far as that size, as one cut there, and set aside as damaged;
-    // what is written back of a damaged file leaves room for the values set later, leaving out the last of its lines.
-    // The console calls it by `kind`.
+    // one every sound line is kept and written back, but for its last lines past three quarters of the largest file,
+    // which leave room for the values set later; the damaged file, or anything else in its place, is set aside whole
+    // as a numbered copy that never replaces an earlier one. When it cannot be, the store keeps what it could read and
+    // never writes over it. A store that cannot be written says so on the console, and the player is told once. A
+    // file larger than any store is read as far as that size, as one cut there, and set aside as damaged. The console
+    // calls it by `kind`.
     void open(std::string path, std::string kind = "settings file");
 
     // Whether the file that open() found was damaged, and where it is kept now: the copy it was set aside as, or
